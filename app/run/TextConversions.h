@@ -1,0 +1,36 @@
+#pragma once
+
+// The conversions between numbers and the texts a user types and reads. None
+// of them consults a global locale: the decimal separator is passed in.
+
+#include <stdexcept>
+#include <string>
+
+// A text that does not convert; what() is the message the user is shown.
+class ConversionError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Leading blanks, an optional sign, then decimal digits or a hexadecimal
+// number after $, x, X, 0x or 0X; nothing may follow. The value must fit in 32
+// bits. Otherwise throws "'<text>' is not a valid integer value".
+int StrToInt(const std::string& text);
+
+// Surrounding blanks, an optional sign, digits with an optional fraction after
+// decimalSeparator (at least one digit in all), an optional exponent of E or e,
+// an optional sign and digits. Rounded to the nearest double; a value too
+// small for a double becomes 0, one too large throws FloatingPointError
+// (overflow). Otherwise throws "'<text>' is not a valid floating point value".
+double StrToFloat(const std::string& text, const std::string& decimalSeparator);
+
+std::string IntToStr(int value);
+
+// General format with 15 significant digits: trailing zeros dropped,
+// positional from 0.0001 up to below 1e15, otherwise d.dddE-n (for example
+// 3,62E-5 with a comma separator).
+std::string FloatToStr(double value, const std::string& decimalSeparator);
+
+// x rounded to seven decimal places: q = x / 1e-7 rounded to the nearest
+// integer, ties to even, times 1e-7.
+double RoundToSevenDecimals(double x);
