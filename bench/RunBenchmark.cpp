@@ -92,7 +92,7 @@ void Baseline(benchmark::State& state, bool toTolerance) {
     Arrays a(n0);
     for (int n : {n0, 2 * n0}) {
       const double h = Stored<false>(1 / Extended(n));
-      FillGrid<false>(n, a.T, h);
+      for (int i = 0; i <= n; ++i) a.T[i] = GridPoint<false>(i, h);
       a.YExpl[0] = a.YImpl[0] = a.YExact[0] = kInitialY;
       a.ZExpl[0] = a.ZImpl[0] = a.ZExact[0] = kInitialZ;
       for (int i = 0; i < n; ++i) {

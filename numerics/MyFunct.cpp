@@ -26,8 +26,9 @@ void RequireDimension(int n, const char* routine) {
 // Runs step(i, state, checked) for i = 0..n-1 without testing the fault
 // flags, except once per block of steps. When a block raised a fault it is run
 // again from its saved state with every formula checked, which throws at the
-// first formula that faulted. A step reads index i and writes only i+1, so the
-// rerun sees the inputs the first run saw.
+// first formula that faulted. No step overwrites what an earlier step of its
+// block read (step i reads index i and writes i+1), so the rerun sees the
+// inputs the first run saw.
 template <class State, class Step>
 void MarchWithFaultReplay(int n, State& state, const Step& step) {
   constexpr int kBlock = 256;
@@ -62,8 +63,10 @@ double StepSize(int n) {
 
 void FillGrid(int n, TGridArray& T, double h) {
   RequireSize("FillGrid", n, T);
-  ClearFloatingPointFaults();
-  kernels::FillGrid<true>(n, T, h);
+  NoState none;
+  MarchWithFaultReplay(n + 1, none, [&](int i, NoState&, auto checked) {
+    T[i] = kernels::GridPoint<decltype(checked)::value>(i, h);
+  });
 }
 
 void ExplicitStepY(int i, double h, const TGridArray& T, TGridArray& YExpl,

@@ -28,8 +28,8 @@ inline bool SameBits(const TVector2& a, const TVector2& b) {
 }
 
 template <bool kChecked>
-inline void FillGrid(int n, TGridArray& T, double h) {
-  for (int i = 0; i <= n; ++i) T[i] = Stored<kChecked>(Extended(i) * h + 1);
+inline double GridPoint(int i, double h) {
+  return Stored<kChecked>(Extended(i) * h + 1);
 }
 
 template <bool kChecked>
