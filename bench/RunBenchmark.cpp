@@ -29,9 +29,7 @@ class NullWindow : public ExperimentWindow {
     return "";
   }
   void SetText(EditField, const std::string&) override {}
-  bool Checked(CheckBox box) const override {
-    return box != CheckBox::CheckBox7 || toTolerance_;
-  }
+  bool Checked(CheckBox box) const override { return box != CheckBox::CheckBox7 || toTolerance_; }
   void ClearSeries(Series) override {}
   void AddPoint(Series, double x, double y) override {
     benchmark::DoNotOptimize(x);
@@ -52,8 +50,13 @@ constexpr int kFixedCount = 50;
 
 struct Arrays {
   explicit Arrays(int n)
-      : T(2 * n + 1), YExpl(T.size()), ZExpl(T.size()), YExact(n + 1), ZExact(n + 1),
-        YImpl(T.size()), ZImpl(T.size()) {}
+      : T(2 * n + 1),
+        YExpl(T.size()),
+        ZExpl(T.size()),
+        YExact(n + 1),
+        ZExact(n + 1),
+        YImpl(T.size()),
+        ZImpl(T.size()) {}
   TGridArray T, YExpl, ZExpl, YExact, ZExact, YImpl, ZImpl;
 };
 
@@ -73,11 +76,15 @@ void Core(benchmark::State& state, bool toTolerance) {
       FillGrid(n, a.T, h);
       a.YExpl[0] = a.YImpl[0] = a.YExact[0] = kInitialY;
       a.ZExpl[0] = a.ZImpl[0] = a.ZExact[0] = kInitialZ;
-      if (n == n0) ExplicitAndExactSteps(n, h, a.T, a.YExpl, a.ZExpl, a.YExact, a.ZExact);
-      else ExplicitSteps(n, h, a.T, a.YExpl, a.ZExpl);
+      if (n == n0)
+        ExplicitAndExactSteps(n, h, a.T, a.YExpl, a.ZExpl, a.YExact, a.ZExact);
+      else
+        ExplicitSteps(n, h, a.T, a.YExpl, a.ZExpl);
       int K = 0;
-      if (toTolerance) ImplicitToTolerance(n, K, a.T, h, kEps, a.YImpl, a.ZImpl);
-      else ImplicitFixedCount(n, kFixedCount, a.T, h, a.YImpl, a.ZImpl);
+      if (toTolerance)
+        ImplicitToTolerance(n, K, a.T, h, kEps, a.YImpl, a.ZImpl);
+      else
+        ImplicitFixedCount(n, kFixedCount, a.T, h, a.YImpl, a.ZImpl);
       benchmark::DoNotOptimize(K);
     }
     benchmark::DoNotOptimize(a.YImpl.data());

@@ -36,8 +36,8 @@ struct ImplicitMode {
   double Eps;
 };
 
-int SolveImplicit(const ImplicitMode& mode, int n, const TGridArray& T, double h,
-                  TGridArray& YImpl, TGridArray& ZImpl, bool& epsNotReached) {
+int SolveImplicit(const ImplicitMode& mode, int n, const TGridArray& T, double h, TGridArray& YImpl,
+                  TGridArray& ZImpl, bool& epsNotReached) {
   if (!mode.toTolerance) {
     ImplicitFixedCount(n, mode.K, T, h, YImpl, ZImpl);
     return mode.K;

@@ -52,7 +52,8 @@ int StrToInt(const std::string& text) {
   constexpr std::int64_t kLimit = std::int64_t{1} << 31;
   std::int64_t magnitude = 0;
   for (; pos < text.size(); ++pos) {
-    const int digit = base == 16 ? HexDigitValue(text[pos]) : (IsDigit(text[pos]) ? text[pos] - '0' : -1);
+    const int digit =
+        base == 16 ? HexDigitValue(text[pos]) : (IsDigit(text[pos]) ? text[pos] - '0' : -1);
     if (digit < 0) ThrowNotInteger(text);
     magnitude = magnitude * base + digit;
     if (magnitude > kLimit) ThrowNotInteger(text);

@@ -42,7 +42,11 @@ TEST(FloatingPointFaults, EveryRoutineRaisesItsFault) {
   TVector2 x{}, r{};
   const FaultCase cases[] = {
       {"StepSize(0)", [] { StepSize(0); }, Fault::DivisionByZero, kDivision},
-      {"FillGrid with a huge step", [] { TGridArray G(3); FillGrid(2, G, 1e308); },
+      {"FillGrid with a huge step",
+       [] {
+         TGridArray G(3);
+         FillGrid(2, G, 1e308);
+       },
        Fault::Overflow, kOverflow},
       {"ExplicitStepY at t = 0", [&] { ExplicitStepY(0, 1, zeroT, Y, Z); }, Fault::DivisionByZero,
        kDivision},
@@ -60,8 +64,8 @@ TEST(FloatingPointFaults, EveryRoutineRaisesItsFault) {
        kDivision},
       {"JacobianMatrix at t = 0", [&] { JacobianMatrix(J, 1, 0, 0.5, 0.25); },
        Fault::DivisionByZero, kDivision},
-      {"JacobianMatrix at Y = 1", [&] { JacobianMatrix(J, 1, 1, 1, 0.25); },
-       Fault::DivisionByZero, kDivision},
+      {"JacobianMatrix at Y = 1", [&] { JacobianMatrix(J, 1, 1, 1, 0.25); }, Fault::DivisionByZero,
+       kDivision},
       {"JacobianMatrix at Y = 1, Z = 0", [&] { JacobianMatrix(J, 1, 1, 1, 0); },
        Fault::InvalidOperation, kInvalid},
       {"ResidualY at t = 0", [] { ResidualY(1, 0, 0.5, 0.25, 0.5); }, Fault::DivisionByZero,
@@ -70,7 +74,9 @@ TEST(FloatingPointFaults, EveryRoutineRaisesItsFault) {
        kDivision},
       {"ResidualZ 0 / 0", [] { ResidualZ(1, 1, 1, 0, 0.25); }, Fault::InvalidOperation, kInvalid},
       {"MatVecProduct huge",
-       [&] { MatVecProduct(2, TMatrix2{{{1e300, 0}, {0, 0}}}, TVector2{1e300, 0}, r); },
+       [&] {
+         MatVecProduct(2, TMatrix2{{{1e300, 0}, {0, 0}}}, TVector2{1e300, 0}, r);
+       },
        Fault::Overflow, kOverflow},
       {"GaussSolve zero pivot",
        [&] {
@@ -102,7 +108,7 @@ TEST(FloatingPointFaults, UnderflowAndInexactAreSilent) {
   TGridArray T{3, 2}, Y{0, 0}, Z{1e-10, 0};
   EXPECT_NO_THROW(ExplicitStepY(0, 1e-300, T, Y, Z));  // stores an inexact denormal
   EXPECT_NE(std::fetestexcept(FE_UNDERFLOW), 0);
-  EXPECT_NO_THROW(ExactStepY(0, T, Y));                 // 2/3 is inexact
+  EXPECT_NO_THROW(ExactStepY(0, T, Y));  // 2/3 is inexact
 }
 
 TEST(FloatingPointFaults, FlagsMapToTheFaultThatCameFirst) {
@@ -133,8 +139,12 @@ class MarchFaults : public ::testing::Test {
  protected:
   static constexpr int kSteps = 600;
   MarchFaults()
-      : T(kSteps + 1), YExpl(kSteps + 1), ZExpl(kSteps + 1), YExact(kSteps + 1),
-        ZExact(kSteps + 1), h(StepSize(kSteps)) {
+      : T(kSteps + 1),
+        YExpl(kSteps + 1),
+        ZExpl(kSteps + 1),
+        YExact(kSteps + 1),
+        ZExact(kSteps + 1),
+        h(StepSize(kSteps)) {
     FillGrid(kSteps, T, h);
     YExpl[0] = YExact[0] = kInitialY;
     ZExpl[0] = ZExact[0] = kInitialZ;

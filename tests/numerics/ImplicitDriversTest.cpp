@@ -9,7 +9,8 @@ namespace {
 constexpr double kUnset = -999.0;
 
 struct Grid {
-  explicit Grid(int n) : n(n), h(StepSize(n)), T(n + 1), YImpl(n + 1, kUnset), ZImpl(n + 1, kUnset) {
+  explicit Grid(int n)
+      : n(n), h(StepSize(n)), T(n + 1), YImpl(n + 1, kUnset), ZImpl(n + 1, kUnset) {
     FillGrid(n, T, h);
     YImpl[0] = kInitialY;
     ZImpl[0] = kInitialZ;
@@ -28,8 +29,10 @@ struct LoopStats {
 
 void Observe(const TVector2& next, const TVector2& oneBack, const TVector2& twoBack, int k,
              LoopStats& stats) {
-  if (next == oneBack) ++stats.fixedPoints;
-  else if (k >= 2 && next == twoBack) ++stats.twoCycles;
+  if (next == oneBack)
+    ++stats.fixedPoints;
+  else if (k >= 2 && next == twoBack)
+    ++stats.twoCycles;
 }
 
 // Every iteration performed, no shortcut.
@@ -91,10 +94,10 @@ TEST(ImplicitToTolerance, CountsAndLimitsPerTolerance) {
     int K;
     bool notReached;
   } cases[] = {
-      {100, 0.01, 1, false},   {100, 15299, 1, false}, {100, 15300, 0, false},
-      {100, 1e300, 0, false},  {100, 1e-12, 3, false}, {100, 1e-300, 100, true},
-      {100, 0, 100, true},     {100, -1, 100, true},   {1, 0.01, 2, false},
-      {10, 0.01, 2, false},    {1000, 0.01, 1, false},
+      {100, 0.01, 1, false},  {100, 15299, 1, false}, {100, 15300, 0, false},
+      {100, 1e300, 0, false}, {100, 1e-12, 3, false}, {100, 1e-300, 100, true},
+      {100, 0, 100, true},    {100, -1, 100, true},   {1, 0.01, 2, false},
+      {10, 0.01, 2, false},   {1000, 0.01, 1, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "n=" << c.n << " eps=" << c.eps);

@@ -54,8 +54,10 @@ TEST(ExperimentRun, DefaultInputs) {
     const bool isY = s % 2 == 1;
     EXPECT_EQ(p.front().second, isY ? 0.5 : 0.25);
     EXPECT_NEAR(p.back().second, isY ? 0.667 : 0.222, 2e-3);
-    if (isY) EXPECT_GT(p.back().second, p.front().second);
-    else EXPECT_LT(p.back().second, p.front().second);
+    if (isY)
+      EXPECT_GT(p.back().second, p.front().second);
+    else
+      EXPECT_LT(p.back().second, p.front().second);
   }
   // The explicit curves are the ones reported at t = 2.
   EXPECT_EQ(FloatToStr(w.SeriesPoints(1).back().second, ","), kDefaultMessages[0]);
@@ -244,19 +246,34 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorRow{"N negative", {"-1"}, ",", "N must be from 1 to 1000000", false},
         ErrorRow{"N most negative", {"-2147483648"}, ",", "N must be from 1 to 1000000", false},
         ErrorRow{"N too large", {"1000001"}, ",", "N must be from 1 to 1000000", false},
-        ErrorRow{"Eps abc", {"100", true, "50", "abc"}, ",",
-                 "'abc' is not a valid floating point value", true},
-        ErrorRow{"Eps with a point on a comma locale", {"100", true, "50", "0.01"}, ",",
-                 "'0.01' is not a valid floating point value", true},
-        ErrorRow{"Eps with a comma on a point locale", {"100", true, "50", "0,01"}, ".",
-                 "'0,01' is not a valid floating point value", true},
-        ErrorRow{"Eps beyond a double", {"100", true, "50", "1e400"}, ",",
-                 "Floating point overflow", true},
-        ErrorRow{"Eps zero", {"100", true, "50", "0"}, ",", "Eps must be greater than 0", true},
-        ErrorRow{"Eps negative", {"100", true, "50", "-0,5"}, ",", "Eps must be greater than 0",
+        ErrorRow{"Eps abc",
+                 {"100", true, "50", "abc"},
+                 ",",
+                 "'abc' is not a valid floating point value",
                  true},
-        ErrorRow{"Eps below a double", {"100", true, "50", "1e-400"}, ",",
-                 "Eps must be greater than 0", true},
+        ErrorRow{"Eps with a point on a comma locale",
+                 {"100", true, "50", "0.01"},
+                 ",",
+                 "'0.01' is not a valid floating point value",
+                 true},
+        ErrorRow{"Eps with a comma on a point locale",
+                 {"100", true, "50", "0,01"},
+                 ".",
+                 "'0,01' is not a valid floating point value",
+                 true},
+        ErrorRow{"Eps beyond a double",
+                 {"100", true, "50", "1e400"},
+                 ",",
+                 "Floating point overflow",
+                 true},
+        ErrorRow{"Eps zero", {"100", true, "50", "0"}, ",", "Eps must be greater than 0", true},
+        ErrorRow{
+            "Eps negative", {"100", true, "50", "-0,5"}, ",", "Eps must be greater than 0", true},
+        ErrorRow{"Eps below a double",
+                 {"100", true, "50", "1e-400"},
+                 ",",
+                 "Eps must be greater than 0",
+                 true},
         ErrorRow{"K abc", {"100", false, "abc"}, ",", "'abc' is not a valid integer value", true},
         ErrorRow{"K empty", {"100", false, ""}, ",", "'' is not a valid integer value", true}),
     [](const ::testing::TestParamInfo<ErrorRow>& info) {

@@ -43,8 +43,8 @@ class RecordingWindow : public ExperimentWindow {
     messages.push_back(text);
   }
   void SetCaption(CaptionLabel label, const std::string& text) override {
-    log.push_back(std::string("caption ") + (label == CaptionLabel::Label2 ? "Label2 " : "Label3 ") +
-                  text);
+    log.push_back(std::string("caption ") +
+                  (label == CaptionLabel::Label2 ? "Label2 " : "Label3 ") + text);
     captions[static_cast<int>(label)] = text;
   }
 
