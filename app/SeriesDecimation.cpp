@@ -1,0 +1,33 @@
+#include "SeriesDecimation.h"
+
+#include <algorithm>
+
+QList<QPointF> DecimateForColumns(const QList<QPointF>& points, int columns) {
+  if (points.size() <= 2 || columns < 1 || points.size() <= 2 * qsizetype(columns) + 2)
+    return points;
+  const double xFirst = points.front().x();
+  const double width = points.back().x() - xFirst;
+  if (!(width > 0)) return {points.front(), points.back()};
+
+  QList<QPointF> kept;
+  kept.reserve(2 * columns + 2);
+  kept.append(points.front());
+  qsizetype begin = 1;
+  const qsizetype end = points.size() - 1;  // the last point is appended at the end
+  while (begin < end) {
+    const int column = std::min(columns - 1, int((points[begin].x() - xFirst) / width * columns));
+    qsizetype stop = begin;
+    qsizetype low = begin, high = begin;
+    while (stop < end &&
+           std::min(columns - 1, int((points[stop].x() - xFirst) / width * columns)) == column) {
+      if (points[stop].y() < points[low].y()) low = stop;
+      if (points[stop].y() > points[high].y()) high = stop;
+      ++stop;
+    }
+    kept.append(points[std::min(low, high)]);
+    if (low != high) kept.append(points[std::max(low, high)]);
+    begin = stop;
+  }
+  kept.append(points.back());
+  return kept;
+}
