@@ -56,13 +56,11 @@ double AbsoluteDifference(double a, double b) {
 }  // namespace
 
 std::string EpsNotReachedMessage(double eps, const std::string& decimalSeparator) {
-  return "Eps = " + FloatToStr(eps, decimalSeparator) +
-         " was not reached in 100 Newton iterations; the last iterates were kept";
+  return "Eps = " + FloatToStr(eps, decimalSeparator) + " was not reached in " +
+         std::to_string(kMaxNewtonIterations) + " Newton iterations; the last iterates were kept";
 }
 
 void RunExperiment(ExperimentWindow& window, const std::string& decimalSeparator) {
-  static_assert(kMaxNewtonIterations == 100, "EpsNotReachedMessage names the limit");
-
   // First pass: N steps, drawn on the chart.
   int N = StrToInt(window.Text(EditField::Edit1));
   if (N != 0 && (N < 1 || N > kMaxSteps)) throw InputError(kStepCountRangeMessage);

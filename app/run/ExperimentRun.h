@@ -27,7 +27,8 @@ class InputError : public std::runtime_error {
 inline constexpr const char* kStepCountRangeMessage = "N must be from 1 to 1000000";
 inline constexpr const char* kEpsNotPositiveMessage = "Eps must be greater than 0";
 
-// "Eps = <Eps> was not reached in 100 Newton iterations; the last iterates were kept"
+// "Eps = <Eps> was not reached in 100 Newton iterations; the last iterates were kept",
+// shown after the captions when a step stopped at the iteration limit.
 std::string EpsNotReachedMessage(double eps, const std::string& decimalSeparator);
 
 // Numbers are read and written with the user's decimal separator.
