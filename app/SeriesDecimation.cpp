@@ -9,17 +9,19 @@ QList<QPointF> DecimateForColumns(const QList<QPointF>& points, int columns) {
   const double width = points.back().x() - xFirst;
   if (!(width > 0)) return {points.front(), points.back()};
 
+  const auto columnOf = [&](const QPointF& p) {
+    return std::min(columns - 1, int((p.x() - xFirst) / width * columns));
+  };
   QList<QPointF> kept;
   kept.reserve(2 * columns + 2);
   kept.append(points.front());
   qsizetype begin = 1;
   const qsizetype end = points.size() - 1;  // the last point is appended at the end
   while (begin < end) {
-    const int column = std::min(columns - 1, int((points[begin].x() - xFirst) / width * columns));
+    const int column = columnOf(points[begin]);
     qsizetype stop = begin;
     qsizetype low = begin, high = begin;
-    while (stop < end &&
-           std::min(columns - 1, int((points[stop].x() - xFirst) / width * columns)) == column) {
+    while (stop < end && columnOf(points[stop]) == column) {
       if (points[stop].y() < points[low].y()) low = stop;
       if (points[stop].y() > points[high].y()) high = stop;
       ++stop;

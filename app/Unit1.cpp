@@ -144,11 +144,11 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
   Button2 = Place(new QPushButton(QString::fromUtf8("Выход"), this), 784, 560, 105, 33,
                   Font("Times New Roman", 20, false));
 
-  const QWidget* tabOrder[] = {Edit1,     Button1,   Chart1,    CheckBox1, CheckBox2,
+  QWidget* const tabOrder[] = {Edit1,     Button1,   Chart1,    CheckBox1, CheckBox2,
                                CheckBox3, CheckBox4, CheckBox5, CheckBox6, Button2,
                                Edit2,     Edit3,     CheckBox7};
   for (std::size_t i = 1; i < std::size(tabOrder); ++i)
-    QWidget::setTabOrder(const_cast<QWidget*>(tabOrder[i - 1]), const_cast<QWidget*>(tabOrder[i]));
+    QWidget::setTabOrder(tabOrder[i - 1], tabOrder[i]);
   Edit1->setFocus();
 
   // clicked comes from the user only (mouse or keyboard), never from setChecked.
@@ -200,12 +200,10 @@ QLineSeries* TForm1::SeriesAt(Series series) const {
 void TForm1::ClearSeries(Series series) {
   pendingPoints_[static_cast<int>(series)].clear();
   SeriesAt(series)->clear();
-  chartStale_ = true;
 }
 
 void TForm1::AddPoint(Series series, double x, double y) {
   pendingPoints_[static_cast<int>(series)].append(QPointF(x, y));
-  chartStale_ = true;
 }
 
 void TForm1::ShowMessage(const std::string& text) {
@@ -220,8 +218,9 @@ void TForm1::SetCaption(CaptionLabel label, const std::string& text) {
 }
 
 void TForm1::FlushPendingPoints() {
-  if (!chartStale_) return;
-  chartStale_ = false;
+  if (std::all_of(pendingPoints_.begin(), pendingPoints_.end(),
+                  [](const QList<QPointF>& points) { return points.isEmpty(); }))
+    return;
   const int columns = ScreenColumns(this);
   std::array<QList<QPointF>, 6> drawn;
   for (int s = 0; s < 6; ++s) {

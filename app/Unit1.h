@@ -85,5 +85,4 @@ class TForm1 : public QWidget, public ExperimentWindow {
 
   // The points of the current run, not yet on the chart.
   std::array<QList<QPointF>, 6> pendingPoints_;
-  bool chartStale_ = false;
 };

@@ -161,7 +161,6 @@ class Unit1Test : public QObject {
   void axesFollowThePointsOfEachRun() {
     MessageBoxCloser closer(*form);
     Click(form->Button1);
-    const auto axes = form->Chart1->chart()->axes();
     auto* x = qobject_cast<QValueAxis*>(form->Chart1->chart()->axes(Qt::Horizontal).first());
     auto* y = qobject_cast<QValueAxis*>(form->Chart1->chart()->axes(Qt::Vertical).first());
     QCOMPARE(x->min(), 1.0);
