@@ -3,37 +3,64 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStringList>
 #include <QTimer>
-#include <cstring>
 #include <iostream>
-#include <memory>
 
-#include "ExperimentRun.h"
-#include "InitialInputs.h"
-#include "ReportWindow.h"
-#include "Unit1.h"
+#include "experiment/ExperimentRun.h"
+#include "experiment/InitialInputs.h"
+#include "report/ReportWindow.h"
+#include "window/Unit1.h"
+#include "window/UserLocale.h"
 
 namespace {
 
-// Help, version and report mode need no display; only the window does.
-bool NeedsWindow(int argc, char** argv) {
-  for (int i = 1; i < argc; ++i)
-    for (const char* headless : {"--report", "-h", "--help", "--help-all", "-v", "--version"})
-      if (std::strcmp(argv[i], headless) == 0) return false;
-  return true;
+constexpr const char* kProgramName = "Project1";
+
+// Status of a command line the program cannot use, as command-line tools have it.
+constexpr int kUsageErrorStatus = 2;
+
+void AddOptions(QCommandLineParser& parser) {
+  parser.setApplicationDescription(
+      QStringLiteral("Explicit and implicit Euler methods on one system of two ODEs."));
+  parser.addHelpOption();
+  parser.addVersionOption();
+  parser.addOptions({
+      {"report", "Perform one run with all curves and print what the window would show."},
+      {"n", "Report mode: the number of steps N (default 100).", "TEXT"},
+      {"k", "Report mode: the fixed Newton iteration count K (default 50).", "TEXT"},
+      {"eps", "Report mode: the tolerance Eps (default 0,01 in the locale's notation).", "TEXT"},
+      {"fixed", "Report mode: a fixed count of K iterations instead of the tolerance."},
+      {"screenshot", "Perform a default run and save a picture of the window to FILE.", "FILE"},
+  });
+}
+
+// The inputs of report mode; the window has fields for them.
+const QStringList kReportInputOptions{"n", "k", "eps", "fixed"};
+
+// Whether a window can be shown at all; without one, Qt would abort.
+bool HasDisplay() {
+  for (const char* variable : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+    if (!qEnvironmentVariableIsEmpty(variable)) return true;
+  return false;
+}
+
+int UsageError(const QString& message) {
+  std::cerr << "error: " << message.toStdString() << std::endl;
+  return kUsageErrorStatus;
 }
 
 int Report(const QCommandLineParser& parser) {
+  const std::string separator = LocaleDecimalSeparator();
   const auto text = [&](const QString& option, const std::string& initial) {
     return parser.isSet(option) ? parser.value(option).toStdString() : initial;
   };
   ReportWindow window(text("n", kInitialStepCount), text("k", kInitialIterationCount),
-                      text("eps", InitialTolerance()), !parser.isSet("fixed"), std::cout);
+                      text("eps", InitialTolerance(separator)), !parser.isSet("fixed"), std::cout);
   try {
-    RunExperiment(window, LocaleDecimalSeparator());
+    RunExperiment(window, separator);
   } catch (const std::exception& e) {
     std::cout.flush();
     std::cerr << "error: " << e.what() << std::endl;
@@ -45,8 +72,8 @@ int Report(const QCommandLineParser& parser) {
 // Performs a default run, answering each message box, then saves a picture
 // of the window.
 void ScreenshotAfterDefaultRun(TForm1& form, const QString& file) {
-  QTimer* answer = new QTimer(&form);
-  QObject::connect(answer, &QTimer::timeout, [] {
+  auto* answer = new QTimer(&form);
+  QObject::connect(answer, &QTimer::timeout, &form, [] {
     if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->accept();
   });
   answer->start(10);
@@ -60,37 +87,34 @@ void ScreenshotAfterDefaultRun(TForm1& form, const QString& file) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::unique_ptr<QCoreApplication> app;
-  if (NeedsWindow(argc, argv)) {
-    app = std::make_unique<QApplication>(argc, argv);
-  } else {
-    app = std::make_unique<QCoreApplication>(argc, argv);
-  }
-  QCoreApplication::setApplicationName(QString::fromLatin1(kApplicationName));
+  QCoreApplication::setApplicationName(QString::fromLatin1(kProgramName));
   QCoreApplication::setApplicationVersion(QStringLiteral(PROJECT1_VERSION));
 
+  // The command line decides whether a display is needed, so it is read
+  // before any application object exists; option values are never mistaken
+  // for options.
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
   QCommandLineParser parser;
-  parser.setApplicationDescription(
-      QStringLiteral("Explicit and implicit Euler methods on one system of two ODEs."));
-  parser.addHelpOption();
-  parser.addVersionOption();
-  parser.addOptions({
-      {"report", "Perform one run with all curves and print what the window would show."},
-      {"n", "Report mode: the number of steps N (default 100).", "TEXT"},
-      {"k", "Report mode: the fixed Newton iteration count K (default 50).", "TEXT"},
-      {"eps", "Report mode: the tolerance Eps (default 0,01 in the locale's notation).", "TEXT"},
-      {"fixed", "Report mode: a fixed count of K iterations instead of the tolerance."},
-      {"screenshot", "Perform a default run and save a picture of the window to FILE.", "FILE"},
-  });
-  parser.process(*app);
-
+  AddOptions(parser);
+  if (!parser.parse(arguments)) return UsageError(parser.errorText());
+  if (parser.isSet("help")) parser.showHelp(0);
+  if (parser.isSet("version")) parser.showVersion();
   if (parser.isSet("report")) return Report(parser);
+  for (const QString& option : kReportInputOptions)
+    if (parser.isSet(option)) return UsageError("--" + option + " is used only with --report");
+  if (!HasDisplay()) {
+    std::cerr << "error: there is no display to show the window on; --report needs none"
+              << std::endl;
+    return 1;
+  }
 
+  QApplication app(argc, argv);
   TForm1 form;
   form.show();
   if (parser.isSet("screenshot")) {
     const QString file = parser.value("screenshot");
     QTimer::singleShot(0, &form, [&form, file] { ScreenshotAfterDefaultRun(form, file); });
   }
-  return app->exec();
+  return QApplication::exec();
 }

@@ -1,0 +1,58 @@
+// One complete experiment run, both passes, through a window that does
+// nothing.
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "experiment/ExperimentRun.h"
+
+namespace {
+
+class NullWindow : public ExperimentWindow {
+ public:
+  NullWindow(int n, bool toTolerance) : n_(std::to_string(n)), toTolerance_(toTolerance) {}
+  std::string Text(EditField field) const override {
+    switch (field) {
+      case EditField::Edit1:
+        return n_;
+      case EditField::Edit2:
+        return "50";
+      case EditField::Edit3:
+        return "0,01";
+    }
+    return "";
+  }
+  void SetText(EditField, const std::string&) override {}
+  bool Checked(CheckBox box) const override { return box != CheckBox::CheckBox7 || toTolerance_; }
+  void ClearSeries(Series) override {}
+  void AddPoint(Series, double x, double y) override {
+    benchmark::DoNotOptimize(x);
+    benchmark::DoNotOptimize(y);
+  }
+  void ShowMessage(const std::string& text) override { benchmark::DoNotOptimize(text.data()); }
+  void SetCaption(CaptionLabel, const std::string& text) override {
+    benchmark::DoNotOptimize(text.data());
+  }
+
+ private:
+  std::string n_;
+  bool toTolerance_;
+};
+
+void Run(benchmark::State& state, bool toTolerance) {
+  const int n = static_cast<int>(state.range(0));
+  NullWindow window(n, toTolerance);
+  for (auto _ : state) RunExperiment(window, ",");
+}
+
+void Sizes(benchmark::internal::Benchmark* b) {
+  b->Arg(100)->Arg(5500)->Arg(1000000)->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK_CAPTURE(Run, tolerance, true)->Apply(Sizes);
+BENCHMARK_CAPTURE(Run, fixed_k50, false)->Apply(Sizes);
+
+}  // namespace
+
+BENCHMARK_MAIN();

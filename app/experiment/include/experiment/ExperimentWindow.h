@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+// The controls of the main window that an experiment run reads or writes.
+enum class EditField { Edit1, Edit2, Edit3 };
+enum class CheckBox { CheckBox1, CheckBox2, CheckBox3, CheckBox4, CheckBox5, CheckBox6, CheckBox7 };
+enum class Series { Series1, Series2, Series3, Series4, Series5, Series6 };
+inline constexpr int kSeriesCount = 6;
+enum class CaptionLabel { Label2, Label3 };
+
+// Everything an experiment run does to the window, and nothing more, so that
+// a run can be driven without any GUI library. Texts are UTF-8.
+class ExperimentWindow {
+ public:
+  virtual ~ExperimentWindow() = default;
+
+  virtual std::string Text(EditField field) const = 0;
+  // The run writes only Edit2.
+  virtual void SetText(EditField field, const std::string& text) = 0;
+  virtual bool Checked(CheckBox box) const = 0;
+  virtual void ClearSeries(Series series) = 0;
+  // Appends (x, y), drawn in the series' own colour; x never decreases.
+  virtual void AddPoint(Series series, double x, double y) = 0;
+  // A modal message: returns when the user has closed it.
+  virtual void ShowMessage(const std::string& text) = 0;
+  virtual void SetCaption(CaptionLabel label, const std::string& text) = 0;
+};

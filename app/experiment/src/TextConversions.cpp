@@ -1,0 +1,178 @@
+#include "experiment/TextConversions.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+
+#include "numerics/FloatingPointFaults.h"
+
+namespace {
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+int HexDigitValue(char c) {
+  if (IsDigit(c)) return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+[[noreturn]] void ThrowNotInteger(const std::string& text) {
+  throw ConversionError("'" + text + "' is not a valid integer value");
+}
+
+[[noreturn]] void ThrowNotFloat(const std::string& text) {
+  throw ConversionError("'" + text + "' is not a valid floating point value");
+}
+
+}  // namespace
+
+int StrToInt(const std::string& text) {
+  std::size_t pos = 0;
+  while (pos < text.size() && IsBlank(text[pos])) ++pos;
+  bool negative = false;
+  if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) negative = text[pos++] == '-';
+
+  int base = 10;
+  if (pos < text.size() && (text[pos] == '$' || text[pos] == 'x' || text[pos] == 'X')) {
+    base = 16;
+    ++pos;
+  } else if (pos + 1 < text.size() && text[pos] == '0' &&
+             (text[pos + 1] == 'x' || text[pos + 1] == 'X')) {
+    base = 16;
+    pos += 2;
+  }
+  if (pos == text.size()) ThrowNotInteger(text);
+
+  // The magnitude may reach 2^31 for the most negative value; anything above
+  // stops the loop before it can overflow.
+  constexpr std::int64_t kLimit = std::int64_t{1} << 31;
+  std::int64_t magnitude = 0;
+  for (; pos < text.size(); ++pos) {
+    const int digit =
+        base == 16 ? HexDigitValue(text[pos]) : (IsDigit(text[pos]) ? text[pos] - '0' : -1);
+    if (digit < 0) ThrowNotInteger(text);
+    magnitude = magnitude * base + digit;
+    if (magnitude > kLimit) ThrowNotInteger(text);
+  }
+  if (!negative && magnitude == kLimit) ThrowNotInteger(text);
+  return static_cast<int>(negative ? -magnitude : magnitude);
+}
+
+double StrToFloat(const std::string& text, const std::string& decimalSeparator) {
+  std::size_t pos = 0;
+  const std::size_t end = [&] {
+    std::size_t e = text.size();
+    while (e > 0 && IsBlank(text[e - 1])) --e;
+    return e;
+  }();
+  while (pos < end && IsBlank(text[pos])) ++pos;
+
+  // Rebuild the number in the form std::from_chars reads, which knows no locale.
+  std::string plain;
+  if (pos < end && (text[pos] == '+' || text[pos] == '-')) {
+    if (text[pos] == '-') plain += '-';
+    ++pos;
+  }
+  std::size_t digits = 0;
+  // Decimal exponent of the leading nonzero digit, to tell overflow from underflow.
+  long long leadingExponent = 0;
+  bool seenNonzero = false;
+  bool inFraction = false;
+  for (;;) {
+    if (pos < end && IsDigit(text[pos])) {
+      if (!seenNonzero && text[pos] != '0') seenNonzero = true;
+      if (!inFraction && seenNonzero) ++leadingExponent;
+      if (inFraction && !seenNonzero) --leadingExponent;
+      plain += text[pos++];
+      ++digits;
+    } else if (!inFraction && !decimalSeparator.empty() &&
+               text.compare(pos, decimalSeparator.size(), decimalSeparator) == 0 &&
+               pos + decimalSeparator.size() <= end) {
+      inFraction = true;
+      plain += '.';
+      pos += decimalSeparator.size();
+    } else {
+      break;
+    }
+  }
+  if (digits == 0) ThrowNotFloat(text);
+
+  long long exponent = 0;
+  if (pos < end && (text[pos] == 'e' || text[pos] == 'E')) {
+    plain += 'e';
+    ++pos;
+    bool negativeExponent = false;
+    if (pos < end && (text[pos] == '+' || text[pos] == '-')) {
+      negativeExponent = text[pos] == '-';
+      plain += text[pos++];
+    }
+    const std::size_t firstDigit = pos;
+    for (; pos < end && IsDigit(text[pos]); ++pos) {
+      plain += text[pos];
+      if (exponent < 1000000000) exponent = exponent * 10 + (text[pos] - '0');
+    }
+    if (pos == firstDigit) ThrowNotFloat(text);
+    if (negativeExponent) exponent = -exponent;
+  }
+  if (pos != end) ThrowNotFloat(text);
+
+  double value = 0;
+  const auto [last, error] = std::from_chars(plain.data(), plain.data() + plain.size(), value);
+  if (error == std::errc::result_out_of_range) {
+    const bool negative = plain[0] == '-';
+    if (seenNonzero && leadingExponent + exponent > 0)
+      ThrowFloatingPointError(FloatingPointFault::Overflow);
+    return negative ? -0.0 : 0.0;
+  }
+  if (error != std::errc() || last != plain.data() + plain.size()) ThrowNotFloat(text);
+  return value;
+}
+
+std::string IntToStr(int value) { return std::to_string(value); }
+
+std::string FloatToStr(double value, const std::string& decimalSeparator) {
+  if (value == 0) return "0";
+  // d.dddddddddddddde±x: the exact value correctly rounded to 15 digits.
+  std::array<char, 40> buffer{};
+  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                    std::chars_format::scientific, 14);
+  const std::string scientific(buffer.data(), result.ptr);
+
+  std::string text;
+  std::size_t pos = 0;
+  if (scientific[pos] == '-') {
+    text += '-';
+    ++pos;
+  }
+  std::string digits;
+  for (; scientific[pos] != 'e'; ++pos)
+    if (IsDigit(scientific[pos])) digits += scientific[pos];
+  const int exponent10 = std::atoi(scientific.c_str() + pos + 1);  // value = d.ddd * 10^exponent10
+  while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+
+  const int e = exponent10 + 1;  // value = 0.ddd * 10^e
+  if (e >= -3 && e <= 15) {
+    if (e > 0) {
+      if (digits.size() < static_cast<std::size_t>(e)) digits.append(e - digits.size(), '0');
+      text += digits.substr(0, e);
+      if (digits.size() > static_cast<std::size_t>(e)) text += decimalSeparator + digits.substr(e);
+    } else {
+      text += "0" + decimalSeparator + std::string(-e, '0') + digits;
+    }
+  } else {
+    text += digits.substr(0, 1);
+    if (digits.size() > 1) text += decimalSeparator + digits.substr(1);
+    text += "E" + std::to_string(exponent10);
+  }
+  return text;
+}
+
+double RoundToSevenDecimals(double x) {
+  const double factor = static_cast<double>(1 / 1e7L);
+  const long double q = std::nearbyint(static_cast<long double>(x) / factor);
+  return static_cast<double>(q * factor);
+}

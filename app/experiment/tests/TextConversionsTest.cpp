@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "experiment/TextConversions.h"
+#include "numerics/FloatingPointFaults.h"
+
+namespace {
+
+TEST(StrToInt, AcceptsWhatTheUserMayType) {
+  const struct {
+    const char* text;
+    int value;
+  } cases[] = {
+      {"100", 100},
+      {"050", 50},
+      {"  42", 42},
+      {"\t7", 7},
+      {"-7", -7},
+      {"+7", 7},
+      {"0", 0},
+      {"-0", 0},
+      {"$1F", 31},
+      {"$ff", 255},
+      {"x10", 16},
+      {"X10", 16},
+      {"0x10", 16},
+      {"0X7fffffff", 2147483647},
+      {"-$10", -16},
+      {"2147483647", 2147483647},
+      {"-2147483648", -2147483647 - 1},
+  };
+  for (const auto& c : cases) EXPECT_EQ(StrToInt(c.text), c.value) << c.text;
+}
+
+TEST(StrToInt, RejectsEverythingElseNamingTheText) {
+  for (const char* text :
+       {"", " ", "abc", "12 ", "1 2", "1.5", "1,5", "+", "-", "$", "0x", "x", "2147483648",
+        "-2147483649", "99999999999999999999", "$100000000", "1e3", "--1", "١٢"}) {
+    try {
+      StrToInt(text);
+      ADD_FAILURE() << "accepted '" << text << "'";
+    } catch (const ConversionError& e) {
+      EXPECT_EQ(e.what(), "'" + std::string(text) + "' is not a valid integer value");
+    }
+  }
+}
+
+TEST(StrToFloat, AcceptsNumbersWithTheGivenSeparator) {
+  const struct {
+    const char* text;
+    const char* separator;
+    double value;
+  } cases[] = {
+      {"0,01", ",", 0.01},
+      {"0.01", ".", 0.01},
+      {" 1,5 ", ",", 1.5},
+      {"-2,5E3", ",", -2500},
+      {"+1e-3", ",", 1e-3},
+      {",5", ",", 0.5},
+      {"5,", ",", 5},
+      {"15300", ",", 15300},
+      {"1E+2", ",", 100},
+      {"0,1", ",", 0.1},
+      {"1e-310", ",", 1e-310},
+      {"0٫5", "٫", 0.5},
+      {"1,7976931348623157e308", ",", std::numeric_limits<double>::max()},
+  };
+  for (const auto& c : cases) EXPECT_EQ(StrToFloat(c.text, c.separator), c.value) << c.text;
+}
+
+TEST(StrToFloat, TooSmallForADoubleIsZero) {
+  EXPECT_EQ(StrToFloat("1e-400", ","), 0.0);
+  const double negative = StrToFloat("-1e-400", ",");
+  EXPECT_EQ(negative, 0.0);
+  EXPECT_TRUE(std::signbit(negative));
+  EXPECT_EQ(StrToFloat("0,0000e99999999999999", ","), 0.0);
+}
+
+TEST(StrToFloat, TooLargeForADoubleIsAnOverflow) {
+  for (const char* text : {"1e400", "-1e400", "1,8e308", "123e99999999999999"}) {
+    try {
+      StrToFloat(text, ",");
+      ADD_FAILURE() << text;
+    } catch (const FloatingPointError& e) {
+      EXPECT_STREQ(e.what(), "Floating point overflow");
+    }
+  }
+}
+
+TEST(StrToFloat, RejectsEverythingElseNamingTheText) {
+  for (const char* text : {"", " ", ",", "abc", "0.01", "1,2,3", "1e", "1e+", "e5", "- 1", "1 2",
+                           "0x10", "inf", "nan", "1,5x"}) {
+    try {
+      StrToFloat(text, ",");
+      ADD_FAILURE() << "accepted '" << text << "'";
+    } catch (const ConversionError& e) {
+      EXPECT_EQ(e.what(), "'" + std::string(text) + "' is not a valid floating point value");
+    }
+  }
+}
+
+TEST(IntToStr, PlainDecimal) {
+  EXPECT_EQ(IntToStr(50), "50");
+  EXPECT_EQ(IntToStr(-1), "-1");
+  EXPECT_EQ(IntToStr(-2147483647 - 1), "-2147483648");
+}
+
+TEST(FloatToStr, GeneralFormatWithFifteenDigits) {
+  const struct {
+    double value;
+    const char* text;
+  } cases[] = {
+      {0.0, "0"},
+      {-0.0, "0"},
+      {0.75, "0,75"},
+      {-0.75, "-0,75"},
+      {100, "100"},
+      {1234.5, "1234,5"},
+      {2.0 / 3.0, "0,666666666666667"},
+      {17.0 / 24.0, "0,708333333333333"},
+      {0.1 + 0.2, "0,3"},
+      {0.0003633, "0,0003633"},
+      {0.0001, "0,0001"},
+      {0.00009999, "9,999E-5"},
+      {3.62e-5, "3,62E-5"},
+      {6.6e-6, "6,6E-6"},
+      {5e-5, "5E-5"},
+      {1.2e-7, "1,2E-7"},
+      {-1.2e-7, "-1,2E-7"},
+      {1e20, "1E20"},
+      {123456789012345.0, "123456789012345"},
+      {999999999999999.0, "999999999999999"},
+      {1e15, "1E15"},
+      {999999999999999.9, "1E15"},  // rounds up to sixteen digits
+      {1.5e300, "1,5E300"},
+      {std::numeric_limits<double>::denorm_min(), "4,94065645841247E-324"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(FloatToStr(c.value, ","), c.text) << c.value;
+  EXPECT_EQ(FloatToStr(0.0003633, "."), "0.0003633");
+  EXPECT_EQ(FloatToStr(3.62e-5, "."), "3.62E-5");
+}
+
+TEST(RoundToSevenDecimals, RoundsToTheNearestTenMillionthWithTiesToEven) {
+  EXPECT_EQ(FloatToStr(RoundToSevenDecimals(0.00123456789), ","), "0,0012346");
+  EXPECT_EQ(RoundToSevenDecimals(0.00000004), 0);
+  EXPECT_EQ(RoundToSevenDecimals(0.00000006), 1e-7);
+  const double tenth = static_cast<double>(1 / 1e7L);
+  EXPECT_EQ(RoundToSevenDecimals(0.5 * tenth), 0);  // half away from zero would give 1E-7
+  EXPECT_EQ(RoundToSevenDecimals(0), 0);
+  EXPECT_EQ(FloatToStr(RoundToSevenDecimals(0.0003633), ","), "0,0003633");
+  EXPECT_EQ(FloatToStr(RoundToSevenDecimals(3.6167e-5), ","), "3,62E-5");
+}
+
+}  // namespace

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <array>
+#include <ostream>
+#include <string>
+
+#include "experiment/ExperimentWindow.h"
+
+// The window of report mode: its inputs come from the command line, all six
+// curves are checked, and each change a person would read is printed as one
+// line, in the order the run makes them:
+//   iterations: <Edit2>   message: <text>   explicit: <Label2>   implicit: <Label3>
+class ReportWindow : public ExperimentWindow {
+ public:
+  ReportWindow(std::string n, std::string k, std::string eps, bool toTolerance, std::ostream& out);
+
+  std::string Text(EditField field) const override;
+  void SetText(EditField field, const std::string& text) override;
+  bool Checked(CheckBox box) const override;
+  void ClearSeries(Series) override {}
+  void AddPoint(Series, double, double) override {}
+  void ShowMessage(const std::string& text) override;
+  void SetCaption(CaptionLabel label, const std::string& text) override;
+
+ private:
+  std::array<std::string, 3> texts_;
+  bool toTolerance_;
+  std::ostream& out_;
+};

@@ -1,0 +1,136 @@
+// Report mode as a process: no display, the locale from the environment.
+
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QtTest/QtTest>
+
+namespace {
+
+struct Result {
+  int exitCode;
+  QStringList out;
+  QString err;
+};
+
+Result RunProgram(const QStringList& arguments, const QString& lang = "ru_RU.UTF-8") {
+  QProcess process;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  for (const char* name :
+       {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LC_ALL", "LC_NUMERIC", "LANGUAGE"})
+    env.remove(name);
+  env.insert("LANG", lang);
+  process.setProcessEnvironment(env);
+  process.start(PROJECT1_PATH, arguments);
+  if (!process.waitForFinished(60000)) qFatal("Project1 did not finish");
+  const QString out = QString::fromUtf8(process.readAllStandardOutput());
+  return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+          out.split('\n', Qt::SkipEmptyParts), QString::fromUtf8(process.readAllStandardError())};
+}
+
+}  // namespace
+
+class ProgramTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void defaultRunOnACommaLocale() {
+    const Result r = RunProgram({"--report"});
+    QCOMPARE(r.exitCode, 0);
+    QCOMPARE(r.out, (QStringList{"iterations: 1", "message: 0,667392062399073",
+                                 "message: 0,222166887141359", "message: 0,667028773378216",
+                                 "message: 0,222194431119395", "explicit: Е = 0,0003633",
+                                 "implicit: Е = 0,0003593"}));
+  }
+
+  void defaultRunOnAPointLocale() {
+    const Result r = RunProgram({"--report"}, "C");
+    QCOMPARE(r.exitCode, 0);
+    QCOMPARE(r.out.size(), 7);
+    QCOMPARE(r.out[1], QString("message: 0.667392062399073"));
+    QCOMPARE(r.out[6], QString("implicit: Е = 0.0003593"));
+  }
+
+  void optionsSetTheInputs() {
+    const Result fixed = RunProgram({"--report", "--fixed", "--k", "0"});
+    QCOMPARE(fixed.exitCode, 0);
+    QCOMPARE(fixed.out.first(), QString("iterations: 0"));
+    QCOMPARE(fixed.out.last(), QString("implicit: Е = 0"));
+
+    const Result small = RunProgram({"--report", "--n", "1000", "--eps", "0,01"});
+    QCOMPARE(small.out.mid(5), (QStringList{"explicit: Е = 3,62E-5", "implicit: Е = 3,61E-5"}));
+  }
+
+  void unreachedToleranceFollowsTheCaptions() {
+    const Result r = RunProgram({"--report", "--eps", "1e-300"});
+    QCOMPARE(r.exitCode, 0);
+    QCOMPARE(r.out.size(), 8);
+    QCOMPARE(r.out.first(), QString("iterations: 100"));
+    QCOMPARE(r.out.last(), QString("message: Eps = 1E-300 was not reached in 100 Newton "
+                                   "iterations; the last iterates were kept"));
+  }
+
+  void errorsGoToStandardErrorWithStatusOne_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("N abc") << QStringList{"--report", "--n", "abc"}
+                           << "error: 'abc' is not a valid integer value\n";
+    QTest::newRow("N zero") << QStringList{"--report", "--n", "0"}
+                            << "error: Floating point division by zero\n";
+    QTest::newRow("N too large") << QStringList{"--report", "--n", "5000000"}
+                                 << "error: N must be from 1 to 1000000\n";
+    QTest::newRow("Eps abc") << QStringList{"--report", "--eps", "abc"}
+                             << "error: 'abc' is not a valid floating point value\n";
+    QTest::newRow("K abc") << QStringList{"--report", "--fixed", "--k", "abc"}
+                           << "error: 'abc' is not a valid integer value\n";
+  }
+
+  void errorsGoToStandardErrorWithStatusOne() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, error);
+    const Result r = RunProgram(arguments);
+    QCOMPARE(r.exitCode, 1);
+    QVERIFY(r.out.isEmpty());  // every error here comes before the first line
+    QCOMPARE(r.err, error);
+  }
+
+  // Option values that look like options are values: the mode is chosen from
+  // what the command line means, never by scanning its words.
+  void optionValuesAreNeverTakenForModes_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("--eps --report")
+        << QStringList{"--eps", "--report"} << 2 << "error: --eps is used only with --report\n";
+    QTest::newRow("--n -v") << QStringList{"--n", "-v"} << 2
+                            << "error: --n is used only with --report\n";
+    QTest::newRow("--screenshot --help")
+        << QStringList{"--screenshot", "--help"} << 1
+        << "error: there is no display to show the window on; --report needs none\n";
+    QTest::newRow("--report --eps --fixed")
+        << QStringList{"--report", "--eps", "--fixed"} << 1
+        << "error: '--fixed' is not a valid floating point value\n";
+  }
+
+  void optionValuesAreNeverTakenForModes() {
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, error);
+    const Result r = RunProgram(arguments);
+    QCOMPARE(r.exitCode, exitCode);
+    QCOMPARE(r.err, error);
+  }
+
+  void helpAndVersion() {
+    const Result help = RunProgram({"--help"});
+    QCOMPARE(help.exitCode, 0);
+    QVERIFY(help.out.join('\n').contains("--report"));
+    const Result version = RunProgram({"--version"});
+    QCOMPARE(version.exitCode, 0);
+    QCOMPARE(version.out, QStringList{"Project1 1.0"});
+    const Result wrong = RunProgram({"--report", "--no-such-option"});
+    QVERIFY(wrong.exitCode != 0);
+  }
+};
+
+QTEST_GUILESS_MAIN(ProgramTest)
+#include "ProgramTest.moc"

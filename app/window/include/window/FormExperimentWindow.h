@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QList>
+#include <QPointF>
+#include <array>
+
+#include "experiment/ExperimentWindow.h"
+
+class TForm1;
+class QLineSeries;
+
+// What one experiment run does to the main window, carried out on its
+// controls. The points a run adds are held back and put on the chart in one
+// step per series, before the first message box shows and when the run ends,
+// so that the chart recomputes its geometry once, not once per point.
+class FormExperimentWindow : public ExperimentWindow {
+ public:
+  explicit FormExperimentWindow(TForm1& form);
+  ~FormExperimentWindow() override;
+  FormExperimentWindow(const FormExperimentWindow&) = delete;
+  FormExperimentWindow& operator=(const FormExperimentWindow&) = delete;
+
+  std::string Text(EditField field) const override;
+  void SetText(EditField field, const std::string& text) override;
+  bool Checked(CheckBox box) const override;
+  void ClearSeries(Series series) override;
+  void AddPoint(Series series, double x, double y) override;
+  void ShowMessage(const std::string& text) override;
+  void SetCaption(CaptionLabel label, const std::string& text) override;
+
+  // Moves the held-back points onto the chart and fits both axes to them.
+  void FlushPendingPoints();
+
+ private:
+  QLineSeries* SeriesAt(Series series) const;
+  // Fits both axes to the incoming points of each series, or to the points a
+  // series already has where nothing comes in.
+  void RescaleAxes(const std::array<QList<QPointF>, kSeriesCount>& incoming);
+
+  TForm1& form_;
+  std::array<QList<QPointF>, kSeriesCount> pendingPoints_;
+};

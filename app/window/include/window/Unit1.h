@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QWidget>
+
+class QChartView;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QLineSeries;
+class QPushButton;
+class QResizeEvent;
+
+// The main window: the chart with its six curves on the left, the inputs and
+// error captions in a column on the right. A click on Button1 or on one of the
+// six series check boxes performs one experiment run against this window.
+class TForm1 : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit TForm1(QWidget* parent = nullptr);
+
+  QChartView* Chart1;
+  QLabel* Label1;
+  QLineEdit* Edit1;
+  QLabel* Label4;
+  QCheckBox* CheckBox3;
+  QCheckBox* CheckBox4;
+  QLabel* Label5;
+  QCheckBox* CheckBox1;
+  QCheckBox* CheckBox2;
+  QLabel* Label2;
+  QLabel* Label6;
+  QCheckBox* CheckBox5;
+  QCheckBox* CheckBox6;
+  QLabel* Label3;
+  QLabel* Label7;
+  QLineEdit* Edit2;
+  QLabel* Label8;
+  QLineEdit* Edit3;
+  QCheckBox* CheckBox7;
+  QPushButton* Button1;
+  QPushButton* Button2;
+  QLineSeries* Series1;
+  QLineSeries* Series2;
+  QLineSeries* Series3;
+  QLineSeries* Series4;
+  QLineSeries* Series5;
+  QLineSeries* Series6;
+
+ public slots:
+  void Button1Click();
+  void Button2Click();
+
+ protected:
+  // The chart takes the room a resize gives or takes; the column of controls
+  // keeps its place at the right edge.
+  void resizeEvent(QResizeEvent* event) override;
+};

@@ -1,0 +1,128 @@
+#include "window/FormExperimentWindow.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScreen>
+#include <QtCharts/QChart>
+#include <QtCharts/QChartView>
+#include <QtCharts/QLineSeries>
+#include <QtCharts/QValueAxis>
+#include <algorithm>
+#include <limits>
+
+#include "window/MessageBox.h"
+#include "window/SeriesDecimation.h"
+#include "window/Unit1.h"
+
+namespace {
+
+// Columns a chart can have on this screen: the decimation keeps one lowest
+// and one highest point for each.
+int ScreenColumns(const QWidget* widget) {
+  const QScreen* screen = widget->screen();
+  if (screen == nullptr) return 1920;
+  return std::max(1, int(screen->geometry().width() * screen->devicePixelRatio()));
+}
+
+}  // namespace
+
+FormExperimentWindow::FormExperimentWindow(TForm1& form) : form_(form) {}
+
+FormExperimentWindow::~FormExperimentWindow() = default;
+
+std::string FormExperimentWindow::Text(EditField field) const {
+  const QLineEdit* edits[] = {form_.Edit1, form_.Edit2, form_.Edit3};
+  return edits[static_cast<int>(field)]->text().toStdString();
+}
+
+void FormExperimentWindow::SetText(EditField field, const std::string& text) {
+  QLineEdit* edits[] = {form_.Edit1, form_.Edit2, form_.Edit3};
+  edits[static_cast<int>(field)]->setText(QString::fromStdString(text));
+}
+
+bool FormExperimentWindow::Checked(CheckBox box) const {
+  const QCheckBox* boxes[] = {form_.CheckBox1, form_.CheckBox2, form_.CheckBox3, form_.CheckBox4,
+                              form_.CheckBox5, form_.CheckBox6, form_.CheckBox7};
+  return boxes[static_cast<int>(box)]->isChecked();
+}
+
+QLineSeries* FormExperimentWindow::SeriesAt(Series series) const {
+  QLineSeries* all[] = {form_.Series1, form_.Series2, form_.Series3,
+                        form_.Series4, form_.Series5, form_.Series6};
+  return all[static_cast<int>(series)];
+}
+
+void FormExperimentWindow::ClearSeries(Series series) {
+  pendingPoints_[static_cast<int>(series)].clear();
+  SeriesAt(series)->clear();
+}
+
+void FormExperimentWindow::AddPoint(Series series, double x, double y) {
+  pendingPoints_[static_cast<int>(series)].append(QPointF(x, y));
+}
+
+void FormExperimentWindow::ShowMessage(const std::string& text) {
+  FlushPendingPoints();
+  ShowMessageBox(&form_, QString::fromStdString(text), QMessageBox::NoIcon);
+}
+
+void FormExperimentWindow::SetCaption(CaptionLabel label, const std::string& text) {
+  QLabel* target = label == CaptionLabel::Label2 ? form_.Label2 : form_.Label3;
+  target->setText(QString::fromStdString(text));
+  target->adjustSize();
+}
+
+void FormExperimentWindow::FlushPendingPoints() {
+  if (std::all_of(pendingPoints_.begin(), pendingPoints_.end(),
+                  [](const QList<QPointF>& points) { return points.isEmpty(); }))
+    return;
+  const int columns = ScreenColumns(&form_);
+  std::array<QList<QPointF>, kSeriesCount> drawn;
+  for (int s = 0; s < kSeriesCount; ++s) {
+    QList<QPointF>& points = pendingPoints_[s];
+    drawn[s] = points.size() <= kMaxPointsDrawnInFull ? std::move(points)
+                                                      : DecimateForColumns(points, columns);
+    points = QList<QPointF>();  // release the run's copy
+  }
+  // Every range change recomputes the geometry of every series: set the axes
+  // while the series are still empty, then fill each in one step.
+  RescaleAxes(drawn);
+  for (int s = 0; s < kSeriesCount; ++s)
+    if (!drawn[s].isEmpty()) SeriesAt(static_cast<Series>(s))->replace(drawn[s]);
+}
+
+void FormExperimentWindow::RescaleAxes(const std::array<QList<QPointF>, kSeriesCount>& incoming) {
+  double minX = std::numeric_limits<double>::infinity(), maxX = -minX;
+  double minY = minX, maxY = -minX;
+  for (int s = 0; s < kSeriesCount; ++s) {
+    const QList<QPointF> present =
+        incoming[s].isEmpty() ? SeriesAt(static_cast<Series>(s))->points() : incoming[s];
+    for (const QPointF& p : present) {
+      minX = std::min(minX, p.x());
+      maxX = std::max(maxX, p.x());
+      minY = std::min(minY, p.y());
+      maxY = std::max(maxY, p.y());
+    }
+  }
+  if (minX > maxX) return;  // nothing to draw: the axes keep their range
+  const auto widen = [](double& low, double& high) {
+    if (low < high) return;
+    const double pad = low == 0 ? 1 : std::abs(low) * 0.05;
+    low -= pad;
+    high += pad;
+  };
+  widen(minX, maxX);
+  widen(minY, maxY);
+  const auto axes = form_.Chart1->chart()->axes();
+  for (QAbstractAxis* axis : axes) {
+    auto* valueAxis = qobject_cast<QValueAxis*>(axis);
+    if (valueAxis == nullptr) continue;
+    if (axis->orientation() == Qt::Horizontal) {
+      valueAxis->setRange(minX, maxX);
+    } else {
+      valueAxis->setRange(minY, maxY);
+      valueAxis->applyNiceNumbers();
+    }
+  }
+}

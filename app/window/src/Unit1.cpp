@@ -1,0 +1,181 @@
+#include "window/Unit1.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QtCharts/QChart>
+#include <QtCharts/QChartView>
+#include <QtCharts/QLineSeries>
+#include <QtCharts/QValueAxis>
+
+#include "experiment/ExperimentRun.h"
+#include "experiment/InitialInputs.h"
+#include "window/FormExperimentWindow.h"
+#include "window/MessageBox.h"
+#include "window/UserLocale.h"
+
+namespace {
+
+constexpr int kDesignedWidth = 964;  // client area; 972 x 630 with frame and title bar
+constexpr int kDesignedHeight = 596;
+constexpr int kDesignedChartWidth = 729;
+constexpr int kDesignedChartHeight = 577;
+
+QFont Font(const char* family, int pixelHeight, bool bold) {
+  QFont font(QString::fromLatin1(family));
+  font.setPixelSize(pixelHeight);
+  font.setBold(bold);
+  return font;
+}
+
+QFont TimesBold(int pixelHeight) { return Font("Times New Roman", pixelHeight, true); }
+
+template <class Control>
+Control* Place(Control* control, int left, int top, int width, int height, const QFont& font) {
+  control->setGeometry(left, top, width, height);
+  control->setFont(font);
+  return control;
+}
+
+QLabel* MakeLabel(QWidget* parent, const char* caption, int left, int top, int width, int height,
+                  const QFont& font) {
+  auto* label =
+      Place(new QLabel(QString::fromUtf8(caption), parent), left, top, width, height, font);
+  if (*caption != '\0') label->adjustSize();
+  return label;
+}
+
+QCheckBox* MakeCheckBox(QWidget* parent, const char* caption, int left, int top, int width,
+                        int height, const QFont& font) {
+  auto* box =
+      Place(new QCheckBox(QString::fromUtf8(caption), parent), left, top, width, height, font);
+  box->setChecked(true);
+  return box;
+}
+
+QLineSeries* MakeSeries(QChart* chart, const char* title, QColor colour) {
+  auto* series = new QLineSeries(chart);
+  series->setName(QString::fromUtf8(title));
+  QPen pen(colour);
+  pen.setWidth(3);
+  series->setPen(pen);
+  chart->addSeries(series);
+  return series;
+}
+
+class ScopedWaitCursor {
+ public:
+  ScopedWaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+  ~ScopedWaitCursor() { QApplication::restoreOverrideCursor(); }
+  ScopedWaitCursor(const ScopedWaitCursor&) = delete;
+  ScopedWaitCursor& operator=(const ScopedWaitCursor&) = delete;
+};
+
+}  // namespace
+
+TForm1::TForm1(QWidget* parent) : QWidget(parent) {
+  setWindowTitle(QStringLiteral("Form1"));
+  setFont(Font("MS Sans Serif", 11, false));
+  resize(kDesignedWidth, kDesignedHeight);
+  move(63, 93);
+  setMinimumSize(kDesignedWidth - kDesignedChartWidth + 240,
+                 kDesignedHeight - kDesignedChartHeight + 200);
+
+  auto* chart = new QChart;
+  chart->setTitle(QString::fromUtf8("Графики"));
+  chart->legend()->setAlignment(Qt::AlignRight);
+  chart->setPlotAreaBackgroundVisible(false);
+  Chart1 = new QChartView(chart, this);
+  Chart1->setGeometry(8, 8, kDesignedChartWidth, kDesignedChartHeight);
+  Chart1->setRenderHint(QPainter::Antialiasing);
+  Chart1->setFocusPolicy(Qt::StrongFocus);
+
+  Series1 = MakeSeries(chart, "Y", QColor(255, 0, 0));
+  Series2 = MakeSeries(chart, "Z", QColor(0, 128, 0));
+  Series3 = MakeSeries(chart, "Y точное", QColor(255, 255, 0));
+  Series4 = MakeSeries(chart, "Z точное", QColor(0, 0, 255));
+  Series5 = MakeSeries(chart, "Y неявное", QColor(255, 128, 0));
+  Series6 = MakeSeries(chart, "Z неявное", QColor(0, 0, 0));
+  auto* axisX = new QValueAxis(chart);
+  auto* axisY = new QValueAxis(chart);
+  chart->addAxis(axisX, Qt::AlignBottom);
+  chart->addAxis(axisY, Qt::AlignLeft);
+  for (QLineSeries* s : {Series1, Series2, Series3, Series4, Series5, Series6}) {
+    s->attachAxis(axisX);
+    s->attachAxis(axisY);
+  }
+
+  const QFont checkFont = Font("MS Sans Serif", 13, true);
+  Label1 = MakeLabel(this, "N=", 752, 32, 43, 37, TimesBold(33));
+  Edit1 = Place(new QLineEdit(QString::fromLatin1(kInitialStepCount), this), 800, 32, 105, 39,
+                TimesBold(27));
+  Label4 = MakeLabel(this, "Точный", 776, 104, 71, 22, TimesBold(19));
+  CheckBox3 = MakeCheckBox(this, "Y", 760, 136, 41, 17, checkFont);
+  CheckBox4 = MakeCheckBox(this, "Z", 840, 136, 41, 17, checkFont);
+  Label5 = MakeLabel(this, "Явный", 776, 176, 61, 22, TimesBold(19));
+  CheckBox1 = MakeCheckBox(this, "Y", 760, 208, 41, 17, checkFont);
+  CheckBox2 = MakeCheckBox(this, "Z", 840, 208, 41, 17, checkFont);
+  Label2 = MakeLabel(this, "", 760, 240, 7, 31, TimesBold(27));
+  Label6 = MakeLabel(this, "Неявный", 776, 288, 80, 22, TimesBold(19));
+  CheckBox5 = MakeCheckBox(this, "Y", 760, 328, 41, 17, checkFont);
+  CheckBox6 = MakeCheckBox(this, "Z", 840, 328, 41, 17, checkFont);
+  Label3 = MakeLabel(this, "", 760, 360, 7, 31, TimesBold(27));
+  Label7 = MakeLabel(this, "Кол-во итераций", 744, 400, 123, 19, TimesBold(16));
+  Edit2 = Place(new QLineEdit(QString::fromLatin1(kInitialIterationCount), this), 872, 392, 65, 30,
+                TimesBold(19));
+  Label8 = MakeLabel(this, "Eps", 824, 432, 31, 22, TimesBold(19));
+  Edit3 =
+      Place(new QLineEdit(QString::fromStdString(InitialTolerance(LocaleDecimalSeparator())), this),
+            872, 424, 65, 30, TimesBold(19));
+  CheckBox7 = MakeCheckBox(this, "Окончание по условию", 744, 472, 193, 17, TimesBold(16));
+  Button1 = Place(new QPushButton(QString::fromUtf8("Построить"), this), 784, 512, 105, 33,
+                  Font("Times New Roman", 20, false));
+  Button2 = Place(new QPushButton(QString::fromUtf8("Выход"), this), 784, 560, 105, 33,
+                  Font("Times New Roman", 20, false));
+
+  QWidget* const tabOrder[] = {Edit1,     Button1,   Chart1,    CheckBox1, CheckBox2,
+                               CheckBox3, CheckBox4, CheckBox5, CheckBox6, Button2,
+                               Edit2,     Edit3,     CheckBox7};
+  for (std::size_t i = 1; i < std::size(tabOrder); ++i)
+    QWidget::setTabOrder(tabOrder[i - 1], tabOrder[i]);
+  Edit1->setFocus();
+
+  // clicked comes from the user only (mouse or keyboard), never from setChecked.
+  connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+  for (QCheckBox* box : {CheckBox1, CheckBox2, CheckBox3, CheckBox4, CheckBox5, CheckBox6})
+    connect(box, &QCheckBox::clicked, this, &TForm1::Button1Click);
+  connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+}
+
+void TForm1::Button1Click() {
+  QString error;
+  {
+    ScopedWaitCursor wait;
+    FormExperimentWindow window(*this);
+    try {
+      RunExperiment(window, LocaleDecimalSeparator());
+    } catch (const std::exception& e) {
+      error = QString::fromUtf8(e.what());
+    } catch (...) {
+      error = QStringLiteral("Unexpected error");
+    }
+    window.FlushPendingPoints();
+  }
+  if (!error.isEmpty()) ShowMessageBox(this, error, QMessageBox::Critical);
+}
+
+void TForm1::Button2Click() { close(); }
+
+void TForm1::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  // How far the layout is from its design now, and how far it must be.
+  const int dx = (width() - kDesignedWidth) - (Chart1->width() - kDesignedChartWidth);
+  const int dy = (height() - kDesignedHeight) - (Chart1->height() - kDesignedChartHeight);
+  if (dx == 0 && dy == 0) return;
+  Chart1->resize(Chart1->width() + dx, Chart1->height() + dy);
+  for (QWidget* child : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+    if (child != Chart1) child->move(child->x() + dx, child->y());
+}

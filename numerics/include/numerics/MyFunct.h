@@ -1,0 +1,81 @@
+#pragma once
+
+// The model problem on t in [1, 2]
+//   y' = z / t,  z' = z (2z + y - 1) / ((y - 1) t),  y(1) = 0.5, z(1) = 0.25,
+// solved by the explicit Euler method, by the implicit Euler method with
+// Newton's method for each step, and by its exact solution
+//   y = t / (t + 1),  z = t / (t + 1)^2.
+//
+// Every formula is evaluated in long double and rounded to double where its
+// result is stored, in the order of operations written below; the last bits of
+// every result depend on it. A division by zero, an invalid operation or an
+// overflow throws FloatingPointError. The arrays must be large enough for the
+// indices a routine writes; the drivers and FillGrid check that once per call.
+
+#include "numerics/FloatingPointFaults.h"
+#include "numerics/MyTypes.h"
+
+inline constexpr double kInitialY = 0.5;
+inline constexpr double kInitialZ = 0.25;
+
+// The change the tolerance loop of each step starts from. It only has to
+// exceed Eps so that at least one iteration runs; the value is the one the
+// exercise fixes, and with it an Eps of 15300 or more performs no iteration.
+inline constexpr double kInitialToleranceChange = 15300.0;
+
+// The tolerance loop of one step stops after this many Newton iterations even
+// when the change has not fallen to Eps; the last iterate is kept.
+inline constexpr int kMaxNewtonIterations = 100;
+
+// h = 1 / n, stored as a double; n = 0 raises a division by zero.
+double StepSize(int n);
+
+// T[i] = i * h + 1 for i = 0..n; nothing when n < 0.
+void FillGrid(int n, TGridArray& T, double h);
+
+// YExpl[i+1] = h * ZExpl[i] / T[i] + YExpl[i]
+void ExplicitStepY(int i, double h, const TGridArray& T, TGridArray& YExpl,
+                   const TGridArray& ZExpl);
+// ZExpl[i+1] = (h * ZExpl[i]) * (2 * ZExpl[i] + YExpl[i] - 1) / ((YExpl[i] - 1) * T[i]) + ZExpl[i]
+void ExplicitStepZ(int i, double h, const TGridArray& T, const TGridArray& YExpl,
+                   TGridArray& ZExpl);
+// YExact[i+1] = T[i+1] / (T[i+1] + 1)
+void ExactStepY(int i, const TGridArray& T, TGridArray& YExact);
+// ZExact[i+1] = T[i+1] / ((T[i+1] + 1) * (T[i+1] + 1))
+void ExactStepZ(int i, const TGridArray& T, TGridArray& ZExact);
+
+// For i = 0..n-1: ExplicitStepY, ExplicitStepZ, ExactStepY, ExactStepZ.
+void ExplicitAndExactSteps(int n, double h, const TGridArray& T, TGridArray& YExpl,
+                           TGridArray& ZExpl, TGridArray& YExact, TGridArray& ZExact);
+// For i = 0..n-1: ExplicitStepY, ExplicitStepZ.
+void ExplicitSteps(int n, double h, const TGridArray& T, TGridArray& YExpl, TGridArray& ZExpl);
+
+// Jacobian of the implicit step equations at (Y, Z), with t = t_{i+1}:
+// J11 = 1, J12 = -h / t, J21 = 2hZZ / ((Y-1)(Y-1) t), J22 = 1 - h (4Z + (Y-1)) / ((Y-1) t).
+void JacobianMatrix(TMatrix2& J, double h, double t, double Y, double Z);
+// F1 = (Y - Yold) - (h Z) / t
+double ResidualY(double h, double t, double Y, double Z, double Yold);
+// F2 = (Z - Zold) - ((h Z) ((2Z + Y) - 1)) / ((Y - 1) t)
+double ResidualZ(double h, double t, double Y, double Z, double Zold);
+
+// r = M v for the leading n x n block (n <= 2); n <= 0 leaves r untouched.
+void MatVecProduct(int n, const TMatrix2& M, const TVector2& v, TVector2& r);
+// Solves M x = b by elimination without pivoting, each pivot row scaled to a
+// unit diagonal; M and b are overwritten. A zero pivot divides by zero.
+void GaussSolve(int n, TMatrix2& M, TVector2& x, TVector2& b);
+
+// One Newton iteration for the step to t: X becomes the solution of
+// J(X) X_new = J(X) X - F(X).
+void NewtonUpdate(TVector2& X, double Yold, double Zold, double t, double h);
+
+// K Newton iterations per step (none when K <= 0), starting each step from
+// the previous step's result; writes YImpl, ZImpl at 1..n.
+void ImplicitFixedCount(int n, int K, const TGridArray& T, double h, TGridArray& YImpl,
+                        TGridArray& ZImpl);
+
+// Iterates each step while the larger change of Y and Z exceeds Eps, at most
+// kMaxNewtonIterations times; K becomes the largest count of any step (-1 when
+// n <= 0). *epsNotReached, when given, is set to whether any step stopped at
+// the limit with its change still above Eps.
+void ImplicitToTolerance(int n, int& K, const TGridArray& T, double h, double Eps,
+                         TGridArray& YImpl, TGridArray& ZImpl, bool* epsNotReached = nullptr);

@@ -1,0 +1,179 @@
+#include "numerics/MyFunct.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+#include <type_traits>
+
+#include "MyFunctKernels.h"
+
+namespace {
+
+// Every array must hold indices 0..lastIndex.
+template <class... Arrays>
+void RequireSize(const char* routine, int lastIndex, const Arrays&... arrays) {
+  const std::size_t sizes[] = {arrays.size()...};
+  for (std::size_t size : sizes)
+    if (lastIndex >= 0 && static_cast<std::size_t>(lastIndex) >= size)
+      throw std::out_of_range(std::string(routine) + ": index " + std::to_string(lastIndex) +
+                              " is beyond the array");
+}
+
+void RequireDimension(int n, const char* routine) {
+  if (n > 2) throw std::out_of_range(std::string(routine) + ": dimension above 2");
+}
+
+// Runs step(i, state, checked) for i = 0..n-1 without testing the fault
+// flags, except once per block of steps. When a block raised a fault it is run
+// again from its saved state with every formula checked, which throws at the
+// first formula that faulted. No step overwrites what an earlier step of its
+// block read (step i reads index i and writes i+1), so the rerun sees the
+// inputs the first run saw.
+template <class State, class Step>
+void MarchWithFaultReplay(int n, State& state, const Step& step) {
+  constexpr int kBlock = 256;
+  ClearFloatingPointFaults();
+  for (int first = 0; first < n; first += std::min(kBlock, n - first)) {
+    const int last = first + std::min(kBlock, n - first);
+    const State saved = state;
+    for (int i = first; i < last; ++i) step(i, state, std::false_type{});
+    const FloatingPointFault fault = RaisedFloatingPointFault();
+    if (fault == FloatingPointFault::None) continue;
+    state = saved;
+    ClearFloatingPointFaults();
+    for (int i = first; i < last; ++i) step(i, state, std::true_type{});
+    ThrowFloatingPointError(fault);  // not reproduced by the rerun: still a fault
+  }
+}
+
+struct NoState {};
+
+struct ToleranceState {
+  TVector2 X;
+  int K;
+  bool epsNotReached;
+};
+
+}  // namespace
+
+double StepSize(int n) {
+  ClearFloatingPointFaults();
+  return kernels::Stored<true>(1 / kernels::Extended(n));
+}
+
+void FillGrid(int n, TGridArray& T, double h) {
+  RequireSize("FillGrid", n, T);
+  NoState none;
+  MarchWithFaultReplay(n + 1, none, [&](int i, NoState&, auto checked) {
+    T[i] = kernels::GridPoint<decltype(checked)::value>(i, h);
+  });
+}
+
+void ExplicitStepY(int i, double h, const TGridArray& T, TGridArray& YExpl,
+                   const TGridArray& ZExpl) {
+  ClearFloatingPointFaults();
+  kernels::ExplicitStepY<true>(i, h, T, YExpl, ZExpl);
+}
+
+void ExplicitStepZ(int i, double h, const TGridArray& T, const TGridArray& YExpl,
+                   TGridArray& ZExpl) {
+  ClearFloatingPointFaults();
+  kernels::ExplicitStepZ<true>(i, h, T, YExpl, ZExpl);
+}
+
+void ExactStepY(int i, const TGridArray& T, TGridArray& YExact) {
+  ClearFloatingPointFaults();
+  kernels::ExactStepY<true>(i, T, YExact);
+}
+
+void ExactStepZ(int i, const TGridArray& T, TGridArray& ZExact) {
+  ClearFloatingPointFaults();
+  kernels::ExactStepZ<true>(i, T, ZExact);
+}
+
+void ExplicitAndExactSteps(int n, double h, const TGridArray& T, TGridArray& YExpl,
+                           TGridArray& ZExpl, TGridArray& YExact, TGridArray& ZExact) {
+  RequireSize("ExplicitAndExactSteps", n, T, YExpl, ZExpl, YExact, ZExact);
+  NoState none;
+  MarchWithFaultReplay(n, none, [&](int i, NoState&, auto checked) {
+    constexpr bool kChecked = decltype(checked)::value;
+    kernels::ExplicitStepY<kChecked>(i, h, T, YExpl, ZExpl);
+    kernels::ExplicitStepZ<kChecked>(i, h, T, YExpl, ZExpl);
+    kernels::ExactStepY<kChecked>(i, T, YExact);
+    kernels::ExactStepZ<kChecked>(i, T, ZExact);
+  });
+}
+
+void ExplicitSteps(int n, double h, const TGridArray& T, TGridArray& YExpl, TGridArray& ZExpl) {
+  RequireSize("ExplicitSteps", n, T, YExpl, ZExpl);
+  NoState none;
+  MarchWithFaultReplay(n, none, [&](int i, NoState&, auto checked) {
+    constexpr bool kChecked = decltype(checked)::value;
+    kernels::ExplicitStepY<kChecked>(i, h, T, YExpl, ZExpl);
+    kernels::ExplicitStepZ<kChecked>(i, h, T, YExpl, ZExpl);
+  });
+}
+
+void JacobianMatrix(TMatrix2& J, double h, double t, double Y, double Z) {
+  ClearFloatingPointFaults();
+  kernels::JacobianMatrix<true>(J, h, t, Y, Z);
+}
+
+double ResidualY(double h, double t, double Y, double Z, double Yold) {
+  ClearFloatingPointFaults();
+  return kernels::ResidualY<true>(h, t, Y, Z, Yold);
+}
+
+double ResidualZ(double h, double t, double Y, double Z, double Zold) {
+  ClearFloatingPointFaults();
+  return kernels::ResidualZ<true>(h, t, Y, Z, Zold);
+}
+
+void MatVecProduct(int n, const TMatrix2& M, const TVector2& v, TVector2& r) {
+  RequireDimension(n, "MatVecProduct");
+  ClearFloatingPointFaults();
+  kernels::MatVecProduct<true>(n, M, v, r);
+}
+
+void GaussSolve(int n, TMatrix2& M, TVector2& x, TVector2& b) {
+  RequireDimension(n, "GaussSolve");
+  ClearFloatingPointFaults();
+  kernels::GaussSolve<true>(n, M, x, b);
+}
+
+void NewtonUpdate(TVector2& X, double Yold, double Zold, double t, double h) {
+  ClearFloatingPointFaults();
+  kernels::NewtonUpdate<true>(X, Yold, Zold, t, h);
+}
+
+void ImplicitFixedCount(int n, int K, const TGridArray& T, double h, TGridArray& YImpl,
+                        TGridArray& ZImpl) {
+  RequireSize("ImplicitFixedCount", n, T, YImpl, ZImpl);
+  if (n <= 0) return;
+  TVector2 X{YImpl[0], ZImpl[0]};
+  MarchWithFaultReplay(n, X, [&](int i, TVector2& x, auto checked) {
+    constexpr bool kChecked = decltype(checked)::value;
+    if (K > 0) kernels::FixedCountStep<kChecked>(x, K, YImpl[i], ZImpl[i], T[i + 1], h);
+    YImpl[i + 1] = x[0];
+    ZImpl[i + 1] = x[1];
+  });
+}
+
+void ImplicitToTolerance(int n, int& K, const TGridArray& T, double h, double Eps,
+                         TGridArray& YImpl, TGridArray& ZImpl, bool* epsNotReached) {
+  RequireSize("ImplicitToTolerance", n, T, YImpl, ZImpl);
+  ToleranceState state{{0, 0}, -1, false};
+  if (n > 0) {
+    state.X = {YImpl[0], ZImpl[0]};
+    MarchWithFaultReplay(n, state, [&](int i, ToleranceState& s, auto checked) {
+      constexpr bool kChecked = decltype(checked)::value;
+      const int count = kernels::ToleranceStep<kChecked>(s.X, Eps, kMaxNewtonIterations, YImpl[i],
+                                                         ZImpl[i], T[i + 1], h, s.epsNotReached);
+      if (s.K < count) s.K = count;
+      YImpl[i + 1] = s.X[0];
+      ZImpl[i + 1] = s.X[1];
+    });
+  }
+  K = state.K;
+  if (epsNotReached != nullptr) *epsNotReached = state.epsNotReached;
+}

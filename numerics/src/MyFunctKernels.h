@@ -1,0 +1,179 @@
+#pragma once
+
+// The formulas behind MyFunct.h, once for each way of checking faults:
+// kChecked = true tests the fault flags after every stored result and throws
+// at the first formula that raised one; kChecked = false leaves the flags for
+// the caller to test later. Both compute the same bits.
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+
+#include "numerics/FloatingPointFaults.h"
+#include "numerics/MyTypes.h"
+
+namespace kernels {
+
+using Extended = long double;
+
+template <bool kChecked>
+inline double Stored(Extended value) {
+  const double stored = static_cast<double>(value);
+  if constexpr (kChecked) ThrowIfFloatingPointFault(stored);
+  return stored;
+}
+
+inline bool SameBits(const TVector2& a, const TVector2& b) {
+  return std::memcmp(a.data(), b.data(), sizeof(TVector2)) == 0;
+}
+
+template <bool kChecked>
+inline double GridPoint(int i, double h) {
+  return Stored<kChecked>(Extended(i) * h + 1);
+}
+
+template <bool kChecked>
+inline void ExplicitStepY(int i, double h, const TGridArray& T, TGridArray& YExpl,
+                          const TGridArray& ZExpl) {
+  YExpl[i + 1] = Stored<kChecked>(Extended(h) * ZExpl[i] / T[i] + YExpl[i]);
+}
+
+template <bool kChecked>
+inline void ExplicitStepZ(int i, double h, const TGridArray& T, const TGridArray& YExpl,
+                          TGridArray& ZExpl) {
+  const Extended a = Extended(h) * ZExpl[i];
+  const Extended b = (2 * Extended(ZExpl[i]) + YExpl[i]) - 1;
+  const Extended c = (Extended(YExpl[i]) - 1) * T[i];
+  ZExpl[i + 1] = Stored<kChecked>(a * b / c + ZExpl[i]);
+}
+
+template <bool kChecked>
+inline void ExactStepY(int i, const TGridArray& T, TGridArray& YExact) {
+  const Extended t = T[i + 1];
+  YExact[i + 1] = Stored<kChecked>(t / (t + 1));
+}
+
+template <bool kChecked>
+inline void ExactStepZ(int i, const TGridArray& T, TGridArray& ZExact) {
+  const Extended t = T[i + 1];
+  const Extended s = t + 1;
+  ZExact[i + 1] = Stored<kChecked>(t / (s * s));
+}
+
+template <bool kChecked>
+inline void JacobianMatrix(TMatrix2& J, double h, double t, double Y, double Z) {
+  const Extended yMinus1 = Extended(Y) - 1;
+  J[0][0] = 1;
+  J[0][1] = Stored<kChecked>(-Extended(h) / t);
+  J[1][0] = Stored<kChecked>((2 * Extended(h) * Z * Z) / (yMinus1 * yMinus1 * t));
+  J[1][1] = Stored<kChecked>(1 - (Extended(h) * (4 * Extended(Z) + yMinus1)) / (yMinus1 * t));
+}
+
+template <bool kChecked>
+inline double ResidualY(double h, double t, double Y, double Z, double Yold) {
+  return Stored<kChecked>((Extended(Y) - Yold) - (Extended(h) * Z) / t);
+}
+
+template <bool kChecked>
+inline double ResidualZ(double h, double t, double Y, double Z, double Zold) {
+  const Extended hz = Extended(h) * Z;
+  return Stored<kChecked>((Extended(Z) - Zold) -
+                          (hz * ((2 * Extended(Z) + Y) - 1)) / ((Extended(Y) - 1) * t));
+}
+
+template <bool kChecked>
+inline void MatVecProduct(int n, const TMatrix2& M, const TVector2& v, TVector2& r) {
+  for (int i = 0; i < n; ++i) {
+    r[i] = 0;
+    for (int j = 0; j < n; ++j) r[i] = Stored<kChecked>(Extended(r[i]) + Extended(M[i][j]) * v[j]);
+  }
+}
+
+template <bool kChecked>
+inline void GaussSolve(int n, TMatrix2& M, TVector2& x, TVector2& b) {
+  for (int k = 0; k < n; ++k) {
+    const double d = Stored<kChecked>(1 / Extended(M[k][k]));
+    M[k][k] = 1;
+    for (int j = k + 1; j < n; ++j) M[k][j] = Stored<kChecked>(Extended(M[k][j]) * d);
+    b[k] = Stored<kChecked>(Extended(b[k]) * d);
+    for (int i = k + 1; i < n; ++i) {
+      const double f = M[i][k];
+      M[i][k] = 0;
+      for (int j = k + 1; j < n; ++j)
+        M[i][j] = Stored<kChecked>(Extended(M[i][j]) - Extended(M[k][j]) * f);
+      b[i] = Stored<kChecked>(Extended(b[i]) - Extended(b[k]) * f);
+    }
+  }
+  if (n <= 0) return;
+  x[n - 1] = b[n - 1];
+  for (int i = n - 2; i >= 0; --i) {
+    double s = b[i];
+    for (int j = i + 1; j < n; ++j) s = Stored<kChecked>(Extended(s) - Extended(M[i][j]) * x[j]);
+    x[i] = s;
+  }
+}
+
+template <bool kChecked>
+inline void NewtonUpdate(TVector2& X, double Yold, double Zold, double t, double h) {
+  TMatrix2 J;
+  JacobianMatrix<kChecked>(J, h, t, X[0], X[1]);
+  TVector2 r;
+  MatVecProduct<kChecked>(2, J, X, r);
+  r[0] = Stored<kChecked>(Extended(r[0]) - ResidualY<kChecked>(h, t, X[0], X[1], Yold));
+  r[1] = Stored<kChecked>(Extended(r[1]) - ResidualZ<kChecked>(h, t, X[0], X[1], Zold));
+  GaussSolve<kChecked>(2, J, X, r);
+}
+
+// K Newton iterations of one step. An update depends only on its iterate, so
+// once one returns the iterate it was given (a fixed point) or the one before
+// (a two-cycle), the remaining iterations are known without computing them.
+template <bool kChecked>
+inline void FixedCountStep(TVector2& X, int K, double Yold, double Zold, double t, double h) {
+  TVector2 twoBack{};
+  for (int k = 1; k <= K; ++k) {
+    const TVector2 oneBack = X;
+    NewtonUpdate<kChecked>(X, Yold, Zold, t, h);
+    if (SameBits(X, oneBack)) return;
+    if (k >= 2 && SameBits(X, twoBack)) {
+      if ((K - k) % 2 != 0) X = oneBack;
+      return;
+    }
+    twoBack = oneBack;
+  }
+}
+
+// Newton iterations of one step while the larger change exceeds Eps, at most
+// kMaxIterations; returns the count. On a fixed point or a two-cycle every
+// later change equals the current one, so a loop that would go on runs to the
+// limit: it is ended there at once, with the iterate of the limit.
+template <bool kChecked>
+inline int ToleranceStep(TVector2& X, double Eps, int kMaxIterations, double Yold, double Zold,
+                         double t, double h, bool& epsNotReached) {
+  int count = 0;
+  double diff = kInitialToleranceChange;
+  TVector2 twoBack{};
+  while (diff > Eps) {
+    if (count == kMaxIterations) {
+      epsNotReached = true;
+      break;
+    }
+    ++count;
+    const TVector2 oneBack = X;
+    NewtonUpdate<kChecked>(X, Yold, Zold, t, h);
+    const double a = Stored<kChecked>(std::fabs(Extended(oneBack[0]) - X[0]));
+    const double b = Stored<kChecked>(std::fabs(Extended(oneBack[1]) - X[1]));
+    diff = a > b ? a : b;
+    if (!(diff > Eps) || count == kMaxIterations) continue;
+    const bool fixedPoint = SameBits(X, oneBack);
+    if (fixedPoint || (count >= 2 && SameBits(X, twoBack))) {
+      if (!fixedPoint && (kMaxIterations - count) % 2 != 0) X = oneBack;
+      count = kMaxIterations;
+      epsNotReached = true;
+      break;
+    }
+    twoBack = oneBack;
+  }
+  return count;
+}
+
+}  // namespace kernels

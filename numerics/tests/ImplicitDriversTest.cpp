@@ -1,0 +1,216 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "numerics/MyFunct.h"
+
+namespace {
+
+constexpr double kUnset = -999.0;
+
+struct Grid {
+  explicit Grid(int n)
+      : n(n), h(StepSize(n)), T(n + 1), YImpl(n + 1, kUnset), ZImpl(n + 1, kUnset) {
+    FillGrid(n, T, h);
+    YImpl[0] = kInitialY;
+    ZImpl[0] = kInitialZ;
+  }
+  int n;
+  double h;
+  TGridArray T, YImpl, ZImpl;
+};
+
+// What the plain loops saw: how often an update returned its own iterate or
+// the one before it.
+struct LoopStats {
+  int fixedPoints = 0;
+  int twoCycles = 0;
+};
+
+void Observe(const TVector2& next, const TVector2& oneBack, const TVector2& twoBack, int k,
+             LoopStats& stats) {
+  if (next == oneBack)
+    ++stats.fixedPoints;
+  else if (k >= 2 && next == twoBack)
+    ++stats.twoCycles;
+}
+
+// Every iteration performed, no shortcut.
+void PlainFixedCount(Grid& g, int K, LoopStats& stats) {
+  TVector2 X{g.YImpl[0], g.ZImpl[0]};
+  for (int i = 0; i < g.n; ++i) {
+    TVector2 twoBack{}, oneBack{};
+    for (int k = 1; k <= K; ++k) {
+      twoBack = oneBack;
+      oneBack = X;
+      NewtonUpdate(X, g.YImpl[i], g.ZImpl[i], g.T[i + 1], g.h);
+      Observe(X, oneBack, twoBack, k, stats);
+    }
+    g.YImpl[i + 1] = X[0];
+    g.ZImpl[i + 1] = X[1];
+  }
+}
+
+int PlainToTolerance(Grid& g, double Eps, bool& notReached, LoopStats& stats) {
+  TVector2 X{g.YImpl[0], g.ZImpl[0]};
+  int K = -1;
+  notReached = false;
+  for (int i = 0; i < g.n; ++i) {
+    int count = 0;
+    double diff = kInitialToleranceChange;
+    TVector2 twoBack{}, oneBack{};
+    while (diff > Eps && count < kMaxNewtonIterations) {
+      ++count;
+      twoBack = oneBack;
+      oneBack = X;
+      NewtonUpdate(X, g.YImpl[i], g.ZImpl[i], g.T[i + 1], g.h);
+      Observe(X, oneBack, twoBack, count, stats);
+      diff = std::max(std::fabs(oneBack[0] - X[0]), std::fabs(oneBack[1] - X[1]));
+    }
+    notReached = notReached || diff > Eps;
+    K = std::max(K, count);
+    g.YImpl[i + 1] = X[0];
+    g.ZImpl[i + 1] = X[1];
+  }
+  return K;
+}
+
+TEST(ImplicitToTolerance, UnitStepStopsAfterTwoIterations) {
+  Grid g(1);
+  int K = 0;
+  ImplicitToTolerance(1, K, g.T, g.h, 0.01, g.YImpl, g.ZImpl);
+  EXPECT_EQ(K, 2);
+  TVector2 X{0.5, 0.25};
+  NewtonUpdate(X, 0.5, 0.25, 2, 1);
+  NewtonUpdate(X, 0.5, 0.25, 2, 1);
+  EXPECT_EQ(g.YImpl[1], X[0]);
+  EXPECT_EQ(g.ZImpl[1], X[1]);
+}
+
+TEST(ImplicitToTolerance, CountsAndLimitsPerTolerance) {
+  const struct {
+    int n;
+    double eps;
+    int K;
+    bool notReached;
+  } cases[] = {
+      {100, 0.01, 1, false},  {100, 15299, 1, false}, {100, 15300, 0, false},
+      {100, 1e300, 0, false}, {100, 1e-12, 3, false}, {100, 1e-300, 100, true},
+      {100, 0, 100, true},    {100, -1, 100, true},   {1, 0.01, 2, false},
+      {10, 0.01, 2, false},   {1000, 0.01, 1, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "n=" << c.n << " eps=" << c.eps);
+    Grid g(c.n), plain(c.n);
+    int K = 0;
+    bool notReached = !c.notReached;
+    ImplicitToTolerance(c.n, K, g.T, g.h, c.eps, g.YImpl, g.ZImpl, &notReached);
+    EXPECT_EQ(K, c.K);
+    EXPECT_EQ(notReached, c.notReached);
+    LoopStats stats;
+    bool plainNotReached = false;
+    EXPECT_EQ(PlainToTolerance(plain, c.eps, plainNotReached, stats), c.K);
+    EXPECT_EQ(g.YImpl, plain.YImpl);
+    EXPECT_EQ(g.ZImpl, plain.ZImpl);
+  }
+}
+
+TEST(ImplicitToTolerance, NoIterationKeepsTheInitialValues) {
+  Grid g(5);
+  int K = 0;
+  ImplicitToTolerance(5, K, g.T, g.h, 15300, g.YImpl, g.ZImpl);
+  EXPECT_EQ(K, 0);
+  EXPECT_EQ(g.YImpl, TGridArray(6, 0.5));
+  EXPECT_EQ(g.ZImpl, TGridArray(6, 0.25));
+}
+
+TEST(ImplicitDrivers, NoStepsWriteNothing) {
+  for (int n : {0, -4}) {
+    TGridArray T{1, 2}, Y{0.5, kUnset}, Z{0.25, kUnset};
+    int K = 0;
+    ImplicitToTolerance(n, K, T, 0.5, 0.01, Y, Z);
+    EXPECT_EQ(K, -1);
+    ImplicitFixedCount(n, 5, T, 0.5, Y, Z);
+    EXPECT_EQ(Y, (TGridArray{0.5, kUnset}));
+    EXPECT_EQ(Z, (TGridArray{0.25, kUnset}));
+  }
+}
+
+TEST(ImplicitDrivers, RefuseArraysTooShort) {
+  TGridArray T(3), Y(2), Z(3);
+  int K = 0;
+  EXPECT_THROW(ImplicitFixedCount(2, 1, T, 0.5, Y, Z), std::out_of_range);
+  EXPECT_THROW(ImplicitToTolerance(2, K, T, 0.5, 0.01, Y, Z), std::out_of_range);
+}
+
+TEST(ImplicitFixedCount, NoIterationRepeatsTheInitialValues) {
+  for (int K : {0, -3}) {
+    Grid g(4);
+    ImplicitFixedCount(4, K, g.T, g.h, g.YImpl, g.ZImpl);
+    EXPECT_EQ(g.YImpl, TGridArray(5, 0.5));
+    EXPECT_EQ(g.ZImpl, TGridArray(5, 0.25));
+  }
+}
+
+// Skipping the iterations that can no longer change anything must give the
+// bits of performing them all, for either parity of what is left.
+TEST(ImplicitFixedCount, EqualsEveryIterationPerformed) {
+  LoopStats seen;
+  for (int n : {1, 2, 3, 10, 100, 300}) {
+    for (int K : {1, 2, 3, 4, 5, 6, 7, 8, 50, 51}) {
+      SCOPED_TRACE(testing::Message() << "n=" << n << " K=" << K);
+      Grid g(n), plain(n);
+      ImplicitFixedCount(n, K, g.T, g.h, g.YImpl, g.ZImpl);
+      PlainFixedCount(plain, K, seen);
+      EXPECT_EQ(g.YImpl, plain.YImpl);
+      EXPECT_EQ(g.ZImpl, plain.ZImpl);
+    }
+  }
+  // The table must reach both shortcuts, or it proves nothing about them.
+  EXPECT_GT(seen.fixedPoints, 0);
+  EXPECT_GT(seen.twoCycles, 0);
+}
+
+TEST(ImplicitFixedCount, AHugeCountFinishesAndEqualsItsParity) {
+  // Once settled, an even and an odd count both land where 50 and 51 land.
+  Grid huge(100), hugeOdd(100), even(100), odd(100);
+  ImplicitFixedCount(100, 2000000000, huge.T, huge.h, huge.YImpl, huge.ZImpl);
+  ImplicitFixedCount(100, 2000000001, hugeOdd.T, hugeOdd.h, hugeOdd.YImpl, hugeOdd.ZImpl);
+  ImplicitFixedCount(100, 50, even.T, even.h, even.YImpl, even.ZImpl);
+  ImplicitFixedCount(100, 51, odd.T, odd.h, odd.YImpl, odd.ZImpl);
+  EXPECT_EQ(huge.YImpl, even.YImpl);
+  EXPECT_EQ(huge.ZImpl, even.ZImpl);
+  EXPECT_EQ(hugeOdd.YImpl, odd.YImpl);
+  EXPECT_EQ(hugeOdd.ZImpl, odd.ZImpl);
+}
+
+TEST(ImplicitDrivers, FaultOnTheGridEndsTheMarch) {
+  Grid g(600);
+  g.T[400] = 0;  // the step to t[400] divides by t
+  int K = 0;
+  try {
+    ImplicitToTolerance(600, K, g.T, g.h, 0.01, g.YImpl, g.ZImpl);
+    ADD_FAILURE() << "no fault";
+  } catch (const FloatingPointError& e) {
+    EXPECT_EQ(e.fault(), FloatingPointFault::DivisionByZero);
+  }
+  EXPECT_EQ(K, 0);  // K is written only by a completed march
+  EXPECT_THROW(ImplicitFixedCount(600, 3, g.T, g.h, g.YImpl, g.ZImpl), FloatingPointError);
+}
+
+TEST(ImplicitDrivers, FirstFaultOfABlockWins) {
+  // Step 0 starts at Y = 1, Z = 0: the Jacobian is 0 / 0. A later step in the
+  // same block would divide by t = 0; the invalid operation came first.
+  Grid g(10);
+  g.YImpl[0] = 1;
+  g.ZImpl[0] = 0;
+  g.T[5] = 0;
+  try {
+    ImplicitFixedCount(10, 1, g.T, g.h, g.YImpl, g.ZImpl);
+    ADD_FAILURE() << "no fault";
+  } catch (const FloatingPointError& e) {
+    EXPECT_EQ(e.fault(), FloatingPointFault::InvalidOperation);
+  }
+}
+
+}  // namespace
