@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "numerics/FloatingPointFaults.h"
+#include "numerics/MyFunct.h"
 #include "numerics/MyTypes.h"
 
 namespace kernels {
@@ -32,32 +33,51 @@ inline double GridPoint(int i, double h) {
   return Stored<kChecked>(Extended(i) * h + 1);
 }
 
+// One explicit Euler step from (Y, Z) at t; each returns its new value.
+template <bool kChecked>
+inline double ExplicitY(double h, double t, double Y, double Z) {
+  return Stored<kChecked>(Extended(h) * Z / t + Y);
+}
+
+template <bool kChecked>
+inline double ExplicitZ(double h, double t, double Y, double Z) {
+  const Extended a = Extended(h) * Z;
+  const Extended b = (2 * Extended(Z) + Y) - 1;
+  const Extended c = (Extended(Y) - 1) * t;
+  return Stored<kChecked>(a * b / c + Z);
+}
+
+template <bool kChecked>
+inline double ExactY(double t) {
+  return Stored<kChecked>(Extended(t) / (Extended(t) + 1));
+}
+
+template <bool kChecked>
+inline double ExactZ(double t) {
+  const Extended s = Extended(t) + 1;
+  return Stored<kChecked>(Extended(t) / (s * s));
+}
+
 template <bool kChecked>
 inline void ExplicitStepY(int i, double h, const TGridArray& T, TGridArray& YExpl,
                           const TGridArray& ZExpl) {
-  YExpl[i + 1] = Stored<kChecked>(Extended(h) * ZExpl[i] / T[i] + YExpl[i]);
+  YExpl[i + 1] = ExplicitY<kChecked>(h, T[i], YExpl[i], ZExpl[i]);
 }
 
 template <bool kChecked>
 inline void ExplicitStepZ(int i, double h, const TGridArray& T, const TGridArray& YExpl,
                           TGridArray& ZExpl) {
-  const Extended a = Extended(h) * ZExpl[i];
-  const Extended b = (2 * Extended(ZExpl[i]) + YExpl[i]) - 1;
-  const Extended c = (Extended(YExpl[i]) - 1) * T[i];
-  ZExpl[i + 1] = Stored<kChecked>(a * b / c + ZExpl[i]);
+  ZExpl[i + 1] = ExplicitZ<kChecked>(h, T[i], YExpl[i], ZExpl[i]);
 }
 
 template <bool kChecked>
 inline void ExactStepY(int i, const TGridArray& T, TGridArray& YExact) {
-  const Extended t = T[i + 1];
-  YExact[i + 1] = Stored<kChecked>(t / (t + 1));
+  YExact[i + 1] = ExactY<kChecked>(T[i + 1]);
 }
 
 template <bool kChecked>
 inline void ExactStepZ(int i, const TGridArray& T, TGridArray& ZExact) {
-  const Extended t = T[i + 1];
-  const Extended s = t + 1;
-  ZExact[i + 1] = Stored<kChecked>(t / (s * s));
+  ZExact[i + 1] = ExactZ<kChecked>(T[i + 1]);
 }
 
 template <bool kChecked>
