@@ -26,27 +26,30 @@ struct Arrays {
   TGridArray T, YExpl, ZExpl, YExact, ZExact, YImpl, ZImpl;
 };
 
-// Both passes through the public, checked routines, as the run calls them.
+// Both passes through the public, checked routines, as the run calls them:
+// the first into arrays, the second to its end values only.
 void Core(benchmark::State& state, bool toTolerance) {
-  const int n0 = static_cast<int>(state.range(0));
+  const int n = static_cast<int>(state.range(0));
   for (auto _ : state) {
-    Arrays a(n0);
-    for (int n : {n0, 2 * n0}) {
-      const double h = StepSize(n);
-      FillGrid(n, a.T, h);
-      a.YExpl[0] = a.YImpl[0] = a.YExact[0] = kInitialY;
-      a.ZExpl[0] = a.ZImpl[0] = a.ZExact[0] = kInitialZ;
-      if (n == n0)
-        ExplicitAndExactSteps(n, h, a.T, a.YExpl, a.ZExpl, a.YExact, a.ZExact);
-      else
-        ExplicitSteps(n, h, a.T, a.YExpl, a.ZExpl);
-      int K = 0;
-      if (toTolerance)
-        ImplicitToTolerance(n, K, a.T, h, kEps, a.YImpl, a.ZImpl);
-      else
-        ImplicitFixedCount(n, kFixedCount, a.T, h, a.YImpl, a.ZImpl);
-      benchmark::DoNotOptimize(K);
+    Arrays a(n);
+    const double h = StepSize(n);
+    FillGrid(n, a.T, h);
+    a.YExpl[0] = a.YImpl[0] = a.YExact[0] = kInitialY;
+    a.ZExpl[0] = a.ZImpl[0] = a.ZExact[0] = kInitialZ;
+    ExplicitAndExactSteps(n, h, a.T, a.YExpl, a.ZExpl, a.YExact, a.ZExact);
+    double Y = kInitialY, Z = kInitialZ, YImpl = kInitialY, ZImpl = kInitialZ;
+    const double h2 = StepSize(2 * n);
+    ExplicitStepsToEnd(2 * n, h2, Y, Z);
+    int K = 0;
+    if (toTolerance) {
+      ImplicitToTolerance(n, K, a.T, h, kEps, a.YImpl, a.ZImpl);
+      ImplicitToToleranceToEnd(2 * n, K, h2, kEps, YImpl, ZImpl);
+    } else {
+      ImplicitFixedCount(n, kFixedCount, a.T, h, a.YImpl, a.ZImpl);
+      ImplicitFixedCountToEnd(2 * n, kFixedCount, h2, YImpl, ZImpl);
     }
+    benchmark::DoNotOptimize(K);
+    benchmark::DoNotOptimize(Y + Z + YImpl + ZImpl);
     benchmark::DoNotOptimize(a.YImpl.data());
   }
 }

@@ -104,16 +104,6 @@ void ExplicitAndExactSteps(int n, double h, const TGridArray& T, TGridArray& YEx
   });
 }
 
-void ExplicitSteps(int n, double h, const TGridArray& T, TGridArray& YExpl, TGridArray& ZExpl) {
-  RequireSize("ExplicitSteps", n, T, YExpl, ZExpl);
-  NoState none;
-  MarchWithFaultReplay(n, none, [&](int i, NoState&, auto checked) {
-    constexpr bool kChecked = decltype(checked)::value;
-    kernels::ExplicitStepY<kChecked>(i, h, T, YExpl, ZExpl);
-    kernels::ExplicitStepZ<kChecked>(i, h, T, YExpl, ZExpl);
-  });
-}
-
 void JacobianMatrix(TMatrix2& J, double h, double t, double Y, double Z) {
   ClearFloatingPointFaults();
   kernels::JacobianMatrix<true>(J, h, t, Y, Z);
@@ -175,5 +165,47 @@ void ImplicitToTolerance(int n, int& K, const TGridArray& T, double h, double Ep
     });
   }
   K = state.K;
+  if (epsNotReached != nullptr) *epsNotReached = state.epsNotReached;
+}
+
+void ExplicitStepsToEnd(int n, double h, double& Y, double& Z) {
+  TVector2 state{Y, Z};
+  MarchWithFaultReplay(n, state, [&](int i, TVector2& v, auto checked) {
+    constexpr bool kChecked = decltype(checked)::value;
+    const double t = kernels::GridPoint<kChecked>(i, h);
+    const double y = kernels::ExplicitY<kChecked>(h, t, v[0], v[1]);
+    v[1] = kernels::ExplicitZ<kChecked>(h, t, v[0], v[1]);
+    v[0] = y;
+  });
+  Y = state[0];
+  Z = state[1];
+}
+
+void ImplicitFixedCountToEnd(int n, int K, double h, double& Y, double& Z) {
+  TVector2 X{Y, Z};
+  MarchWithFaultReplay(n, X, [&](int i, TVector2& x, auto checked) {
+    constexpr bool kChecked = decltype(checked)::value;
+    const double t = kernels::GridPoint<kChecked>(i + 1, h);
+    const TVector2 old = x;
+    if (K > 0) kernels::FixedCountStep<kChecked>(x, K, old[0], old[1], t, h);
+  });
+  Y = X[0];
+  Z = X[1];
+}
+
+void ImplicitToToleranceToEnd(int n, int& K, double h, double Eps, double& Y, double& Z,
+                              bool* epsNotReached) {
+  ToleranceState state{{Y, Z}, -1, false};
+  MarchWithFaultReplay(n, state, [&](int i, ToleranceState& s, auto checked) {
+    constexpr bool kChecked = decltype(checked)::value;
+    const double t = kernels::GridPoint<kChecked>(i + 1, h);
+    const TVector2 old = s.X;
+    const int count = kernels::ToleranceStep<kChecked>(s.X, Eps, kMaxNewtonIterations, old[0],
+                                                       old[1], t, h, s.epsNotReached);
+    if (s.K < count) s.K = count;
+  });
+  K = state.K;
+  Y = state.X[0];
+  Z = state.X[1];
   if (epsNotReached != nullptr) *epsNotReached = state.epsNotReached;
 }

@@ -112,12 +112,21 @@ TEST(ExplicitAndExact, MarchEqualsTheStepsOneByOne) {
     EXPECT_EQ(marched.YExact, single.YExact) << n;
     EXPECT_EQ(marched.ZExact, single.ZExact) << n;
 
-    FirstPass explicitOnly(n);
-    ExplicitSteps(n, explicitOnly.h, explicitOnly.T, explicitOnly.YExpl, explicitOnly.ZExpl);
-    EXPECT_EQ(explicitOnly.YExpl, single.YExpl) << n;
-    EXPECT_EQ(explicitOnly.ZExpl, single.ZExpl) << n;
-    EXPECT_EQ(explicitOnly.YExact[n], kUnset) << n;
+    // Without arrays: the same end values, bit for bit.
+    double Y = kInitialY, Z = kInitialZ;
+    ExplicitStepsToEnd(n, single.h, Y, Z);
+    EXPECT_EQ(Y, single.YExpl[n]) << n;
+    EXPECT_EQ(Z, single.ZExpl[n]) << n;
   }
+}
+
+TEST(ExplicitAndExact, MarchToTheEndKeepsItsStartOnAFault) {
+  double Y = 1, Z = kInitialZ;  // the first step divides by Y - 1
+  EXPECT_THROW(ExplicitStepsToEnd(300, 1.0 / 300, Y, Z), FloatingPointError);
+  EXPECT_EQ(Y, 1);
+  EXPECT_EQ(Z, kInitialZ);
+  ExplicitStepsToEnd(0, 1, Y, Z);  // no steps, no change
+  EXPECT_EQ(Y, 1);
 }
 
 TEST(ExplicitAndExact, MarchRefusesArraysTooShort) {
@@ -125,7 +134,6 @@ TEST(ExplicitAndExact, MarchRefusesArraysTooShort) {
   TGridArray shortZ(4);
   EXPECT_THROW(ExplicitAndExactSteps(4, p.h, p.T, p.YExpl, shortZ, p.YExact, p.ZExact),
                std::out_of_range);
-  EXPECT_THROW(ExplicitSteps(4, p.h, p.T, p.YExpl, shortZ), std::out_of_range);
 }
 
 }  // namespace

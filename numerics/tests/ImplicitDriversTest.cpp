@@ -184,6 +184,44 @@ TEST(ImplicitFixedCount, AHugeCountFinishesAndEqualsItsParity) {
   EXPECT_EQ(hugeOdd.ZImpl, odd.ZImpl);
 }
 
+// The drivers without arrays end where the drivers with arrays end.
+TEST(ImplicitDrivers, MarchesToTheEndEqualTheArrayMarches) {
+  for (int n : {1, 2, 3, 255, 256, 257, 2000}) {
+    for (int K : {0, 1, 3, 50}) {
+      SCOPED_TRACE(testing::Message() << "n=" << n << " K=" << K);
+      Grid g(n);
+      ImplicitFixedCount(n, K, g.T, g.h, g.YImpl, g.ZImpl);
+      double Y = kInitialY, Z = kInitialZ;
+      ImplicitFixedCountToEnd(n, K, g.h, Y, Z);
+      EXPECT_EQ(Y, g.YImpl[n]);
+      EXPECT_EQ(Z, g.ZImpl[n]);
+    }
+    for (double eps : {0.01, 1e-12, 1e-300, 15300.0}) {
+      SCOPED_TRACE(testing::Message() << "n=" << n << " Eps=" << eps);
+      Grid g(n);
+      int K = 0, streamedK = 0;
+      bool notReached = false, streamedNotReached = false;
+      ImplicitToTolerance(n, K, g.T, g.h, eps, g.YImpl, g.ZImpl, &notReached);
+      double Y = kInitialY, Z = kInitialZ;
+      ImplicitToToleranceToEnd(n, streamedK, g.h, eps, Y, Z, &streamedNotReached);
+      EXPECT_EQ(Y, g.YImpl[n]);
+      EXPECT_EQ(Z, g.ZImpl[n]);
+      EXPECT_EQ(streamedK, K);
+      EXPECT_EQ(streamedNotReached, notReached);
+    }
+  }
+}
+
+TEST(ImplicitDrivers, MarchesToTheEndKeepTheirStartOnAFault) {
+  double Y = 1, Z = 0;  // the Jacobian at the start is 0 / 0
+  int K = 7;
+  EXPECT_THROW(ImplicitToToleranceToEnd(10, K, 0.1, 0.01, Y, Z), FloatingPointError);
+  EXPECT_THROW(ImplicitFixedCountToEnd(10, 2, 0.1, Y, Z), FloatingPointError);
+  EXPECT_EQ(K, 7);
+  EXPECT_EQ(Y, 1);
+  EXPECT_EQ(Z, 0);
+}
+
 TEST(ImplicitDrivers, FaultOnTheGridEndsTheMarch) {
   Grid g(600);
   g.T[400] = 0;  // the step to t[400] divides by t

@@ -1,52 +1,93 @@
 #include "experiment/ExperimentRun.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <exception>
+#include <thread>
 
+#include "MarchTasks.h"
 #include "experiment/TextConversions.h"
 #include "numerics/MyFunct.h"
 
 namespace {
 
-struct Curve {
-  CheckBox box;
-  Series series;
-  const TGridArray* values;
-};
-
-// Working storage of one run, sized once for the doubled grid of the second
-// pass; the exact solution is computed on the first grid only.
-struct RunArrays {
-  explicit RunArrays(int n)
-      : T(2 * std::size_t(n) + 1),
-        YExpl(T.size()),
-        ZExpl(T.size()),
-        YExact(std::size_t(n) + 1),
-        ZExact(std::size_t(n) + 1),
-        YImpl(T.size()),
-        ZImpl(T.size()) {}
-
-  TGridArray T, YExpl, ZExpl, YExact, ZExact, YImpl, ZImpl;
-};
-
-// The implicit scheme in the run's mode; returns K as Edit2 is to show it.
+// The implicit scheme in the run's mode.
 struct ImplicitMode {
-  bool toTolerance;
-  int K;
-  double Eps;
+  bool toTolerance = true;
+  int K = 0;
+  double Eps = 0;
 };
 
-int SolveImplicit(const ImplicitMode& mode, int n, const TGridArray& T, double h, TGridArray& YImpl,
-                  TGridArray& ZImpl, bool& epsNotReached) {
-  if (!mode.toTolerance) {
-    ImplicitFixedCount(n, mode.K, T, h, YImpl, ZImpl);
-    return mode.K;
+// Reads the mode and K or Eps in the order the window is read; an input the
+// run rejects is kept, to be raised where the run reaches it.
+ImplicitMode ReadMode(const ExperimentWindow& window, const std::string& decimalSeparator,
+                      std::exception_ptr& inputError) {
+  ImplicitMode mode;
+  mode.toTolerance = window.Checked(CheckBox::CheckBox7);
+  try {
+    if (mode.toTolerance) {
+      mode.Eps = StrToFloat(window.Text(EditField::Edit3), decimalSeparator);
+      if (!(mode.Eps > 0)) throw InputError(kEpsNotPositiveMessage);
+    } else {
+      mode.K = StrToInt(window.Text(EditField::Edit2));
+    }
+  } catch (...) {
+    inputError = std::current_exception();
   }
-  int K = 0;
-  bool notReached = false;
-  ImplicitToTolerance(n, K, T, h, mode.Eps, YImpl, ZImpl, &notReached);
-  epsNotReached = epsNotReached || notReached;
-  return K;
+  return mode;
+}
+
+// The N-step pass: the curves on the chart.
+struct FirstPass {
+  TGridArray T, YExpl, ZExpl, YExact, ZExact, YImpl, ZImpl;
+  int K = 0;  // as Edit2 shows it
+  bool epsNotReached = false;
+};
+
+// The 2N-step pass: its values at t = 2.
+struct SecondPass {
+  TVector2 explicitEnd{};
+  TVector2 implicitEnd{};
+  bool epsNotReached = false;
+};
+
+// Arrays are sized and first touched by the march that fills them, so that
+// their pages are faulted in on its thread.
+TGridArray Started(int n, double start) {
+  TGridArray values(std::size_t(n) + 1);
+  values[0] = start;
+  return values;
+}
+
+void MarchExplicitAndExact(int N, double h, const RunOptions& options, FirstPass& p) {
+  p.YExpl = Started(N, options.explicitStart[0]);
+  p.ZExpl = Started(N, options.explicitStart[1]);
+  p.YExact = Started(N, kInitialY);
+  p.ZExact = Started(N, kInitialZ);
+  ExplicitAndExactSteps(N, h, p.T, p.YExpl, p.ZExpl, p.YExact, p.ZExact);
+}
+
+void MarchImplicit(int N, double h, const ImplicitMode& mode, const RunOptions& options,
+                   FirstPass& p) {
+  p.YImpl = Started(N, options.implicitStart[0]);
+  p.ZImpl = Started(N, options.implicitStart[1]);
+  if (mode.toTolerance) {
+    ImplicitToTolerance(N, p.K, p.T, h, mode.Eps, p.YImpl, p.ZImpl, &p.epsNotReached);
+  } else {
+    ImplicitFixedCount(N, mode.K, p.T, h, p.YImpl, p.ZImpl);
+    p.K = mode.K;
+  }
+}
+
+void MarchImplicitToEnd(int n, double h, const ImplicitMode& mode, TVector2& X,
+                        bool& epsNotReached) {
+  if (mode.toTolerance) {
+    int unusedK = 0;  // the second pass's count is shown nowhere
+    ImplicitToToleranceToEnd(n, unusedK, h, mode.Eps, X[0], X[1], &epsNotReached);
+  } else {
+    ImplicitFixedCountToEnd(n, mode.K, h, X[0], X[1]);
+  }
 }
 
 double AbsoluteDifference(double a, double b) {
@@ -62,71 +103,102 @@ std::string EpsNotReachedMessage(double eps, const std::string& decimalSeparator
          std::to_string(kMaxNewtonIterations) + " Newton iterations; the last iterates were kept";
 }
 
-void RunExperiment(ExperimentWindow& window, const std::string& decimalSeparator) {
+int AutomaticWorkerThreads(int n) {
+  if (n < kConcurrentStepThreshold) return 0;
+  // Three marches besides the one the calling thread performs.
+  const int cores = static_cast<int>(std::thread::hardware_concurrency());
+  return std::clamp(cores - 1, 0, 3);
+}
+
+void RunExperiment(ExperimentWindow& window, const std::string& decimalSeparator,
+                   const RunOptions& options) {
   // First pass: N steps, drawn on the chart.
-  int N = StrToInt(window.Text(EditField::Edit1));
+  const int N = StrToInt(window.Text(EditField::Edit1));
   // N = 0 passes on to the step 1 / N, whose division by zero is the error
   // the user is shown for it.
   if (N != 0 && (N < 1 || N > kMaxSteps)) throw InputError(StepCountRangeMessage());
-  double h = StepSize(N);
-  RunArrays a(N);
-  FillGrid(N, a.T, h);
+  const double h = StepSize(N);
+  FirstPass first;
+  first.T.resize(std::size_t(N) + 1);
+  FillGrid(N, first.T, h);
 
   for (int s = 0; s < kSeriesCount; ++s) window.ClearSeries(static_cast<Series>(s));
 
-  a.YExpl[0] = a.YExact[0] = a.YImpl[0] = kInitialY;
-  a.ZExpl[0] = a.ZExact[0] = a.ZImpl[0] = kInitialZ;
-  ExplicitAndExactSteps(N, h, a.T, a.YExpl, a.ZExpl, a.YExact, a.ZExact);
+  // Reading a field has no effect on anything else, so K or Eps is read
+  // before the marches start; an error in it is raised in its place, after
+  // the explicit march.
+  std::exception_ptr inputError;
+  const ImplicitMode mode = ReadMode(window, decimalSeparator, inputError);
 
-  ImplicitMode mode{window.Checked(CheckBox::CheckBox7), 0, 0};
-  if (mode.toTolerance) {
-    mode.Eps = StrToFloat(window.Text(EditField::Edit3), decimalSeparator);
-    if (!(mode.Eps > 0)) throw InputError(kEpsNotPositiveMessage);
-  } else {
-    mode.K = StrToInt(window.Text(EditField::Edit2));
+  // Second pass: 2N steps, compared with the first at t = 2.
+  const int N2 = 2 * N;
+  const double h2 = StepSize(N2);
+  SecondPass second;
+  second.explicitEnd = options.explicitStartOfSecondPass;
+  second.implicitEnd = options.implicitStartOfSecondPass;
+
+  // The four marches are independent. The longest, the implicit one with 2N
+  // steps, goes to the first worker; the calling thread performs whatever has
+  // no worker of its own, in the order of the waits below. Each thread has
+  // its own floating-point flags, so each march keeps its own first fault;
+  // the waits raise them in the order of the marches.
+  const int workers = options.workerThreads == RunOptions::kAutomaticWorkers
+                          ? AutomaticWorkerThreads(N)
+                          : options.workerThreads;
+  MarchTasks tasks(workers);
+  const int explicitFirst =
+      tasks.Add(MarchTasks::kCallingThread, [&] { MarchExplicitAndExact(N, h, options, first); });
+  int implicitFirst = -1, explicitSecond = -1, implicitSecond = -1;
+  if (!inputError) {
+    implicitSecond = tasks.Add(
+        0, [&] { MarchImplicitToEnd(N2, h2, mode, second.implicitEnd, second.epsNotReached); });
+    implicitFirst = tasks.Add(1, [&] { MarchImplicit(N, h, mode, options, first); });
+    explicitSecond = tasks.Add(
+        2, [&] { ExplicitStepsToEnd(N2, h2, second.explicitEnd[0], second.explicitEnd[1]); });
   }
-  bool epsNotReached = false;
-  const int K = SolveImplicit(mode, N, a.T, h, a.YImpl, a.ZImpl, epsNotReached);
-  window.SetText(EditField::Edit2, IntToStr(K));
+  tasks.Start();
 
+  tasks.Wait(explicitFirst);
+  if (inputError) std::rethrow_exception(inputError);
+  tasks.Wait(implicitFirst);
+  window.SetText(EditField::Edit2, IntToStr(first.K));
+
+  struct Curve {
+    CheckBox box;
+    Series series;
+    const TGridArray& values;
+  };
   const std::array<Curve, kSeriesCount> curves{{
-      {CheckBox::CheckBox1, Series::Series1, &a.YExpl},
-      {CheckBox::CheckBox2, Series::Series2, &a.ZExpl},
-      {CheckBox::CheckBox3, Series::Series3, &a.YExact},
-      {CheckBox::CheckBox4, Series::Series4, &a.ZExact},
-      {CheckBox::CheckBox5, Series::Series5, &a.YImpl},
-      {CheckBox::CheckBox6, Series::Series6, &a.ZImpl},
+      {CheckBox::CheckBox1, Series::Series1, first.YExpl},
+      {CheckBox::CheckBox2, Series::Series2, first.ZExpl},
+      {CheckBox::CheckBox3, Series::Series3, first.YExact},
+      {CheckBox::CheckBox4, Series::Series4, first.ZExact},
+      {CheckBox::CheckBox5, Series::Series5, first.YImpl},
+      {CheckBox::CheckBox6, Series::Series6, first.ZImpl},
   }};
   std::array<bool, kSeriesCount> drawn{};
   for (std::size_t c = 0; c < curves.size(); ++c) drawn[c] = window.Checked(curves[c].box);
-  for (int i = 0; i <= N; ++i)
-    for (std::size_t c = 0; c < curves.size(); ++c)
-      if (drawn[c]) window.AddPoint(curves[c].series, a.T[i], (*curves[c].values)[i]);
+  for (std::size_t c = 0; c < curves.size(); ++c)
+    if (drawn[c]) window.AddPoints(curves[c].series, first.T, curves[c].values);
 
-  // Second pass: 2N steps, compared with the first at t = 2.
-  double A = a.YExpl[N];
-  double B = a.ZExpl[N];
-  double C = a.YImpl[N];
-  double D = a.ZImpl[N];
+  tasks.Wait(explicitSecond);
+  tasks.Wait(implicitSecond);
 
-  N = 2 * N;
-  h = StepSize(N);
-  FillGrid(N, a.T, h);
-  ExplicitSteps(N, h, a.T, a.YExpl, a.ZExpl);
-  SolveImplicit(mode, N, a.T, h, a.YImpl, a.ZImpl, epsNotReached);
-
+  const double A = first.YExpl[N], B = first.ZExpl[N];
+  const double C = first.YImpl[N], D = first.ZImpl[N];
   window.ShowMessage(FloatToStr(A, decimalSeparator));
   window.ShowMessage(FloatToStr(B, decimalSeparator));
-  A = AbsoluteDifference(A, a.YExpl[N]);
-  B = AbsoluteDifference(B, a.ZExpl[N]);
-  window.ShowMessage(FloatToStr(a.YExpl[N], decimalSeparator));
-  window.ShowMessage(FloatToStr(a.ZExpl[N], decimalSeparator));
-  C = AbsoluteDifference(C, a.YImpl[N]);
-  D = AbsoluteDifference(D, a.ZImpl[N]);
-  const double explicitError = RoundToSevenDecimals(A > B ? A : B);
-  const double implicitError = RoundToSevenDecimals(C > D ? C : D);
+  const double explicitY = AbsoluteDifference(A, second.explicitEnd[0]);
+  const double explicitZ = AbsoluteDifference(B, second.explicitEnd[1]);
+  window.ShowMessage(FloatToStr(second.explicitEnd[0], decimalSeparator));
+  window.ShowMessage(FloatToStr(second.explicitEnd[1], decimalSeparator));
+  const double implicitY = AbsoluteDifference(C, second.implicitEnd[0]);
+  const double implicitZ = AbsoluteDifference(D, second.implicitEnd[1]);
+  const double explicitError = RoundToSevenDecimals(explicitY > explicitZ ? explicitY : explicitZ);
+  const double implicitError = RoundToSevenDecimals(implicitY > implicitZ ? implicitY : implicitZ);
 
   window.SetCaption(CaptionLabel::Label2, "Е = " + FloatToStr(explicitError, decimalSeparator));
   window.SetCaption(CaptionLabel::Label3, "Е = " + FloatToStr(implicitError, decimalSeparator));
-  if (epsNotReached) window.ShowMessage(EpsNotReachedMessage(mode.Eps, decimalSeparator));
+  if (first.epsNotReached || second.epsNotReached)
+    window.ShowMessage(EpsNotReachedMessage(mode.Eps, decimalSeparator));
 }

@@ -77,11 +77,13 @@ TEST(ExperimentRun, OperationsComeInTheirOrder) {
             (Strings{"checked CheckBox7", "read Edit3", "write Edit2 1"}));
   EXPECT_EQ(w.Count("read Edit2"), 0);  // tolerance mode reads no K
   EXPECT_LT(w.Last("checked CheckBox"), w.First("point"));
-  // Points go out grid point by grid point, the six curves in table order.
+  // Each curve goes out whole, in the order of its grid, the six in table order.
   const long firstPoint = w.First("point");
-  EXPECT_EQ(Strings(log.begin() + firstPoint, log.begin() + firstPoint + 7),
-            (Strings{"point Series1", "point Series2", "point Series3", "point Series4",
-                     "point Series5", "point Series6", "point Series1"}));
+  for (int s = 0; s < 6; ++s) {
+    const std::string series = "point Series" + std::to_string(s + 1);
+    EXPECT_EQ(w.First(series), firstPoint + 101 * s);
+    EXPECT_EQ(w.Last(series), firstPoint + 101 * s + 100);
+  }
   EXPECT_EQ(w.Count("point"), 606);
   // Then the four messages, then the captions, and nothing after them.
   EXPECT_EQ(Strings(log.begin() + w.Last("point") + 1, log.end()),

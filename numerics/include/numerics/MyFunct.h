@@ -47,8 +47,6 @@ void ExactStepZ(int i, const TGridArray& T, TGridArray& ZExact);
 // For i = 0..n-1: ExplicitStepY, ExplicitStepZ, ExactStepY, ExactStepZ.
 void ExplicitAndExactSteps(int n, double h, const TGridArray& T, TGridArray& YExpl,
                            TGridArray& ZExpl, TGridArray& YExact, TGridArray& ZExact);
-// For i = 0..n-1: ExplicitStepY, ExplicitStepZ.
-void ExplicitSteps(int n, double h, const TGridArray& T, TGridArray& YExpl, TGridArray& ZExpl);
 
 // Jacobian of the implicit step equations at (Y, Z), with t = t_{i+1}:
 // J11 = 1, J12 = -h / t, J21 = 2hZZ / ((Y-1)(Y-1) t), J22 = 1 - h (4Z + (Y-1)) / ((Y-1) t).
@@ -79,3 +77,20 @@ void ImplicitFixedCount(int n, int K, const TGridArray& T, double h, TGridArray&
 // the limit with its change still above Eps.
 void ImplicitToTolerance(int n, int& K, const TGridArray& T, double h, double Eps,
                          TGridArray& YImpl, TGridArray& ZImpl, bool* epsNotReached = nullptr);
+
+// The marches of a pass whose values are needed at its end only: the same
+// steps, in the same order and with the same bits as the marches above on a
+// grid filled by FillGrid(n, T, h), but with each grid point i * h + 1
+// computed where it is used and only the current values kept. Y and Z hold
+// the initial values on entry and the values at t = 1 + n * h on return (they
+// are left as they were when the march ends in an error).
+
+// The explicit Euler steps of ExplicitAndExactSteps, without the exact ones.
+void ExplicitStepsToEnd(int n, double h, double& Y, double& Z);
+
+// ImplicitFixedCount without the arrays.
+void ImplicitFixedCountToEnd(int n, int K, double h, double& Y, double& Z);
+
+// ImplicitToTolerance without the arrays; K and *epsNotReached as there.
+void ImplicitToToleranceToEnd(int n, int& K, double h, double Eps, double& Y, double& Z,
+                              bool* epsNotReached = nullptr);

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "experiment/ExperimentWindow.h"
+#include "numerics/MyTypes.h"
 
 inline constexpr int kMaxSteps = 1000000;
 
@@ -32,5 +33,28 @@ inline constexpr const char* kEpsNotPositiveMessage = "Eps must be greater than 
 // shown after the captions when a step stopped at the iteration limit.
 std::string EpsNotReachedMessage(double eps, const std::string& decimalSeparator);
 
+// From this many steps on, the four marches of a run (explicit and implicit,
+// with N and with 2N steps) run at the same time on worker threads; below it
+// the threads cost more than they save.
+inline constexpr int kConcurrentStepThreshold = 20000;
+
+struct RunOptions {
+  // Worker threads besides the calling one: kAutomaticWorkers chooses from N
+  // and the number of cores; 0 runs every march on the calling thread. The
+  // results are the same bits either way.
+  static constexpr int kAutomaticWorkers = -1;
+  int workerThreads = kAutomaticWorkers;
+  // Where each march starts. Only tests move one, onto the line y = 1 where
+  // the formulas divide by zero, to make that march alone fail.
+  TVector2 explicitStart{0.5, 0.25};
+  TVector2 implicitStart{0.5, 0.25};
+  TVector2 explicitStartOfSecondPass{0.5, 0.25};
+  TVector2 implicitStartOfSecondPass{0.5, 0.25};
+};
+
+// The worker threads RunOptions::kAutomaticWorkers gives for n steps.
+int AutomaticWorkerThreads(int n);
+
 // Numbers are read and written with the user's decimal separator.
-void RunExperiment(ExperimentWindow& window, const std::string& decimalSeparator);
+void RunExperiment(ExperimentWindow& window, const std::string& decimalSeparator,
+                   const RunOptions& options = {});

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
+
+#include "numerics/MyTypes.h"
 
 // The controls of the main window that an experiment run reads or writes.
 enum class EditField { Edit1, Edit2, Edit3 };
@@ -22,6 +25,12 @@ class ExperimentWindow {
   virtual void ClearSeries(Series series) = 0;
   // Appends (x, y), drawn in the series' own colour; x never decreases.
   virtual void AddPoint(Series series, double x, double y) = 0;
+  // Appends the points (x[i], y[i]) in the order of i, as AddPoint would one
+  // by one; a window may take them in one piece.
+  virtual void AddPoints(Series series, const TGridArray& x, const TGridArray& y) {
+    const std::size_t count = x.size() < y.size() ? x.size() : y.size();
+    for (std::size_t i = 0; i < count; ++i) AddPoint(series, x[i], y[i]);
+  }
   // A modal message: returns when the user has closed it.
   virtual void ShowMessage(const std::string& text) = 0;
   virtual void SetCaption(CaptionLabel label, const std::string& text) = 0;
