@@ -3,7 +3,6 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QScreen>
 #include <QtCharts/QChart>
 #include <QtCharts/QChartView>
 #include <QtCharts/QLineSeries>
@@ -14,18 +13,6 @@
 #include "window/MessageBox.h"
 #include "window/SeriesDecimation.h"
 #include "window/Unit1.h"
-
-namespace {
-
-// Columns a chart can have on this screen: the decimation keeps one lowest
-// and one highest point for each.
-int ScreenColumns(const QWidget* widget) {
-  const QScreen* screen = widget->screen();
-  if (screen == nullptr) return 1920;
-  return std::max(1, int(screen->geometry().width() * screen->devicePixelRatio()));
-}
-
-}  // namespace
 
 FormExperimentWindow::FormExperimentWindow(TForm1& form) : form_(form) {}
 
@@ -62,6 +49,23 @@ void FormExperimentWindow::AddPoint(Series series, double x, double y) {
   pendingPoints_[static_cast<int>(series)].append(QPointF(x, y));
 }
 
+void FormExperimentWindow::AddPoints(Series series, const TGridArray& x, const TGridArray& y) {
+  const qsizetype count = qsizetype(std::min(x.size(), y.size()));
+  QList<QPointF>& pending = pendingPoints_[static_cast<int>(series)];
+  if (pending.isEmpty() && count > kMaxPointsDrawnInFull) {
+    pending = DecimateForColumns(x.data(), y.data(), count, PlotColumns());
+    return;
+  }
+  pending.reserve(pending.size() + count);
+  for (qsizetype i = 0; i < count; ++i) pending.append({x[i], y[i]});
+}
+
+int FormExperimentWindow::PlotColumns() const {
+  const QChartView* view = form_.Chart1;
+  const double width = view->chart()->plotArea().width();
+  return std::max(1, int((width > 0 ? width : view->width()) * view->devicePixelRatioF()));
+}
+
 void FormExperimentWindow::ShowMessage(const std::string& text) {
   FlushPendingPoints();
   ShowMessageBox(&form_, QString::fromStdString(text), QMessageBox::NoIcon);
@@ -77,13 +81,12 @@ void FormExperimentWindow::FlushPendingPoints() {
   if (std::all_of(pendingPoints_.begin(), pendingPoints_.end(),
                   [](const QList<QPointF>& points) { return points.isEmpty(); }))
     return;
-  const int columns = ScreenColumns(&form_);
   std::array<QList<QPointF>, kSeriesCount> drawn;
   for (int s = 0; s < kSeriesCount; ++s) {
     QList<QPointF>& points = pendingPoints_[s];
     drawn[s] = points.size() <= kMaxPointsDrawnInFull ? std::move(points)
-                                                      : DecimateForColumns(points, columns);
-    points = QList<QPointF>();  // release the run's copy
+                                                      : DecimateForColumns(points, PlotColumns());
+    points = QList<QPointF>();
   }
   // Every range change recomputes the geometry of every series: set the axes
   // while the series are still empty, then fill each in one step.

@@ -353,8 +353,10 @@ class Unit1Test : public QObject {
     form->Edit1->setText("1000000");
     Click(form->Button1);
     QCOMPARE(closer.boxes.size(), 4);
-    const int columns =
-        int(form->screen()->geometry().width() * form->screen()->devicePixelRatio());
+    // Thinned to the plot area's pixel columns, not the screen's.
+    const int columns = int(form->Chart1->chart()->plotArea().width() *
+                            form->Chart1->devicePixelRatioF());
+    QVERIFY(columns > 100 && columns < 1000);
     for (QLineSeries* s : AllSeries(*form)) {
       QVERIFY(s->count() > 2);
       QVERIFY(s->count() <= 2 * columns + 2);

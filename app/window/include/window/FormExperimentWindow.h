@@ -10,9 +10,10 @@ class TForm1;
 class QLineSeries;
 
 // What one experiment run does to the main window, carried out on its
-// controls. The points a run adds are held back and put on the chart in one
-// step per series, before the first message box shows and when the run ends,
-// so that the chart recomputes its geometry once, not once per point.
+// controls. A curve the run hands over whole is thinned straight from the
+// run's arrays to the plot area's pixel columns; the points are held back and
+// put on the chart in one step per series, before the first message box shows
+// and when the run ends, so that the chart recomputes its geometry once.
 class FormExperimentWindow : public ExperimentWindow {
  public:
   explicit FormExperimentWindow(TForm1& form);
@@ -25,6 +26,7 @@ class FormExperimentWindow : public ExperimentWindow {
   bool Checked(CheckBox box) const override;
   void ClearSeries(Series series) override;
   void AddPoint(Series series, double x, double y) override;
+  void AddPoints(Series series, const TGridArray& x, const TGridArray& y) override;
   void ShowMessage(const std::string& text) override;
   void SetCaption(CaptionLabel label, const std::string& text) override;
 
@@ -33,6 +35,8 @@ class FormExperimentWindow : public ExperimentWindow {
 
  private:
   QLineSeries* SeriesAt(Series series) const;
+  // The pixel columns of the plot area, for the thinning.
+  int PlotColumns() const;
   // Fits both axes to the incoming points of each series, or to the points a
   // series already has where nothing comes in.
   void RescaleAxes(const std::array<QList<QPointF>, kSeriesCount>& incoming);
