@@ -38,9 +38,11 @@ ImplicitMode ReadMode(const ExperimentWindow& window, const std::string& decimal
   return mode;
 }
 
-// The N-step pass: the curves on the chart.
+// The N-step pass: the curves on the chart, when the window shows them.
 struct FirstPass {
   TGridArray T, YExpl, ZExpl, YExact, ZExact, YImpl, ZImpl;
+  TVector2 explicitEnd{};
+  TVector2 implicitEnd{};
   int K = 0;  // as Edit2 shows it
   bool epsNotReached = false;
 };
@@ -66,6 +68,7 @@ void MarchExplicitAndExact(int N, double h, const RunOptions& options, FirstPass
   p.YExact = Started(N, kInitialY);
   p.ZExact = Started(N, kInitialZ);
   ExplicitAndExactSteps(N, h, p.T, p.YExpl, p.ZExpl, p.YExact, p.ZExact);
+  p.explicitEnd = {p.YExpl[N], p.ZExpl[N]};
 }
 
 void MarchImplicit(int N, double h, const ImplicitMode& mode, const RunOptions& options,
@@ -78,15 +81,17 @@ void MarchImplicit(int N, double h, const ImplicitMode& mode, const RunOptions& 
     ImplicitFixedCount(N, mode.K, p.T, h, p.YImpl, p.ZImpl);
     p.K = mode.K;
   }
+  p.implicitEnd = {p.YImpl[N], p.ZImpl[N]};
 }
 
-void MarchImplicitToEnd(int n, double h, const ImplicitMode& mode, TVector2& X,
+// K becomes the largest count of any step, as Edit2 shows it.
+void MarchImplicitToEnd(int n, double h, const ImplicitMode& mode, TVector2& X, int& K,
                         bool& epsNotReached) {
   if (mode.toTolerance) {
-    int unusedK = 0;  // the second pass's count is shown nowhere
-    ImplicitToToleranceToEnd(n, unusedK, h, mode.Eps, X[0], X[1], &epsNotReached);
+    ImplicitToToleranceToEnd(n, K, h, mode.Eps, X[0], X[1], &epsNotReached);
   } else {
     ImplicitFixedCountToEnd(n, mode.K, h, X[0], X[1]);
+    K = mode.K;
   }
 }
 
@@ -118,9 +123,12 @@ void RunExperiment(ExperimentWindow& window, const std::string& decimalSeparator
   // the user is shown for it.
   if (N != 0 && (N < 1 || N > kMaxSteps)) throw InputError(StepCountRangeMessage());
   const double h = StepSize(N);
+  const bool shown = window.ShowsCurves();
   FirstPass first;
-  first.T.resize(std::size_t(N) + 1);
-  FillGrid(N, first.T, h);
+  first.T.resize(shown ? std::size_t(N) + 1 : 0);
+  if (shown) FillGrid(N, first.T, h);
+  first.explicitEnd = options.explicitStart;
+  first.implicitEnd = options.implicitStart;
 
   for (int s = 0; s < kSeriesCount; ++s) window.ClearSeries(static_cast<Series>(s));
 
@@ -146,13 +154,24 @@ void RunExperiment(ExperimentWindow& window, const std::string& decimalSeparator
                           ? AutomaticWorkerThreads(N)
                           : options.workerThreads;
   MarchTasks tasks(workers);
-  const int explicitFirst =
-      tasks.Add(MarchTasks::kCallingThread, [&] { MarchExplicitAndExact(N, h, options, first); });
+  const int explicitFirst = tasks.Add(MarchTasks::kCallingThread, [&] {
+    if (shown)
+      MarchExplicitAndExact(N, h, options, first);
+    else
+      ExplicitStepsToEnd(N, h, first.explicitEnd[0], first.explicitEnd[1]);
+  });
   int implicitFirst = -1, explicitSecond = -1, implicitSecond = -1;
   if (!inputError) {
-    implicitSecond = tasks.Add(
-        0, [&] { MarchImplicitToEnd(N2, h2, mode, second.implicitEnd, second.epsNotReached); });
-    implicitFirst = tasks.Add(1, [&] { MarchImplicit(N, h, mode, options, first); });
+    implicitSecond = tasks.Add(0, [&] {
+      int unusedK = 0;  // the second pass's count is shown nowhere
+      MarchImplicitToEnd(N2, h2, mode, second.implicitEnd, unusedK, second.epsNotReached);
+    });
+    implicitFirst = tasks.Add(1, [&] {
+      if (shown)
+        MarchImplicit(N, h, mode, options, first);
+      else
+        MarchImplicitToEnd(N, h, mode, first.implicitEnd, first.K, first.epsNotReached);
+    });
     explicitSecond = tasks.Add(
         2, [&] { ExplicitStepsToEnd(N2, h2, second.explicitEnd[0], second.explicitEnd[1]); });
   }
@@ -179,13 +198,13 @@ void RunExperiment(ExperimentWindow& window, const std::string& decimalSeparator
   std::array<bool, kSeriesCount> drawn{};
   for (std::size_t c = 0; c < curves.size(); ++c) drawn[c] = window.Checked(curves[c].box);
   for (std::size_t c = 0; c < curves.size(); ++c)
-    if (drawn[c]) window.AddPoints(curves[c].series, first.T, curves[c].values);
+    if (drawn[c] && shown) window.AddPoints(curves[c].series, first.T, curves[c].values);
 
   tasks.Wait(explicitSecond);
   tasks.Wait(implicitSecond);
 
-  const double A = first.YExpl[N], B = first.ZExpl[N];
-  const double C = first.YImpl[N], D = first.ZImpl[N];
+  const double A = first.explicitEnd[0], B = first.explicitEnd[1];
+  const double C = first.implicitEnd[0], D = first.implicitEnd[1];
   window.ShowMessage(FloatToStr(A, decimalSeparator));
   window.ShowMessage(FloatToStr(B, decimalSeparator));
   const double explicitY = AbsoluteDifference(A, second.explicitEnd[0]);

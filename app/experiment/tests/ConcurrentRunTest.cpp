@@ -109,6 +109,37 @@ TEST(SameOnEveryThreadCount, RandomInputs) {
   }
 }
 
+// A window that shows no curves gets the same numbers from marches that keep
+// no arrays.
+TEST(WindowWithoutCurves, SeesTheSameNumbers) {
+  for (const Inputs& in :
+       {Inputs{"100"}, Inputs{"1"}, Inputs{"30000", false, "3"},
+        Inputs{"5500", true, "50", "1e-300"}, Inputs{"30000", true, "50", "x"}}) {
+    SCOPED_TRACE(::testing::PrintToString(in));
+    const Outcome drawn = RunWith(in, 0);
+    for (int workers : {0, 3}) {
+      Outcome plain;
+      plain.window.showsCurves = false;
+      plain.window.texts = {
+          {EditField::Edit1, in.n}, {EditField::Edit2, in.k}, {EditField::Edit3, in.eps}};
+      plain.window.SetChecked(7, in.toTolerance);
+      RunOptions options;
+      options.workerThreads = workers;
+      try {
+        RunExperiment(plain.window, ",", options);
+      } catch (const std::exception& e) {
+        plain.error = e.what();
+      }
+      EXPECT_EQ(plain.error, drawn.error);
+      EXPECT_EQ(plain.window.messages, drawn.window.messages);
+      EXPECT_EQ(plain.window.captions, drawn.window.captions);
+      EXPECT_EQ(plain.window.texts, drawn.window.texts);
+      EXPECT_EQ(plain.window.Count("point"), 0);
+      EXPECT_EQ(plain.window.Count("clear"), drawn.window.Count("clear"));
+    }
+  }
+}
+
 // Which march is made to fail, by starting it on the line y = 1.
 enum class Failing { ExplicitFirst, ImplicitFirst, ExplicitSecond, ImplicitSecond };
 

@@ -30,6 +30,7 @@ class RecordingWindow : public ExperimentWindow {
     log.push_back("checked CheckBox" + std::to_string(static_cast<int>(box) + 1));
     return checked[static_cast<int>(box)];
   }
+  bool ShowsCurves() const override { return showsCurves; }
   void ClearSeries(Series series) override {
     log.push_back("clear " + Name(series));
     points[static_cast<int>(series)].clear();
@@ -70,6 +71,7 @@ class RecordingWindow : public ExperimentWindow {
   std::map<EditField, std::string> texts{
       {EditField::Edit1, "100"}, {EditField::Edit2, "50"}, {EditField::Edit3, "0,01"}};
   std::array<bool, 7> checked{};
+  bool showsCurves = true;
   std::array<std::vector<Point>, 6> points;
   std::array<std::string, 2> captions;
   std::vector<std::string> messages;

@@ -3,9 +3,11 @@
 #include <array>
 #include <vector>
 
-// A grid or one solution on it. The run sizes all its arrays once, for the
-// longest grid it will use; the routines are told the index range in use.
-using TGridArray = std::vector<double>;
+#include "numerics/GridAllocator.h"
+
+// A grid or one solution on it. The run sizes each array once, for the grid
+// it uses; the routines are told the index range in use.
+using TGridArray = std::vector<double, GridAllocator<double>>;
 
 // 2x2 matrix stored row by row: M[0] = (M11, M12), M[1] = (M21, M22).
 using TMatrix2 = std::array<std::array<double, 2>, 2>;

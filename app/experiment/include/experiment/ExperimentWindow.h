@@ -22,6 +22,9 @@ class ExperimentWindow {
   // The run writes only Edit2.
   virtual void SetText(EditField field, const std::string& text) = 0;
   virtual bool Checked(CheckBox box) const = 0;
+  // Whether the window draws curves at all. One that does not is handed no
+  // points, and the run keeps no arrays of the N-step pass for it.
+  virtual bool ShowsCurves() const { return true; }
   virtual void ClearSeries(Series series) = 0;
   // Appends (x, y), drawn in the series' own colour; x never decreases.
   virtual void AddPoint(Series series, double x, double y) = 0;

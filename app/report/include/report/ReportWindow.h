@@ -7,8 +7,8 @@
 #include "experiment/ExperimentWindow.h"
 
 // The window of report mode: its inputs come from the command line, all six
-// curves are checked, and each change a person would read is printed as one
-// line, in the order the run makes them:
+// curves are checked but none is drawn, and each change a person would read is
+// printed as one line, in the order the run makes them:
 //   iterations: <Edit2>   message: <text>   explicit: <Label2>   implicit: <Label3>
 class ReportWindow : public ExperimentWindow {
  public:
@@ -17,6 +17,7 @@ class ReportWindow : public ExperimentWindow {
   std::string Text(EditField field) const override;
   void SetText(EditField field, const std::string& text) override;
   bool Checked(CheckBox box) const override;
+  bool ShowsCurves() const override { return false; }
   void ClearSeries(Series) override {}
   void AddPoint(Series, double, double) override {}
   void ShowMessage(const std::string& text) override;
