@@ -40,18 +40,34 @@ class NullWindow : public ExperimentWindow {
   bool toTolerance_;
 };
 
-void Run(benchmark::State& state, bool toTolerance) {
+// workers: worker threads besides the calling one, 0 for every march on the
+// calling thread; the run's own choice (from N and the cores) by default.
+void Run(benchmark::State& state, bool toTolerance, int workers) {
   const int n = static_cast<int>(state.range(0));
   NullWindow window(n, toTolerance);
-  for (auto _ : state) RunExperiment(window, ",");
+  RunOptions options;
+  options.workerThreads = workers;
+  for (auto _ : state) RunExperiment(window, ",", options);
 }
 
 void Sizes(benchmark::internal::Benchmark* b) {
   b->Arg(100)->Arg(5500)->Arg(1000000)->Unit(benchmark::kMillisecond);
 }
 
-BENCHMARK_CAPTURE(Run, tolerance, true)->Apply(Sizes);
-BENCHMARK_CAPTURE(Run, fixed_k50, false)->Apply(Sizes);
+// Around the step count from which the run goes concurrent by itself.
+void ThresholdSizes(benchmark::internal::Benchmark* b) {
+  for (int n : {500, 1000, 2000, 4000, 20000}) b->Arg(n);
+  b->Unit(benchmark::kMillisecond);
+}
+
+constexpr int kAutomatic = RunOptions::kAutomaticWorkers;
+
+BENCHMARK_CAPTURE(Run, tolerance, true, kAutomatic)->Apply(Sizes);
+BENCHMARK_CAPTURE(Run, fixed_k50, false, kAutomatic)->Apply(Sizes);
+BENCHMARK_CAPTURE(Run, tolerance_sequential, true, 0)->Apply(Sizes)->Apply(ThresholdSizes);
+BENCHMARK_CAPTURE(Run, tolerance_concurrent, true, 3)->Apply(Sizes)->Apply(ThresholdSizes);
+BENCHMARK_CAPTURE(Run, fixed_k50_sequential, false, 0)->Apply(Sizes);
+BENCHMARK_CAPTURE(Run, fixed_k50_concurrent, false, 3)->Apply(Sizes);
 
 }  // namespace
 

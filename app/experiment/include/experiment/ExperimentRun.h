@@ -34,9 +34,10 @@ inline constexpr const char* kEpsNotPositiveMessage = "Eps must be greater than 
 std::string EpsNotReachedMessage(double eps, const std::string& decimalSeparator);
 
 // From this many steps on, the four marches of a run (explicit and implicit,
-// with N and with 2N steps) run at the same time on worker threads; below it
-// the threads cost more than they save.
-inline constexpr int kConcurrentStepThreshold = 20000;
+// with N and with 2N steps) run at the same time on worker threads. Starting
+// the threads costs some 0.05 ms, which the marches win back from about
+// N = 1000 on; the threshold leaves room for slower machines.
+inline constexpr int kConcurrentStepThreshold = 2000;
 
 struct RunOptions {
   // Worker threads besides the calling one: kAutomaticWorkers chooses from N
