@@ -12,6 +12,7 @@
 #include "experiment/ExperimentRun.h"
 #include "experiment/InitialInputs.h"
 #include "report/ReportWindow.h"
+#include "report/VisibleText.h"
 #include "window/Unit1.h"
 #include "window/UserLocale.h"
 
@@ -47,8 +48,14 @@ bool HasDisplay() {
   return false;
 }
 
+// Every error is one line on standard error; what the user typed may be part
+// of it and is written visibly (VisibleText), never as terminal controls.
+void PrintError(const std::string& message) {
+  std::cerr << "error: " << VisibleText(message) << std::endl;
+}
+
 int UsageError(const QString& message) {
-  std::cerr << "error: " << message.toStdString() << std::endl;
+  PrintError(message.toStdString());
   return kUsageErrorStatus;
 }
 
@@ -59,11 +66,13 @@ int Report(const QCommandLineParser& parser) {
   };
   ReportWindow window(text("n", kInitialStepCount), text("k", kInitialIterationCount),
                       text("eps", InitialTolerance(separator)), !parser.isSet("fixed"), std::cout);
+  // A line that cannot be written (ReportWriteError) ends the run like any
+  // other error: a report cut short is not a success.
   try {
     RunExperiment(window, separator);
   } catch (const std::exception& e) {
     std::cout.flush();
-    std::cerr << "error: " << e.what() << std::endl;
+    PrintError(e.what());
     return 1;
   }
   return 0;
@@ -80,7 +89,7 @@ void ScreenshotAfterDefaultRun(TForm1& form, const QString& file) {
   form.Button1->click();
   answer->stop();
   const bool saved = form.grab().save(file);
-  if (!saved) std::cerr << "error: cannot write " << file.toStdString() << std::endl;
+  if (!saved) PrintError("cannot write " + file.toStdString());
   QCoreApplication::exit(saved ? 0 : 1);
 }
 
@@ -104,8 +113,7 @@ int main(int argc, char** argv) {
   for (const QString& option : kReportInputOptions)
     if (parser.isSet(option)) return UsageError("--" + option + " is used only with --report");
   if (!HasDisplay()) {
-    std::cerr << "error: there is no display to show the window on; --report needs none"
-              << std::endl;
+    PrintError("there is no display to show the window on; --report needs none");
     return 1;
   }
 

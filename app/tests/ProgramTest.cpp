@@ -12,8 +12,11 @@ struct Result {
   QString err;
 };
 
-Result RunProgram(const QStringList& arguments, const QString& lang = "ru_RU.UTF-8") {
+// Standard output is read back, or goes to standardOutputFile when one is given.
+Result RunProgram(const QStringList& arguments, const QString& lang = "ru_RU.UTF-8",
+                  const QString& standardOutputFile = QString()) {
   QProcess process;
+  if (!standardOutputFile.isEmpty()) process.setStandardOutputFile(standardOutputFile);
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   for (const char* name :
        {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LC_ALL", "LC_NUMERIC", "LANGUAGE"})
@@ -82,6 +85,21 @@ class ProgramTest : public QObject {
                              << "error: 'abc' is not a valid floating point value\n";
     QTest::newRow("K abc") << QStringList{"--report", "--fixed", "--k", "abc"}
                            << "error: 'abc' is not a valid integer value\n";
+    // What the user typed is echoed on one line, its controls written visibly.
+    QTest::newRow("N with a line feed") << QStringList{"--report", "--n", "1\n2"}
+                                        << "error: '1\\n2' is not a valid integer value\n";
+    QTest::newRow("N with a colour escape")
+        << QStringList{"--report", "--n", "12\x1B[31mRED"}
+        << "error: '12\\e[31mRED' is not a valid integer value\n";
+    QTest::newRow("N with a C1 control")
+        << QStringList{"--report", "--n", QString::fromUtf8("1\u009B2")}
+        << "error: '1\\u009B2' is not a valid integer value\n";
+    QTest::newRow("N with a backslash") << QStringList{"--report", "--n", "1\\n"}
+                                        << "error: '1\\\\n' is not a valid integer value\n";
+    QTest::newRow("N in Cyrillic")
+        << QStringList{"--report", "--n", "Сто"} << "error: 'Сто' is not a valid integer value\n";
+    QTest::newRow("Eps with a tab") << QStringList{"--report", "--eps", "0,01\t1"}
+                                    << "error: '0,01\\t1' is not a valid floating point value\n";
   }
 
   void errorsGoToStandardErrorWithStatusOne() {
@@ -91,6 +109,33 @@ class ProgramTest : public QObject {
     QCOMPARE(r.exitCode, 1);
     QVERIFY(r.out.isEmpty());  // every error here comes before the first line
     QCOMPARE(r.err, error);
+  }
+
+  // A command line the program cannot use: status 2, Qt's message, no report.
+  void commandLineMistakesGiveStatusTwo_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("--n without its value")
+        << QStringList{"--report", "--n"} << "error: Missing value after '--n'.\n";
+    QTest::newRow("unknown option")
+        << QStringList{"--report", "--bogus"} << "error: Unknown option 'bogus'.\n";
+    QTest::newRow("unknown option with a line feed")
+        << QStringList{"--report", "--bo\ngus"} << "error: Unknown option 'bo\\ngus'.\n";
+  }
+
+  void commandLineMistakesGiveStatusTwo() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, error);
+    const Result r = RunProgram(arguments);
+    QCOMPARE(r.exitCode, 2);
+    QCOMPARE(r.err, error);
+    QCOMPARE(r.out, QStringList());
+  }
+
+  void aReportThatCannotBeWrittenIsAnError() {
+    const Result r = RunProgram({"--report"}, "ru_RU.UTF-8", "/dev/full");
+    QCOMPARE(r.exitCode, 1);
+    QCOMPARE(r.err, QString("error: cannot write the report: No space left on device\n"));
   }
 
   // Option values that look like options are values: the mode is chosen from
@@ -127,8 +172,6 @@ class ProgramTest : public QObject {
     const Result version = RunProgram({"--version"});
     QCOMPARE(version.exitCode, 0);
     QCOMPARE(version.out, QStringList{"Project1 1.0"});
-    const Result wrong = RunProgram({"--report", "--no-such-option"});
-    QVERIFY(wrong.exitCode != 0);
   }
 };
 

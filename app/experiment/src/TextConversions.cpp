@@ -136,6 +136,9 @@ std::string IntToStr(int value) { return std::to_string(value); }
 
 std::string FloatToStr(double value, const std::string& decimalSeparator) {
   if (value == 0) return "0";
+  // The digit loop below needs a digit and an exponent, which these lack.
+  if (std::isnan(value)) return "NAN";
+  if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
   // d.dddddddddddddde±x: the exact value correctly rounded to 15 digits.
   std::array<char, 40> buffer{};
   const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,

@@ -176,6 +176,22 @@ TEST(ExperimentRun, UncheckedCurvesStayEmpty) {
   }
 }
 
+// With no curve to draw the run still empties the chart and reports in full.
+TEST(ExperimentRun, EveryCurveUncheckedStillEmptiesAndReports) {
+  RecordingWindow w;
+  w.points.fill({{5, 5}});  // from an earlier run
+  for (int s = 1; s <= 6; ++s) w.SetChecked(s, false);
+  RunExperiment(w, ",");
+  EXPECT_EQ(w.Count("clear"), 6);
+  EXPECT_EQ(w.Count("point"), 0);
+  for (int s = 1; s <= 6; ++s) EXPECT_TRUE(w.SeriesPoints(s).empty()) << s;
+  EXPECT_EQ(w.texts[EditField::Edit2], "1");
+  EXPECT_EQ(w.messages, kDefaultMessages);
+  EXPECT_EQ(w.captions[0], "Е = 0,0003633");
+  EXPECT_EQ(w.captions[1], "Е = 0,0003593");
+  EXPECT_EQ(w.log.back(), "caption Label3 Е = 0,0003593");
+}
+
 TEST(ExperimentRun, UnreachedToleranceIsReportedAfterTheCaptions) {
   RecordingWindow w = WindowWith({"100", true, "50", "1e-300"});
   RunExperiment(w, ",");

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string>
 
 #include "experiment/TextConversions.h"
 #include "numerics/FloatingPointFaults.h"
@@ -135,11 +137,45 @@ TEST(FloatToStr, GeneralFormatWithFifteenDigits) {
       {1e15, "1E15"},
       {999999999999999.9, "1E15"},  // rounds up to sixteen digits
       {1.5e300, "1,5E300"},
-      {std::numeric_limits<double>::denorm_min(), "4,94065645841247E-324"},
   };
   for (const auto& c : cases) EXPECT_EQ(FloatToStr(c.value, ","), c.text) << c.value;
   EXPECT_EQ(FloatToStr(0.0003633, "."), "0.0003633");
   EXPECT_EQ(FloatToStr(3.62e-5, "."), "3.62E-5");
+}
+
+// Every double has a text: the ends of the range, the subnormals, whose
+// fifteen digits show their lost precision, and the values that are no number.
+TEST(FloatToStr, DefinedForEveryDouble) {
+  using limits = std::numeric_limits<double>;
+  const double smallestNormal = limits::min();
+  const struct {
+    const char* what;
+    double value;
+    std::string text;  // with a comma separator
+  } cases[] = {
+      {"infinity", limits::infinity(), "INF"},
+      {"minus infinity", -limits::infinity(), "-INF"},
+      {"quiet NaN", limits::quiet_NaN(), "NAN"},
+      {"NaN with the sign bit", -limits::quiet_NaN(), "NAN"},
+      {"signaling NaN", limits::signaling_NaN(), "NAN"},
+      {"largest double", limits::max(), "1,79769313486232E308"},
+      {"most negative double", limits::lowest(), "-1,79769313486232E308"},
+      {"smallest normal", smallestNormal, "2,2250738585072E-308"},
+      {"minus the smallest normal", -smallestNormal, "-2,2250738585072E-308"},
+      {"largest subnormal", std::nextafter(smallestNormal, 0.0), "2,2250738585072E-308"},
+      {"half the smallest normal", smallestNormal / 2, "1,1125369292536E-308"},
+      {"1e-310, a subnormal of 45 bits", 1e-310, "9,99999999999997E-311"},
+      {"twice the smallest subnormal", 2 * limits::denorm_min(), "9,88131291682493E-324"},
+      {"smallest subnormal", limits::denorm_min(), "4,94065645841247E-324"},
+      {"minus the smallest subnormal", -limits::denorm_min(), "-4,94065645841247E-324"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(FloatToStr(c.value, ","), c.text);
+    std::string withPoint = c.text;
+    std::replace(withPoint.begin(), withPoint.end(), ',', '.');
+    EXPECT_EQ(FloatToStr(c.value, "."), withPoint);
+  }
 }
 
 TEST(RoundToSevenDecimals, RoundsToTheNearestTenMillionthWithTiesToEven) {

@@ -1,6 +1,23 @@
 #include "report/ReportWindow.h"
 
+#include <cerrno>
+#include <cstring>
 #include <utility>
+
+#include "report/VisibleText.h"
+
+namespace {
+
+std::string WriteErrorMessage(int errorNumber) {
+  std::string message = "cannot write the report";
+  if (errorNumber != 0) message += std::string(": ") + std::strerror(errorNumber);
+  return message;
+}
+
+}  // namespace
+
+ReportWriteError::ReportWriteError(int errorNumber)
+    : std::runtime_error(WriteErrorMessage(errorNumber)) {}
 
 ReportWindow::ReportWindow(std::string n, std::string k, std::string eps, bool toTolerance,
                            std::ostream& out)
@@ -10,17 +27,24 @@ std::string ReportWindow::Text(EditField field) const { return texts_[static_cas
 
 void ReportWindow::SetText(EditField field, const std::string& text) {
   texts_[static_cast<int>(field)] = text;
-  if (field == EditField::Edit2) out_ << "iterations: " << text << std::endl;
+  if (field == EditField::Edit2) PrintLine("iterations: ", text);
 }
 
 bool ReportWindow::Checked(CheckBox box) const {
   return box != CheckBox::CheckBox7 || toTolerance_;
 }
 
-void ReportWindow::ShowMessage(const std::string& text) {
-  out_ << "message: " << text << std::endl;
-}
+void ReportWindow::ShowMessage(const std::string& text) { PrintLine("message: ", text); }
 
 void ReportWindow::SetCaption(CaptionLabel label, const std::string& text) {
-  out_ << (label == CaptionLabel::Label2 ? "explicit: " : "implicit: ") << text << std::endl;
+  PrintLine(label == CaptionLabel::Label2 ? "explicit: " : "implicit: ", text);
+}
+
+void ReportWindow::PrintLine(const char* label, const std::string& text) {
+  // Each line is flushed, so a failed write shows here, with its errno still
+  // the one of the write; errno is cleared first so that a stale one is not
+  // taken for the reason.
+  errno = 0;
+  out_ << label << VisibleText(text) << std::endl;
+  if (!out_) throw ReportWriteError(errno);
 }

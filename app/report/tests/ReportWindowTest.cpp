@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <sstream>
+#include <streambuf>
 
+#include "experiment/ExperimentRun.h"
 #include "report/ReportWindow.h"
 
 namespace {
@@ -32,6 +36,64 @@ TEST(ReportWindow, PrintsWhatAPersonWouldReadInOrder) {
   window.SetCaption(CaptionLabel::Label3, "Е = 1");
   EXPECT_EQ(out.str(), "iterations: 1\nmessage: 0,75\nexplicit: Е = 0\nimplicit: Е = 1\n");
   EXPECT_EQ(window.Text(EditField::Edit2), "1");
+}
+
+TEST(ReportWindow, EveryTextIsPrintedOnOneVisibleLine) {
+  std::ostringstream out;
+  ReportWindow window("100", "50", "0,01", true, out);
+  window.SetText(EditField::Edit2, "1\n2");
+  window.ShowMessage("'12\x1B[31mRED' is not a valid integer value");
+  window.SetCaption(CaptionLabel::Label2, "Е = \\0");
+  window.SetCaption(CaptionLabel::Label3, "Е = 0\r");
+  EXPECT_EQ(out.str(),
+            "iterations: 1\\n2\n"
+            "message: '12\\e[31mRED' is not a valid integer value\n"
+            "explicit: Е = \\\\0\n"
+            "implicit: Е = 0\\r\n");
+  EXPECT_EQ(window.Text(EditField::Edit2), "1\n2");  // the run reads back what it wrote
+}
+
+// A stream whose every write fails, as on a full disk; it sets errno to
+// errorNumber unless that is 0.
+class FailingBuffer : public std::streambuf {
+ public:
+  explicit FailingBuffer(int errorNumber) : errorNumber_(errorNumber) {}
+
+ protected:
+  int_type overflow(int_type) override {
+    if (errorNumber_ != 0) errno = errorNumber_;
+    return traits_type::eof();
+  }
+
+ private:
+  int errorNumber_;
+};
+
+TEST(ReportWindow, AFailedWriteEndsTheRunNamingTheReason) {
+  FailingBuffer full(ENOSPC);
+  std::ostream out(&full);
+  ReportWindow window("100", "50", "0,01", true, out);
+  try {
+    RunExperiment(window, ",");
+    ADD_FAILURE() << "the run went on";
+  } catch (const ReportWriteError& e) {
+    EXPECT_EQ(e.what(), std::string("cannot write the report: ") + std::strerror(ENOSPC));
+  }
+  // The first line was the iteration count: the run stopped there.
+  EXPECT_EQ(window.Text(EditField::Edit2), "1");
+}
+
+TEST(ReportWindow, AFailedWriteWithoutAReasonSaysSo) {
+  FailingBuffer unknown(0);
+  std::ostream out(&unknown);
+  ReportWindow window("100", "50", "0,01", true, out);
+  errno = EINVAL;  // stale, from something else
+  try {
+    window.ShowMessage("0,75");
+    ADD_FAILURE() << "no error";
+  } catch (const ReportWriteError& e) {
+    EXPECT_STREQ(e.what(), "cannot write the report");
+  }
 }
 
 }  // namespace

@@ -27,6 +27,40 @@ class SeriesDecimationTest : public QObject {
     QVERIFY(low < -0.9999);
   }
 
+  // Every column holds a lowest and a highest point strictly inside it, the
+  // low one first in even columns and the high one first in odd columns: both
+  // survive in every column, and nothing else but the two ends.
+  void keepsBothExtremesOfEveryColumn() {
+    constexpr int kColumns = 50;
+    constexpr int kPointsPerColumn = 20;
+    QList<QPointF> points{{0, 0}};
+    QList<QPointF> lows, highs;
+    for (int c = 0; c < kColumns; ++c) {
+      const int lowAt = c % 2 == 0 ? 5 : 14;
+      const int highAt = c % 2 == 0 ? 14 : 5;
+      for (int j = 0; j < kPointsPerColumn; ++j) {
+        const double x = (c + (j + 0.5) / kPointsPerColumn) / kColumns;  // inside column c
+        double y = 0.1 * std::sin(j);                                    // between the extremes
+        if (j == lowAt) y = -1 - 0.01 * c;
+        if (j == highAt) y = 1 + 0.01 * c;
+        points.append({x, y});
+        if (j == lowAt) lows.append(points.back());
+        if (j == highAt) highs.append(points.back());
+      }
+    }
+    points.append({1, 0});
+
+    const QList<QPointF> kept = DecimateForColumns(points, kColumns);
+    for (int c = 0; c < kColumns; ++c) {
+      QVERIFY2(kept.contains(lows[c]), qPrintable(QString("low of column %1").arg(c)));
+      QVERIFY2(kept.contains(highs[c]), qPrintable(QString("high of column %1").arg(c)));
+    }
+    QCOMPARE(kept.size(), 2 * kColumns + 2);
+    QCOMPARE(kept.front(), points.front());
+    QCOMPARE(kept.back(), points.back());
+    for (qsizetype i = 1; i < kept.size(); ++i) QVERIFY(kept[i - 1].x() < kept[i].x());
+  }
+
   void shortSeriesAreKeptWhole() {
     const QList<QPointF> points{{1, 1}, {1.5, 2}, {2, 0}};
     QCOMPARE(DecimateForColumns(points, 1), points);

@@ -15,9 +15,13 @@
 #include <QtTest/QtTest>
 #include <array>
 #include <memory>
+#include <string>
+#include <utility>
 
 #include "WindowTests.h"
+#include "experiment/ExperimentRun.h"
 #include "window/Unit1.h"
+#include "window/UserLocale.h"
 
 namespace {
 
@@ -70,6 +74,74 @@ class MessageBoxCloser : public QObject {
   const TForm1& form_;
   QTimer timer_;
 };
+
+using CurvePoints = std::array<QList<QPointF>, 6>;
+
+// The points of the six curves of a run with N steps and the other inputs at
+// their initial values, as the run itself hands them over without a window.
+CurvePoints RunPoints(const std::string& n) {
+  class Recorder : public ExperimentWindow {
+   public:
+    explicit Recorder(std::string n) : n_(std::move(n)) {}
+    std::string Text(EditField field) const override {
+      return field == EditField::Edit1 ? n_ : field == EditField::Edit2 ? "50" : "0,01";
+    }
+    void SetText(EditField, const std::string&) override {}
+    bool Checked(CheckBox) const override { return true; }
+    void ClearSeries(Series series) override { points[static_cast<int>(series)].clear(); }
+    void AddPoint(Series series, double x, double y) override {
+      points[static_cast<int>(series)].append(QPointF(x, y));
+    }
+    void ShowMessage(const std::string&) override {}
+    void SetCaption(CaptionLabel, const std::string&) override {}
+
+    CurvePoints points;
+
+   private:
+    std::string n_;
+  };
+  Recorder recorder(n);
+  RunExperiment(recorder, LocaleDecimalSeparator());
+  return recorder.points;
+}
+
+// Bit for bit: QPointF's own comparison is fuzzy.
+bool SamePoint(const QPointF& a, const QPointF& b) { return a.x() == b.x() && a.y() == b.y(); }
+
+// Empty when the series holds exactly these points; otherwise the first
+// difference.
+QString Difference(const QLineSeries& series, const QList<QPointF>& expected) {
+  if (series.count() != expected.size())
+    return QString("%1 holds %2 points, not %3")
+        .arg(series.name())
+        .arg(series.count())
+        .arg(expected.size());
+  for (qsizetype i = 0; i < expected.size(); ++i) {
+    const QPointF p = series.at(int(i));
+    if (!SamePoint(p, expected[i]))
+      return QString("%1 point %2 is (%3, %4), not (%5, %6)")
+          .arg(series.name())
+          .arg(i)
+          .arg(p.x(), 0, 'g', 17)
+          .arg(p.y(), 0, 'g', 17)
+          .arg(expected[i].x(), 0, 'g', 17)
+          .arg(expected[i].y(), 0, 'g', 17);
+  }
+  return {};
+}
+
+struct AxisRanges {
+  double minX, maxX, minY, maxY;
+  bool operator==(const AxisRanges& o) const {
+    return minX == o.minX && maxX == o.maxX && minY == o.minY && maxY == o.maxY;
+  }
+};
+
+AxisRanges Ranges(const TForm1& f) {
+  auto* x = qobject_cast<QValueAxis*>(f.Chart1->chart()->axes(Qt::Horizontal).first());
+  auto* y = qobject_cast<QValueAxis*>(f.Chart1->chart()->axes(Qt::Vertical).first());
+  return {x->min(), x->max(), y->min(), y->max()};
+}
 
 const QStringList kDefaultMessages{"0,667392062399073", "0,222166887141359", "0,667028773378216",
                                    "0,222194431119395"};
@@ -158,6 +230,108 @@ class Unit1Test : public QObject {
     QCOMPARE(form->Series1->at(0).y(), 0.5);
     QCOMPARE(form->Series2->at(0).y(), 0.25);
     QVERIFY(QApplication::overrideCursor() == nullptr);
+  }
+
+  // Each series is drawn from its own curve: the exact ones are the closed
+  // form; y = t / (t + 1) is concave, so explicit Euler's Y, stepping along
+  // the slope at a step's start, runs above it and implicit Euler's, along the
+  // slope at its end, below; at t = 2 their Z end below and above the exact Z.
+  void eachSeriesHoldsItsOwnCurve() {
+    MessageBoxCloser closer(*form);
+    Click(form->Button1);
+    const auto series = AllSeries(*form);
+    const QStringList titles{"Y", "Z", "Y точное", "Z точное", "Y неявное", "Z неявное"};
+    const CurvePoints expected = RunPoints("100");
+    for (int s = 0; s < 6; ++s) {
+      QCOMPARE(series[s]->name(), titles[s]);
+      const QString difference = Difference(*series[s], expected[s]);
+      QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    }
+    for (int i = 0; i <= 100; ++i) {
+      const long double t = form->Series3->at(i).x();
+      QVERIFY(form->Series3->at(i).y() == static_cast<double>(t / (t + 1)));
+      QVERIFY(form->Series4->at(i).y() == static_cast<double>(t / ((t + 1) * (t + 1))));
+      if (i == 0) continue;
+      QVERIFY2(form->Series1->at(i).y() > form->Series3->at(i).y(), qPrintable(QString::number(i)));
+      QVERIFY2(form->Series5->at(i).y() < form->Series3->at(i).y(), qPrintable(QString::number(i)));
+    }
+    QVERIFY(form->Series3->at(100).y() == 2.0 / 3.0);
+    QVERIFY(form->Series4->at(100).y() == 2.0 / 9.0);
+    QVERIFY(form->Series2->at(100).y() < 2.0 / 9.0);
+    QVERIFY(form->Series6->at(100).y() > 2.0 / 9.0);
+  }
+
+  // Up to N = 5500 every point is drawn as computed; one step more and the
+  // curves are thinned to the screen's columns, their points still the run's.
+  void drawsInFullUpToFiftyFiveHundredSteps_data() {
+    QTest::addColumn<QString>("n");
+    QTest::addColumn<bool>("inFull");
+    QTest::newRow("5500") << "5500" << true;
+    QTest::newRow("5501") << "5501" << false;
+  }
+
+  void drawsInFullUpToFiftyFiveHundredSteps() {
+    QFETCH(QString, n);
+    QFETCH(bool, inFull);
+    const int columns =
+        int(form->screen()->geometry().width() * form->screen()->devicePixelRatio());
+    if (!inFull && 2 * columns + 2 >= 5502) QSKIP("a screen this wide shows 5502 points whole");
+    MessageBoxCloser closer(*form);
+    form->Edit1->setText(n);
+    Click(form->Button1);
+    QCOMPARE(closer.boxes.size(), 4);
+    const CurvePoints expected = RunPoints(n.toStdString());
+    const auto series = AllSeries(*form);
+    for (int s = 0; s < 6; ++s) {
+      if (inFull) {
+        QCOMPARE(series[s]->count(), 5501);
+        const QString difference = Difference(*series[s], expected[s]);
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
+        continue;
+      }
+      QVERIFY(series[s]->count() <= 2 * columns + 2);
+      // Each drawn point is one of the run's, in order, the ends included.
+      qsizetype next = 0;
+      for (const QPointF& p : series[s]->points()) {
+        while (next < expected[s].size() && !SamePoint(expected[s][next], p)) ++next;
+        QVERIFY2(next < expected[s].size(), qPrintable(series[s]->name()));
+        ++next;
+      }
+      QVERIFY(SamePoint(series[s]->at(0), expected[s].front()));
+      QVERIFY(SamePoint(series[s]->at(series[s]->count() - 1), expected[s].back()));
+    }
+  }
+
+  // Unchecking the curves one by one runs each time; with the last one gone
+  // the chart is empty, the axes keep their range and the window still works.
+  void everyCurveUncheckedLeavesAnEmptyChart() {
+    MessageBoxCloser closer(*form);
+    const QList<QCheckBox*> boxes{form->CheckBox1, form->CheckBox2, form->CheckBox3,
+                                  form->CheckBox4, form->CheckBox5, form->CheckBox6};
+    AxisRanges beforeLast{};
+    for (int b = 0; b < 6; ++b) {
+      if (b == 5) beforeLast = Ranges(*form);
+      closer.boxes.clear();
+      Click(boxes[b]);
+      QVERIFY(!boxes[b]->isChecked());
+      QCOMPARE(closer.Texts(), kDefaultMessages);  // a full run
+      std::array<qsizetype, 6> drawn{};
+      for (int s = b + 1; s < 6; ++s) drawn[s] = 101;
+      for (const ShownBox& box : closer.boxes) QCOMPARE(box.seriesCounts, drawn);
+      QCOMPARE(SeriesCounts(*form), drawn);
+    }
+    QVERIFY(Ranges(*form) == beforeLast);
+    QCOMPARE(form->Edit2->text(), QString("1"));
+    QCOMPARE(form->Label2->text(), QString("Е = 0,0003633"));
+    QCOMPARE(form->Label3->text(), QString("Е = 0,0003593"));
+
+    closer.boxes.clear();
+    Click(form->Button1);
+    QCOMPARE(closer.Texts(), kDefaultMessages);
+    QCOMPARE(SeriesCounts(*form), (std::array<qsizetype, 6>{}));
+    QVERIFY(Ranges(*form) == beforeLast);
+    Click(form->CheckBox3);
+    QCOMPARE(SeriesCounts(*form), (std::array<qsizetype, 6>{0, 0, 101, 0, 0, 0}));
   }
 
   void axesFollowThePointsOfEachRun() {

@@ -28,7 +28,8 @@ std::string IntToStr(int value);
 
 // General format with 15 significant digits: trailing zeros dropped,
 // positional from 0.0001 up to below 1e15, otherwise d.dddE-n (for example
-// 3,62E-5 with a comma separator).
+// 3,62E-5 with a comma separator). Defined for every double: infinities are
+// written INF and -INF, and a NaN, whatever its sign, NAN.
 std::string FloatToStr(double value, const std::string& decimalSeparator);
 
 // x rounded to seven decimal places: q = x / 1e-7 rounded to the nearest

@@ -2,14 +2,25 @@
 
 #include <array>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 
 #include "experiment/ExperimentWindow.h"
+
+// The report could not be written (a full disk, a closed pipe): neither the
+// user's input nor a bug. what() is "cannot write the report: <reason>".
+class ReportWriteError : public std::runtime_error {
+ public:
+  // errorNumber is the errno of the failed write, 0 when none is known.
+  explicit ReportWriteError(int errorNumber);
+};
 
 // The window of report mode: its inputs come from the command line, all six
 // curves are checked but none is drawn, and each change a person would read is
 // printed as one line, in the order the run makes them:
 //   iterations: <Edit2>   message: <text>   explicit: <Label2>   implicit: <Label3>
+// Each text is written as VisibleText, so a line is always one line. A line
+// that cannot be written ends the run with ReportWriteError.
 class ReportWindow : public ExperimentWindow {
  public:
   ReportWindow(std::string n, std::string k, std::string eps, bool toTolerance, std::ostream& out);
@@ -24,6 +35,8 @@ class ReportWindow : public ExperimentWindow {
   void SetCaption(CaptionLabel label, const std::string& text) override;
 
  private:
+  void PrintLine(const char* label, const std::string& text);
+
   std::array<std::string, 3> texts_;
   bool toTolerance_;
   std::ostream& out_;
