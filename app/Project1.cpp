@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QIcon>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStringList>
@@ -107,7 +108,12 @@ int main(int argc, char** argv) {
   QCommandLineParser parser;
   AddOptions(parser);
   if (!parser.parse(arguments)) return UsageError(parser.errorText());
-  if (parser.isSet("help")) parser.showHelp(0);
+  if (parser.isSet("help")) {
+    // The usage line names the program only while an application object
+    // exists; a core one needs no display.
+    const QCoreApplication named(argc, argv);
+    parser.showHelp(0);
+  }
   if (parser.isSet("version")) parser.showVersion();
   if (parser.isSet("report")) return Report(parser);
   for (const QString& option : kReportInputOptions)
@@ -118,6 +124,14 @@ int main(int argc, char** argv) {
   }
 
   QApplication app(argc, argv);
+  // Qt reads the icon's SVG drawing through a plugin; without one the icon is
+  // not null, only empty, which shows once it is drawn.
+  QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/icon.svg")));
+  if (QApplication::windowIcon().pixmap(32).isNull())
+    std::cerr << "warning: the window icon cannot be loaded; is the Qt SVG image plugin installed?"
+              << std::endl;
+  // Desktops find the menu entry, and so the icon, of the window by this name.
+  QGuiApplication::setDesktopFileName(QStringLiteral(PROJECT1_APP_ID));
   TForm1 form;
   form.show();
   if (parser.isSet("screenshot")) {

@@ -12,9 +12,11 @@ struct Result {
   QString err;
 };
 
-// Standard output is read back, or goes to standardOutputFile when one is given.
+// Standard output is read back, or goes to standardOutputFile when one is
+// given; platform, when given, is the Qt platform plugin to use.
 Result RunProgram(const QStringList& arguments, const QString& lang = "ru_RU.UTF-8",
-                  const QString& standardOutputFile = QString()) {
+                  const QString& standardOutputFile = QString(),
+                  const QString& platform = QString()) {
   QProcess process;
   if (!standardOutputFile.isEmpty()) process.setStandardOutputFile(standardOutputFile);
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -22,6 +24,7 @@ Result RunProgram(const QStringList& arguments, const QString& lang = "ru_RU.UTF
        {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LC_ALL", "LC_NUMERIC", "LANGUAGE"})
     env.remove(name);
   env.insert("LANG", lang);
+  if (!platform.isEmpty()) env.insert("QT_QPA_PLATFORM", platform);
   process.setProcessEnvironment(env);
   process.start(PROJECT1_PATH, arguments);
   if (!process.waitForFinished(60000)) qFatal("Project1 did not finish");
@@ -169,9 +172,23 @@ class ProgramTest : public QObject {
     const Result help = RunProgram({"--help"});
     QCOMPARE(help.exitCode, 0);
     QVERIFY(help.out.join('\n').contains("--report"));
+    QVERIFY2(help.out.first().startsWith("Usage: ") && help.out.first().contains("Project1"),
+             qPrintable(help.out.first()));  // the manual page's synopsis
     const Result version = RunProgram({"--version"});
     QCOMPARE(version.exitCode, 0);
-    QCOMPARE(version.out, QStringList{"Project1 1.0"});
+    QCOMPARE(version.out, QStringList{"Project1 " PROJECT1_VERSION});
+  }
+
+  // The window's icon is an SVG drawing built into the program, which Qt can
+  // read only through its SVG image plugin.
+  void windowIconLoads() {
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString picture = folder.filePath("window.png");
+    const Result r = RunProgram({"--screenshot", picture}, "ru_RU.UTF-8", {}, "offscreen");
+    QCOMPARE(r.exitCode, 0);
+    QVERIFY2(!r.err.contains("icon"), qPrintable(r.err));
+    QVERIFY(QFileInfo(picture).size() > 0);
   }
 };
 

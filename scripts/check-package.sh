@@ -1,0 +1,93 @@
+#!/usr/bin/env bash
+# Builds the Debian package from a finished build folder and checks it as a
+# user's machine gets it: the menu entry and the AppStream metadata validate,
+# lintian finds no error, the packaged program prints the same report as the
+# built one and the same version as the package, and the package depends on
+# every Qt library the program links and on what Qt loads at run time.
+# Usage: scripts/check-package.sh BUILD_FOLDER
+set -euo pipefail
+[ $# -eq 1 ] || { echo "usage: $0 BUILD_FOLDER" >&2; exit 2; }
+build=$(realpath "$1")
+cd "$(dirname "$0")/.."
+source scripts/packages.sh
+bash scripts/install-packages.sh "${PACKAGE_PACKAGES[@]}"
+
+fail() {
+  echo "check-package: $*" >&2
+  exit 1
+}
+
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+
+rm -f "$build"/*.deb
+(cd "$build" && cpack -G DEB)
+debs=("$build"/*.deb)
+[ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "cpack made no single .deb in $build"
+deb=${debs[0]}
+root=$scratch/root
+dpkg-deb -x "$deb" "$root"
+
+echo "== desktop-file-validate"
+desktops=("$root"/usr/share/applications/*.desktop)
+[ -f "${desktops[0]}" ] || fail "the package has no desktop entry"
+desktop-file-validate "${desktops[@]}"
+exec_name=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "${desktops[0]}")
+icon_name=$(sed -n 's/^Icon=//p' "${desktops[0]}")
+[ -x "$root/usr/bin/$exec_name" ] || fail "the menu entry starts '$exec_name', which the package lacks"
+[ -f "$root/usr/share/icons/hicolor/scalable/apps/$icon_name.svg" ] ||
+  fail "the menu entry's icon '$icon_name' is not in the package"
+
+echo "== appstreamcli validate --no-net"
+metainfos=("$root"/usr/share/metainfo/*.metainfo.xml)
+[ -f "${metainfos[0]}" ] || fail "the package has no AppStream metadata"
+appstreamcli validate --no-net "${metainfos[@]}"
+
+echo "== lintian"
+lintian --fail-on error --display-info "$deb" || fail "lintian found errors"
+
+echo "== the packaged program"
+program=$root/usr/bin/Project1
+# Prints what a run shows and how it ended, with no display at all.
+report() {
+  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LANG=ru_RU.UTF-8 "$@" 2>&1 &&
+    echo "exit status 0" || echo "exit status $?"
+}
+for arguments in "--report" "--report --fixed --k 3" "--report --n 1000 --eps 0,001" \
+  "--report --n 0"; do
+  # shellcheck disable=SC2086  # the arguments are meant to be split
+  built=$(report "$build/app/Project1" $arguments)
+  # shellcheck disable=SC2086
+  packaged=$(report "$program" $arguments)
+  grep -q -e '^iterations: ' -e '^error: ' <<<"$built" || fail "no report from $arguments: $built"
+  [ "$built" = "$packaged" ] ||
+    fail "Project1 $arguments differs:"$'\n'"$(diff <(echo "$built") <(echo "$packaged"))"
+done
+version=$(dpkg-deb -f "$deb" Version)
+[ "$("$program" --version)" = "Project1 $version" ] ||
+  fail "Project1 --version says '$("$program" --version)', the package $version"
+grep -q "<release version=\"$version\"" "${metainfos[0]}" ||
+  fail "the metadata's latest release is not $version"
+zcat "$root/usr/share/man/man1/Project1.1.gz" | grep -qF -e '\-\-report' ||
+  fail "the manual page does not describe --report"
+
+echo "== Depends"
+depends=$(dpkg-deb -f "$deb" Depends)
+echo "$depends"
+depended=$(tr ',|' '\n\n' <<<"$depends" | sed 's/(.*//; s/[[:space:]]//g')
+# The package that holds a file on this machine.
+owner() { dpkg-query -S "$(realpath "$1")" | cut -d: -f1; }
+needs() { grep -qx "$1" <<<"$depended" || fail "Depends lacks $1 ($2)"; }
+qt_libraries=$(readelf -d "$program" | sed -n 's/.*(NEEDED).*\[\(libQt6[^]]*\)\]/\1/p')
+[ -n "$qt_libraries" ] || fail "Project1 links no Qt library: readelf says otherwise?"
+for library in $qt_libraries; do
+  path=$(ldd "$program" | awk -v name="$library" '$1 == name { print $3 }')
+  [ -f "$path" ] || fail "$library is not found on this machine"
+  needs "$(owner "$path")" "$library"
+done
+plugins=/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/qt6/plugins
+needs "$(owner "$plugins/platforms/libqxcb.so")" "the X11 platform plugin"
+needs "$(owner "$plugins/imageformats/libqsvg.so")" "the SVG image plugin for the window icon"
+needs fonts-liberation "the font of the window"
+
+echo "check-package: $(basename "$deb") ($(stat -c %s "$deb") bytes) passed every check"
