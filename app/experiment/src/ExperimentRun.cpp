@@ -5,6 +5,7 @@
 #include <cmath>
 #include <exception>
 #include <thread>
+#include <utility>
 
 #include "MarchTasks.h"
 #include "experiment/TextConversions.h"
@@ -115,8 +116,8 @@ int AutomaticWorkerThreads(int n) {
   return std::clamp(cores - 1, 0, 3);
 }
 
-void RunExperiment(ExperimentWindow& window, const std::string& decimalSeparator,
-                   const RunOptions& options) {
+RunResults RunExperiment(ExperimentWindow& window, const std::string& decimalSeparator,
+                         const RunOptions& options) {
   // First pass: N steps, drawn on the chart.
   const int N = StrToInt(window.Text(EditField::Edit1));
   // N = 0 passes on to the step 1 / N, whose division by zero is the error
@@ -220,4 +221,27 @@ void RunExperiment(ExperimentWindow& window, const std::string& decimalSeparator
   window.SetCaption(CaptionLabel::Label3, "Е = " + FloatToStr(implicitError, decimalSeparator));
   if (first.epsNotReached || second.epsNotReached)
     window.ShowMessage(EpsNotReachedMessage(mode.Eps, decimalSeparator));
+
+  RunResults results;
+  results.N = N;
+  results.toTolerance = mode.toTolerance;
+  results.fixedK = mode.K;
+  results.Eps = mode.Eps;
+  results.T = std::move(first.T);
+  results.YExpl = std::move(first.YExpl);
+  results.ZExpl = std::move(first.ZExpl);
+  results.YExact = std::move(first.YExact);
+  results.ZExact = std::move(first.ZExact);
+  results.YImpl = std::move(first.YImpl);
+  results.ZImpl = std::move(first.ZImpl);
+  results.explicitEnd = first.explicitEnd;
+  results.implicitEnd = first.implicitEnd;
+  results.iterationCount = first.K;
+  results.epsNotReached = first.epsNotReached;
+  results.explicitEndOfSecondPass = second.explicitEnd;
+  results.implicitEndOfSecondPass = second.implicitEnd;
+  results.epsNotReachedInSecondPass = second.epsNotReached;
+  results.explicitEstimate = explicitY > explicitZ ? explicitY : explicitZ;
+  results.implicitEstimate = implicitY > implicitZ ? implicitY : implicitZ;
+  return results;
 }

@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-QList<QPointF> DecimateForColumns(const double* x, const double* y, qsizetype count,
-                                  int columns) {
+QList<QPointF> DecimateForColumns(const double* x, const double* y, qsizetype count, int columns) {
   QList<QPointF> kept;
   if (count <= 2 || columns < 1 || count <= 2 * qsizetype(columns) + 2) {
     kept.reserve(count);

@@ -16,6 +16,7 @@
 #include "window/FormExperimentWindow.h"
 #include "window/MessageBox.h"
 #include "window/UserLocale.h"
+#include "window/WindowAdditions.h"
 
 namespace {
 
@@ -148,6 +149,8 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
   for (QCheckBox* box : {CheckBox1, CheckBox2, CheckBox3, CheckBox4, CheckBox5, CheckBox6})
     connect(box, &QCheckBox::clicked, this, &TForm1::Button1Click);
   connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+
+  Additions = new WindowAdditions(*this);
 }
 
 void TForm1::Button1Click() {
@@ -156,7 +159,7 @@ void TForm1::Button1Click() {
     ScopedWaitCursor wait;
     FormExperimentWindow window(*this);
     try {
-      RunExperiment(window, LocaleDecimalSeparator());
+      Additions->RunSucceeded(RunExperiment(window, LocaleDecimalSeparator()));
     } catch (const std::exception& e) {
       error = QString::fromUtf8(e.what());
     } catch (...) {

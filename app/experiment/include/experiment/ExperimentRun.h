@@ -15,6 +15,7 @@
 #include <string>
 
 #include "experiment/ExperimentWindow.h"
+#include "experiment/RunResults.h"
 #include "numerics/MyTypes.h"
 
 inline constexpr int kMaxSteps = 1000000;
@@ -56,6 +57,7 @@ struct RunOptions {
 // The worker threads RunOptions::kAutomaticWorkers gives for n steps.
 int AutomaticWorkerThreads(int n);
 
-// Numbers are read and written with the user's decimal separator.
-void RunExperiment(ExperimentWindow& window, const std::string& decimalSeparator,
-                   const RunOptions& options = {});
+// Numbers are read and written with the user's decimal separator. Returns
+// what the run computed.
+RunResults RunExperiment(ExperimentWindow& window, const std::string& decimalSeparator,
+                         const RunOptions& options = {});

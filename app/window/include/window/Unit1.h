@@ -9,6 +9,7 @@ class QLineEdit;
 class QLineSeries;
 class QPushButton;
 class QResizeEvent;
+class WindowAdditions;
 
 // The main window: the chart with its six curves on the left, the inputs and
 // error captions in a column on the right. A click on Button1 or on one of the
@@ -46,6 +47,10 @@ class TForm1 : public QWidget {
   QLineSeries* Series4;
   QLineSeries* Series5;
   QLineSeries* Series6;
+
+  // What the program adds to the designed window (views, tools, the last
+  // run's results).
+  WindowAdditions* Additions;
 
  public slots:
   void Button1Click();
