@@ -29,6 +29,7 @@ struct Arrays {
 // Both passes through the public, checked routines, as the run calls them.
 void Core(benchmark::State& state, bool toTolerance) {
   const int n0 = static_cast<int>(state.range(0));
+  // NOLINTNEXTLINE(clang-analyzer-deadcode.DeadStores): the loop variable is unused by design
   for (auto _ : state) {
     Arrays a(n0);
     for (int n : {n0, 2 * n0}) {
@@ -55,6 +56,7 @@ void Core(benchmark::State& state, bool toTolerance) {
 void Baseline(benchmark::State& state, bool toTolerance) {
   using namespace kernels;
   const int n0 = static_cast<int>(state.range(0));
+  // NOLINTNEXTLINE(clang-analyzer-deadcode.DeadStores): the loop variable is unused by design
   for (auto _ : state) {
     Arrays a(n0);
     for (int n : {n0, 2 * n0}) {

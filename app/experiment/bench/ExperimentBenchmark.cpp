@@ -43,6 +43,7 @@ class NullWindow : public ExperimentWindow {
 void Run(benchmark::State& state, bool toTolerance) {
   const int n = static_cast<int>(state.range(0));
   NullWindow window(n, toTolerance);
+  // NOLINTNEXTLINE(clang-analyzer-deadcode.DeadStores): the loop variable is unused by design
   for (auto _ : state) RunExperiment(window, ",");
 }
 
