@@ -48,6 +48,10 @@ echo "shellcheck: no findings"
 
 stage "clang-tidy: the project's sources in $build/compile_commands.json"
 count=$(project_sources | tr -cd '\0' | wc -c)
+if [ "$count" -eq 0 ]; then
+  echo "error: $build/compile_commands.json names none of the project's sources" >&2
+  exit 1
+fi
 # shellcheck disable=SC2016  # "$1" is for the inner bash to expand
 if ! project_sources | xargs -0 -n 1 -P "$(nproc)" bash -c 'tidy_file "$1"' tidy_file; then
   echo "clang-tidy: findings above" >&2

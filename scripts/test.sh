@@ -15,7 +15,9 @@ bash scripts/install-packages.sh "${BUILD_PACKAGES[@]}" "${WINDOW_PACKAGES[@]}" 
 
 build=build
 stage "Build in $build/ (Release, warnings are errors)"
-configure_suite "$build" -DCMAKE_BUILD_TYPE=Release -DEULER_BUILD_BENCHMARKS=ON
+# No extra flags: flags left in the cache by hand (-march=native, say) could
+# change the numbers the tests check.
+configure_suite "$build" -DCMAKE_BUILD_TYPE=Release -DEULER_BUILD_BENCHMARKS=ON -DCMAKE_CXX_FLAGS=
 build_all "$build"
 
 stage "Test in $build/"
