@@ -30,6 +30,7 @@ struct Arrays {
 // the first into arrays, the second to its end values only.
 void Core(benchmark::State& state, bool toTolerance) {
   const int n = static_cast<int>(state.range(0));
+  // NOLINTNEXTLINE(clang-analyzer-deadcode.DeadStores): the loop variable is unused by design
   for (auto _ : state) {
     Arrays a(n);
     const double h = StepSize(n);
@@ -58,6 +59,7 @@ void Core(benchmark::State& state, bool toTolerance) {
 void Baseline(benchmark::State& state, bool toTolerance) {
   using namespace kernels;
   const int n0 = static_cast<int>(state.range(0));
+  // NOLINTNEXTLINE(clang-analyzer-deadcode.DeadStores): the loop variable is unused by design
   for (auto _ : state) {
     Arrays a(n0);
     for (int n : {n0, 2 * n0}) {

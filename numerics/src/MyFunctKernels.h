@@ -25,6 +25,9 @@ inline double Stored(Extended value) {
 }
 
 inline bool SameBits(const TVector2& a, const TVector2& b) {
+  // Bits, not values: only a bit-identical iterate is followed by the same
+  // iterations again (== takes -0 for +0 and never matches a NaN).
+  // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison): bits on purpose
   return std::memcmp(a.data(), b.data(), sizeof(TVector2)) == 0;
 }
 

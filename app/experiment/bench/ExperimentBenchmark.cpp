@@ -47,6 +47,7 @@ void Run(benchmark::State& state, bool toTolerance, int workers) {
   NullWindow window(n, toTolerance);
   RunOptions options;
   options.workerThreads = workers;
+  // NOLINTNEXTLINE(clang-analyzer-deadcode.DeadStores): the loop variable is unused by design
   for (auto _ : state) RunExperiment(window, ",", options);
 }
 

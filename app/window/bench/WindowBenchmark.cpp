@@ -45,6 +45,7 @@ void ClickToFirstMessage(benchmark::State& state) {
   form.show();
   if (!QTest::qWaitForWindowExposed(&form)) state.SkipWithError("the window did not show");
   form.Edit1->setText(QString::number(state.range(0)));
+  // NOLINTNEXTLINE(clang-analyzer-deadcode.DeadStores): the loop variable is unused by design
   for (auto _ : state) {
     QElapsedTimer clock;
     MessageBoxTimer boxes(clock);
@@ -60,6 +61,7 @@ BENCHMARK(ClickToFirstMessage)
     ->Unit(benchmark::kMillisecond);
 
 void StartUpToShownWindow(benchmark::State& state) {
+  // NOLINTNEXTLINE(clang-analyzer-deadcode.DeadStores): the loop variable is unused by design
   for (auto _ : state) {
     TForm1 form;
     form.show();
