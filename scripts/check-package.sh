@@ -23,7 +23,9 @@ trap 'rm -rf "$scratch"' EXIT
 rm -f "$build"/*.deb
 (cd "$build" && cpack -G DEB)
 debs=("$build"/*.deb)
-[ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "cpack made no single .deb in $build"
+if [ ${#debs[@]} -ne 1 ] || [ ! -f "${debs[0]}" ]; then
+  fail "cpack made no single .deb in $build"
+fi
 deb=${debs[0]}
 root=$scratch/root
 dpkg-deb -x "$deb" "$root"
@@ -74,7 +76,7 @@ zcat "$root/usr/share/man/man1/Project1.1.gz" | grep -qF -e '\-\-report' ||
 echo "== Depends"
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "$depends"
-depended=$(tr ',|' '\n\n' <<<"$depends" | sed 's/(.*//; s/[[:space:]]//g')
+depended=$(tr ',|' '\n' <<<"$depends" | sed 's/(.*//; s/[[:space:]]//g')
 # The package that holds a file on this machine.
 owner() { dpkg-query -S "$(realpath "$1")" | cut -d: -f1; }
 needs() { grep -qx "$1" <<<"$depended" || fail "Depends lacks $1 ($2)"; }
