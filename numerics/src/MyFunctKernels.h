@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "numerics/FloatingPointFaults.h"
+#include "numerics/MyFunct.h"
 #include "numerics/MyTypes.h"
 
 namespace kernels {
