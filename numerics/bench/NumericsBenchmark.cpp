@@ -1,18 +1,31 @@
 // The numerical core of both passes of a run, through the public, checked
-// routines; and, as the baseline, the same formulas in bare loops with no
-// fault checks and no skipped iterations.
+// routines; and, as the baseline, the same kernels unchecked in bare loops,
+// without the march's fault test per block: the difference is the cost of
+// fault checking.
 
 #include <benchmark/benchmark.h>
 
-#include <cmath>
+#include <climits>
 
 #include "MyFunctKernels.h"
 #include "numerics/MyFunct.h"
 
 namespace {
 
-constexpr double kEps = 0.01;
-constexpr int kFixedCount = 50;
+// How the implicit scheme iterates each step.
+struct Iteration {
+  bool toTolerance;
+  double eps;  // when toTolerance
+  int K;       // otherwise
+};
+
+// The window's default tolerance; a tolerance only a fixed point meets, so
+// every step whose iterates cycle runs to the iteration limit; the window's
+// default count; the largest count there is.
+constexpr Iteration kTolerance{true, 0.01, 0};
+constexpr Iteration kUnreachableTolerance{true, 1e-300, 0};
+constexpr Iteration kFixed50{false, 0, 50};
+constexpr Iteration kFixedMax{false, 0, INT_MAX};
 
 struct Arrays {
   explicit Arrays(int n)
@@ -27,9 +40,9 @@ struct Arrays {
 };
 
 // Both passes through the public, checked routines, as the run calls them.
-void Core(benchmark::State& state, bool toTolerance) {
+void Core(benchmark::State& state, Iteration iteration) {
   const int n0 = static_cast<int>(state.range(0));
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     Arrays a(n0);
     for (int n : {n0, 2 * n0}) {
       const double h = StepSize(n);
@@ -41,21 +54,22 @@ void Core(benchmark::State& state, bool toTolerance) {
       else
         ExplicitSteps(n, h, a.T, a.YExpl, a.ZExpl);
       int K = 0;
-      if (toTolerance)
-        ImplicitToTolerance(n, K, a.T, h, kEps, a.YImpl, a.ZImpl);
+      if (iteration.toTolerance)
+        ImplicitToTolerance(n, K, a.T, h, iteration.eps, a.YImpl, a.ZImpl);
       else
-        ImplicitFixedCount(n, kFixedCount, a.T, h, a.YImpl, a.ZImpl);
+        ImplicitFixedCount(n, iteration.K, a.T, h, a.YImpl, a.ZImpl);
       benchmark::DoNotOptimize(K);
     }
     benchmark::DoNotOptimize(a.YImpl.data());
   }
 }
 
-// The same formulas, no fault checks, every iteration performed.
-void Baseline(benchmark::State& state, bool toTolerance) {
+// The same kernels with no fault checks: the same updates, skipped ones
+// included, so only the checking differs from Core.
+void Baseline(benchmark::State& state, Iteration iteration) {
   using namespace kernels;
   const int n0 = static_cast<int>(state.range(0));
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     Arrays a(n0);
     for (int n : {n0, 2 * n0}) {
       const double h = Stored<false>(1 / Extended(n));
@@ -72,27 +86,20 @@ void Baseline(benchmark::State& state, bool toTolerance) {
       }
       TVector2 X{a.YImpl[0], a.ZImpl[0]};
       int K = -1;
+      bool epsNotReached = false;
       for (int i = 0; i < n; ++i) {
-        if (toTolerance) {
-          int count = 0;
-          double diff = kInitialToleranceChange;
-          while (diff > kEps) {
-            ++count;
-            const TVector2 before = X;
-            NewtonUpdate<false>(X, a.YImpl[i], a.ZImpl[i], a.T[i + 1], h);
-            const double da = Stored<false>(std::fabs(Extended(before[0]) - X[0]));
-            const double db = Stored<false>(std::fabs(Extended(before[1]) - X[1]));
-            diff = da > db ? da : db;
-          }
+        if (iteration.toTolerance) {
+          const int count = ToleranceStep<false>(X, iteration.eps, kMaxNewtonIterations, a.YImpl[i],
+                                                 a.ZImpl[i], a.T[i + 1], h, epsNotReached);
           if (K < count) K = count;
-        } else {
-          for (int k = 0; k < kFixedCount; ++k)
-            NewtonUpdate<false>(X, a.YImpl[i], a.ZImpl[i], a.T[i + 1], h);
+        } else if (iteration.K > 0) {
+          FixedCountStep<false>(X, iteration.K, a.YImpl[i], a.ZImpl[i], a.T[i + 1], h);
         }
         a.YImpl[i + 1] = X[0];
         a.ZImpl[i + 1] = X[1];
       }
       benchmark::DoNotOptimize(K);
+      benchmark::DoNotOptimize(epsNotReached);
     }
     benchmark::DoNotOptimize(a.YImpl.data());
   }
@@ -102,10 +109,14 @@ void Sizes(benchmark::internal::Benchmark* b) {
   b->Arg(100)->Arg(5500)->Arg(1000000)->Unit(benchmark::kMillisecond);
 }
 
-BENCHMARK_CAPTURE(Core, tolerance, true)->Apply(Sizes);
-BENCHMARK_CAPTURE(Core, fixed_k50, false)->Apply(Sizes);
-BENCHMARK_CAPTURE(Baseline, tolerance, true)->Apply(Sizes);
-BENCHMARK_CAPTURE(Baseline, fixed_k50, false)->Apply(Sizes);
+BENCHMARK_CAPTURE(Core, tolerance, kTolerance)->Apply(Sizes);
+BENCHMARK_CAPTURE(Core, tolerance_unreachable, kUnreachableTolerance)->Apply(Sizes);
+BENCHMARK_CAPTURE(Core, fixed_k50, kFixed50)->Apply(Sizes);
+BENCHMARK_CAPTURE(Core, fixed_k2147483647, kFixedMax)->Apply(Sizes);
+BENCHMARK_CAPTURE(Baseline, tolerance, kTolerance)->Apply(Sizes);
+BENCHMARK_CAPTURE(Baseline, tolerance_unreachable, kUnreachableTolerance)->Apply(Sizes);
+BENCHMARK_CAPTURE(Baseline, fixed_k50, kFixed50)->Apply(Sizes);
+BENCHMARK_CAPTURE(Baseline, fixed_k2147483647, kFixedMax)->Apply(Sizes);
 
 }  // namespace
 
