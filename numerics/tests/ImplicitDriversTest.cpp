@@ -24,8 +24,8 @@ struct Grid {
   TGridArray T, YImpl, ZImpl;
 };
 
-// The shortest period, at most kLongestObservedPeriod, with which an iterate
-// repeats an earlier one of its step, as the plain loop sees it.
+// The plain loop notes, for each step, the first period up to this with which
+// an iterate repeats an earlier one.
 constexpr int kLongestObservedPeriod = 8;
 
 // What a plain loop saw: the periods its steps settled into, and how many
@@ -40,7 +40,7 @@ struct Periods {
 void PlainFixedCount(Grid& g, int K, Periods& periods) {
   TVector2 X{g.YImpl[0], g.ZImpl[0]};
   for (int i = 0; i < g.n; ++i) {
-    std::array<TVector2, kLongestObservedPeriod> recent{};  // iterate k at k % period limit
+    std::array<TVector2, kLongestObservedPeriod> recent{};  // iterate k at k % 8
     recent[0] = X;
     bool repeated = false;
     for (int k = 1; k <= K; ++k) {
