@@ -1,37 +1,49 @@
 // The numerical core of both passes of a run, through the public, checked
-// routines; and, as the baseline, the same formulas in bare loops with no
-// fault checks and no skipped iterations.
+// routines; and, as the baseline, the same kernels unchecked in bare loops,
+// without the march's fault test per block: the difference is the cost of
+// fault checking. As in a run, the first pass fills arrays and the second
+// keeps only its current values.
 
 #include <benchmark/benchmark.h>
 
-#include <cmath>
+#include <algorithm>
+#include <climits>
 
 #include "MyFunctKernels.h"
 #include "numerics/MyFunct.h"
 
 namespace {
 
-constexpr double kEps = 0.01;
-constexpr int kFixedCount = 50;
+// How the implicit scheme iterates each step.
+struct Iteration {
+  bool toTolerance;
+  double eps;  // when toTolerance
+  int K;       // otherwise
+};
+
+// The window's default tolerance; a tolerance only a fixed point meets, so
+// every step whose iterates cycle runs to the iteration limit; the window's
+// default count; the largest count there is.
+constexpr Iteration kTolerance{true, 0.01, 0};
+constexpr Iteration kUnreachableTolerance{true, 1e-300, 0};
+constexpr Iteration kFixed50{false, 0, 50};
+constexpr Iteration kFixedMax{false, 0, INT_MAX};
 
 struct Arrays {
   explicit Arrays(int n)
-      : T(2 * n + 1),
+      : T(n + 1),
         YExpl(T.size()),
         ZExpl(T.size()),
-        YExact(n + 1),
-        ZExact(n + 1),
+        YExact(T.size()),
+        ZExact(T.size()),
         YImpl(T.size()),
         ZImpl(T.size()) {}
   TGridArray T, YExpl, ZExpl, YExact, ZExact, YImpl, ZImpl;
 };
 
-// Both passes through the public, checked routines, as the run calls them:
-// the first into arrays, the second to its end values only.
-void Core(benchmark::State& state, bool toTolerance) {
+void Core(benchmark::State& state, Iteration iteration) {
   const int n = static_cast<int>(state.range(0));
-  // NOLINTNEXTLINE(clang-analyzer-deadcode.DeadStores): the loop variable is unused by design
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     Arrays a(n);
     const double h = StepSize(n);
     FillGrid(n, a.T, h);
@@ -42,12 +54,12 @@ void Core(benchmark::State& state, bool toTolerance) {
     const double h2 = StepSize(2 * n);
     ExplicitStepsToEnd(2 * n, h2, Y, Z);
     int K = 0;
-    if (toTolerance) {
-      ImplicitToTolerance(n, K, a.T, h, kEps, a.YImpl, a.ZImpl);
-      ImplicitToToleranceToEnd(2 * n, K, h2, kEps, YImpl, ZImpl);
+    if (iteration.toTolerance) {
+      ImplicitToTolerance(n, K, a.T, h, iteration.eps, a.YImpl, a.ZImpl);
+      ImplicitToToleranceToEnd(2 * n, K, h2, iteration.eps, YImpl, ZImpl);
     } else {
-      ImplicitFixedCount(n, kFixedCount, a.T, h, a.YImpl, a.ZImpl);
-      ImplicitFixedCountToEnd(2 * n, kFixedCount, h2, YImpl, ZImpl);
+      ImplicitFixedCount(n, iteration.K, a.T, h, a.YImpl, a.ZImpl);
+      ImplicitFixedCountToEnd(2 * n, iteration.K, h2, YImpl, ZImpl);
     }
     benchmark::DoNotOptimize(K);
     benchmark::DoNotOptimize(Y + Z + YImpl + ZImpl);
@@ -55,50 +67,57 @@ void Core(benchmark::State& state, bool toTolerance) {
   }
 }
 
-// The same formulas, no fault checks, every iteration performed.
-void Baseline(benchmark::State& state, bool toTolerance) {
+// One implicit step from X to t, unchecked; returns its iteration count.
+int BaselineImplicitStep(const Iteration& iteration, TVector2& X, double t, double h,
+                         bool& epsNotReached) {
   using namespace kernels;
-  const int n0 = static_cast<int>(state.range(0));
-  // NOLINTNEXTLINE(clang-analyzer-deadcode.DeadStores): the loop variable is unused by design
-  for (auto _ : state) {
-    Arrays a(n0);
-    for (int n : {n0, 2 * n0}) {
-      const double h = Stored<false>(1 / Extended(n));
-      for (int i = 0; i <= n; ++i) a.T[i] = GridPoint<false>(i, h);
-      a.YExpl[0] = a.YImpl[0] = a.YExact[0] = kInitialY;
-      a.ZExpl[0] = a.ZImpl[0] = a.ZExact[0] = kInitialZ;
-      for (int i = 0; i < n; ++i) {
-        ExplicitStepY<false>(i, h, a.T, a.YExpl, a.ZExpl);
-        ExplicitStepZ<false>(i, h, a.T, a.YExpl, a.ZExpl);
-        if (n == n0) {
-          ExactStepY<false>(i, a.T, a.YExact);
-          ExactStepZ<false>(i, a.T, a.ZExact);
-        }
-      }
-      TVector2 X{a.YImpl[0], a.ZImpl[0]};
-      int K = -1;
-      for (int i = 0; i < n; ++i) {
-        if (toTolerance) {
-          int count = 0;
-          double diff = kInitialToleranceChange;
-          while (diff > kEps) {
-            ++count;
-            const TVector2 before = X;
-            NewtonUpdate<false>(X, a.YImpl[i], a.ZImpl[i], a.T[i + 1], h);
-            const double da = Stored<false>(std::fabs(Extended(before[0]) - X[0]));
-            const double db = Stored<false>(std::fabs(Extended(before[1]) - X[1]));
-            diff = da > db ? da : db;
-          }
-          if (K < count) K = count;
-        } else {
-          for (int k = 0; k < kFixedCount; ++k)
-            NewtonUpdate<false>(X, a.YImpl[i], a.ZImpl[i], a.T[i + 1], h);
-        }
-        a.YImpl[i + 1] = X[0];
-        a.ZImpl[i + 1] = X[1];
-      }
-      benchmark::DoNotOptimize(K);
+  const TVector2 old = X;
+  if (iteration.toTolerance)
+    return ToleranceStep<false>(X, iteration.eps, kMaxNewtonIterations, old[0], old[1], t, h,
+                                epsNotReached);
+  if (iteration.K > 0) FixedCountStep<false>(X, iteration.K, old[0], old[1], t, h);
+  return iteration.K;
+}
+
+void Baseline(benchmark::State& state, Iteration iteration) {
+  using namespace kernels;
+  const int n = static_cast<int>(state.range(0));
+  for ([[maybe_unused]] auto _ : state) {
+    Arrays a(n);
+    const double h = Stored<false>(1 / Extended(n));
+    for (int i = 0; i <= n; ++i) a.T[i] = GridPoint<false>(i, h);
+    a.YExpl[0] = a.YImpl[0] = a.YExact[0] = kInitialY;
+    a.ZExpl[0] = a.ZImpl[0] = a.ZExact[0] = kInitialZ;
+    for (int i = 0; i < n; ++i) {
+      ExplicitStepY<false>(i, h, a.T, a.YExpl, a.ZExpl);
+      ExplicitStepZ<false>(i, h, a.T, a.YExpl, a.ZExpl);
+      ExactStepY<false>(i, a.T, a.YExact);
+      ExactStepZ<false>(i, a.T, a.ZExact);
     }
+    int K = -1;
+    bool epsNotReached = false;
+    TVector2 X{a.YImpl[0], a.ZImpl[0]};
+    for (int i = 0; i < n; ++i) {
+      K = std::max(K, BaselineImplicitStep(iteration, X, a.T[i + 1], h, epsNotReached));
+      a.YImpl[i + 1] = X[0];
+      a.ZImpl[i + 1] = X[1];
+    }
+
+    const double h2 = Stored<false>(1 / Extended(2 * n));
+    double Y = kInitialY, Z = kInitialZ;
+    for (int i = 0; i < 2 * n; ++i) {
+      const double t = GridPoint<false>(i, h2);
+      const double y = ExplicitY<false>(h2, t, Y, Z);
+      Z = ExplicitZ<false>(h2, t, Y, Z);
+      Y = y;
+    }
+    TVector2 X2{kInitialY, kInitialZ};
+    for (int i = 0; i < 2 * n; ++i)
+      BaselineImplicitStep(iteration, X2, GridPoint<false>(i + 1, h2), h2, epsNotReached);
+
+    benchmark::DoNotOptimize(K);
+    benchmark::DoNotOptimize(epsNotReached);
+    benchmark::DoNotOptimize(Y + Z + X2[0] + X2[1]);
     benchmark::DoNotOptimize(a.YImpl.data());
   }
 }
@@ -107,10 +126,14 @@ void Sizes(benchmark::internal::Benchmark* b) {
   b->Arg(100)->Arg(5500)->Arg(1000000)->Unit(benchmark::kMillisecond);
 }
 
-BENCHMARK_CAPTURE(Core, tolerance, true)->Apply(Sizes);
-BENCHMARK_CAPTURE(Core, fixed_k50, false)->Apply(Sizes);
-BENCHMARK_CAPTURE(Baseline, tolerance, true)->Apply(Sizes);
-BENCHMARK_CAPTURE(Baseline, fixed_k50, false)->Apply(Sizes);
+BENCHMARK_CAPTURE(Core, tolerance, kTolerance)->Apply(Sizes);
+BENCHMARK_CAPTURE(Core, tolerance_unreachable, kUnreachableTolerance)->Apply(Sizes);
+BENCHMARK_CAPTURE(Core, fixed_k50, kFixed50)->Apply(Sizes);
+BENCHMARK_CAPTURE(Core, fixed_k2147483647, kFixedMax)->Apply(Sizes);
+BENCHMARK_CAPTURE(Baseline, tolerance, kTolerance)->Apply(Sizes);
+BENCHMARK_CAPTURE(Baseline, tolerance_unreachable, kUnreachableTolerance)->Apply(Sizes);
+BENCHMARK_CAPTURE(Baseline, fixed_k50, kFixed50)->Apply(Sizes);
+BENCHMARK_CAPTURE(Baseline, fixed_k2147483647, kFixedMax)->Apply(Sizes);
 
 }  // namespace
 

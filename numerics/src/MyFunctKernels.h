@@ -24,11 +24,18 @@ inline double Stored(Extended value) {
   return stored;
 }
 
+// The bits of a double, for comparisons in which -0 differs from +0 and a NaN
+// equals itself.
+inline std::uint64_t Bits(double value) {
+  std::uint64_t bits;
+  std::memcpy(&bits, &value, sizeof bits);  // compiles to a register move
+  return bits;
+}
+
 inline bool SameBits(const TVector2& a, const TVector2& b) {
   // Bits, not values: only a bit-identical iterate is followed by the same
-  // iterations again (== takes -0 for +0 and never matches a NaN).
-  // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison): bits on purpose
-  return std::memcmp(a.data(), b.data(), sizeof(TVector2)) == 0;
+  // iterations again.
+  return ((Bits(a[0]) ^ Bits(b[0])) | (Bits(a[1]) ^ Bits(b[1]))) == 0;
 }
 
 template <bool kChecked>
@@ -147,54 +154,58 @@ inline void NewtonUpdate(TVector2& X, double Yold, double Zold, double t, double
   GaussSolve<kChecked>(2, J, X, r);
 }
 
-// K Newton iterations of one step. An update depends only on its iterate, so
-// once one returns the iterate it was given (a fixed point) or the one before
-// (a two-cycle), the remaining iterations are known without computing them.
+// K Newton iterations of one step, with the result of performing every one.
+// An update depends only on its iterate, so once an iterate repeats one seen
+// lambda updates earlier, the iterates from there on repeat with period lambda
+// and (K - done) mod lambda more updates end where all K would. A fixed point,
+// by far the most common end, is caught at once by comparing each iterate with
+// the one before; longer cycles by Brent's method: the iterate after 2^j - 1
+// updates is kept and each later one compared with it, until 2^j more updates
+// have passed. The skipped updates repeat performed ones bit for bit, so they
+// could raise no fault that has not been raised already.
 template <bool kChecked>
 inline void FixedCountStep(TVector2& X, int K, double Yold, double Zold, double t, double h) {
-  TVector2 twoBack{};
-  for (int k = 1; k <= K; ++k) {
-    const TVector2 oneBack = X;
+  TVector2 saved = X;  // the iterate sinceSaved updates back
+  int sinceSaved = 0;
+  int keepFor = 1;  // a power of two, at most done + 1 <= K
+  for (int done = 0; done < K;) {
+    if (sinceSaved == keepFor) {
+      saved = X;
+      sinceSaved = 0;
+      keepFor *= 2;
+    }
+    const TVector2 before = X;
     NewtonUpdate<kChecked>(X, Yold, Zold, t, h);
-    if (SameBits(X, oneBack)) return;
-    if (k >= 2 && SameBits(X, twoBack)) {
-      if ((K - k) % 2 != 0) X = oneBack;
+    ++done;
+    ++sinceSaved;
+    if (SameBits(X, before)) return;
+    if (SameBits(X, saved)) {
+      for (int left = (K - done) % sinceSaved; left > 0; --left)
+        NewtonUpdate<kChecked>(X, Yold, Zold, t, h);
       return;
     }
-    twoBack = oneBack;
   }
 }
 
 // Newton iterations of one step while the larger change exceeds Eps, at most
-// kMaxIterations; returns the count. On a fixed point or a two-cycle every
-// later change equals the current one, so a loop that would go on runs to the
-// limit: it is ended there at once, with the iterate of the limit.
+// maxIterations; returns the count and sets epsNotReached when the limit ended
+// the loop with the change still above Eps.
 template <bool kChecked>
-inline int ToleranceStep(TVector2& X, double Eps, int kMaxIterations, double Yold, double Zold,
+inline int ToleranceStep(TVector2& X, double Eps, int maxIterations, double Yold, double Zold,
                          double t, double h, bool& epsNotReached) {
   int count = 0;
   double diff = kInitialToleranceChange;
-  TVector2 twoBack{};
   while (diff > Eps) {
-    if (count == kMaxIterations) {
+    if (count == maxIterations) {
       epsNotReached = true;
       break;
     }
     ++count;
-    const TVector2 oneBack = X;
+    const TVector2 before = X;
     NewtonUpdate<kChecked>(X, Yold, Zold, t, h);
-    const double a = Stored<kChecked>(std::fabs(Extended(oneBack[0]) - X[0]));
-    const double b = Stored<kChecked>(std::fabs(Extended(oneBack[1]) - X[1]));
+    const double a = Stored<kChecked>(std::fabs(Extended(before[0]) - X[0]));
+    const double b = Stored<kChecked>(std::fabs(Extended(before[1]) - X[1]));
     diff = a > b ? a : b;
-    if (!(diff > Eps) || count == kMaxIterations) continue;
-    const bool fixedPoint = SameBits(X, oneBack);
-    if (fixedPoint || (count >= 2 && SameBits(X, twoBack))) {
-      if (!fixedPoint && (kMaxIterations - count) % 2 != 0) X = oneBack;
-      count = kMaxIterations;
-      epsNotReached = true;
-      break;
-    }
-    twoBack = oneBack;
   }
   return count;
 }

@@ -104,6 +104,64 @@ TEST(FloatingPointFaults, StaleFlagsFromEarlierWorkAreNotBlamedOnARoutine) {
   EXPECT_EQ(ResidualY(1, 2, 0.5, 0.25, 0.5), -0.125);
 }
 
+// A march tests the flags once per block, so it must clear them first: a flag
+// raised before it, by the x87 unit or by SSE, is no fault of the march.
+TEST(FloatingPointFaults, StaleFlagsAreNotBlamedOnAMarch) {
+  constexpr int n = 10;
+  const double h = StepSize(n);
+  TGridArray T(n + 1), Y(n + 1, kInitialY), Z(n + 1, kInitialZ), YExact(n + 1), ZExact(n + 1);
+  FillGrid(n, T, h);
+  const struct {
+    const char* what;
+    std::function<void()> raise;
+  } staleFlags[] = {
+      {"feraiseexcept", [] { std::feraiseexcept(FE_DIVBYZERO); }},
+      {"long double 1 / 0",
+       [] {
+         volatile long double zero = 0;
+         volatile long double inf = 1 / zero;
+         (void)inf;
+       }},
+  };
+  const struct {
+    const char* what;
+    std::function<void()> call;
+  } marches[] = {
+      {"FillGrid", [&] { FillGrid(n, T, h); }},
+      {"ExplicitAndExactSteps", [&] { ExplicitAndExactSteps(n, h, T, Y, Z, YExact, ZExact); }},
+      {"ExplicitStepsToEnd",
+       [&] {
+         double y = kInitialY, z = kInitialZ;
+         ExplicitStepsToEnd(n, h, y, z);
+       }},
+      {"ImplicitFixedCountToEnd",
+       [&] {
+         double y = kInitialY, z = kInitialZ;
+         ImplicitFixedCountToEnd(n, 50, h, y, z);
+       }},
+      {"ImplicitToToleranceToEnd",
+       [&] {
+         int K = 0;
+         double y = kInitialY, z = kInitialZ;
+         ImplicitToToleranceToEnd(n, K, h, 0.01, y, z);
+       }},
+      {"ImplicitFixedCount", [&] { ImplicitFixedCount(n, 50, T, h, Y, Z); }},
+      {"ImplicitToTolerance",
+       [&] {
+         int K = 0;
+         ImplicitToTolerance(n, K, T, h, 0.01, Y, Z);
+       }},
+  };
+  for (const auto& stale : staleFlags) {
+    for (const auto& march : marches) {
+      SCOPED_TRACE(testing::Message() << stale.what << ", then " << march.what);
+      stale.raise();
+      ASSERT_NE(std::fetestexcept(FE_DIVBYZERO), 0);
+      EXPECT_NO_THROW(march.call());
+    }
+  }
+}
+
 TEST(FloatingPointFaults, UnderflowAndInexactAreSilent) {
   TGridArray T{3, 2}, Y{0, 0}, Z{1e-10, 0};
   EXPECT_NO_THROW(ExplicitStepY(0, 1e-300, T, Y, Z));  // stores an inexact denormal

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <set>
 
+#include "MyFunctKernels.h"
 #include "numerics/MyFunct.h"
 
 namespace {
@@ -20,51 +24,51 @@ struct Grid {
   TGridArray T, YImpl, ZImpl;
 };
 
-// What the plain loops saw: how often an update returned its own iterate or
-// the one before it.
-struct LoopStats {
-  int fixedPoints = 0;
-  int twoCycles = 0;
+// The plain loop notes, for each step, the first period up to this with which
+// an iterate repeats an earlier one.
+constexpr int kLongestObservedPeriod = 8;
+
+// What a plain loop saw: the periods its steps settled into, and how many
+// steps ended before any iterate repeated.
+struct Periods {
+  std::set<int> seen;
+  int stepsWithoutRepeat = 0;
 };
 
-void Observe(const TVector2& next, const TVector2& oneBack, const TVector2& twoBack, int k,
-             LoopStats& stats) {
-  if (next == oneBack)
-    ++stats.fixedPoints;
-  else if (k >= 2 && next == twoBack)
-    ++stats.twoCycles;
-}
-
-// Every iteration performed, no shortcut.
-void PlainFixedCount(Grid& g, int K, LoopStats& stats) {
+// Every update performed, for K up to a size a test can wait for; unchecked,
+// for speed: the model problem raises no fault.
+void PlainFixedCount(Grid& g, int K, Periods& periods) {
   TVector2 X{g.YImpl[0], g.ZImpl[0]};
   for (int i = 0; i < g.n; ++i) {
-    TVector2 twoBack{}, oneBack{};
+    std::array<TVector2, kLongestObservedPeriod> recent{};  // iterate k at k % 8
+    recent[0] = X;
+    bool repeated = false;
     for (int k = 1; k <= K; ++k) {
-      twoBack = oneBack;
-      oneBack = X;
-      NewtonUpdate(X, g.YImpl[i], g.ZImpl[i], g.T[i + 1], g.h);
-      Observe(X, oneBack, twoBack, k, stats);
+      kernels::NewtonUpdate<false>(X, g.YImpl[i], g.ZImpl[i], g.T[i + 1], g.h);
+      for (int period = 1; !repeated && period <= std::min(k, kLongestObservedPeriod); ++period)
+        if (kernels::SameBits(X, recent[(k - period) % kLongestObservedPeriod])) {
+          periods.seen.insert(period);
+          repeated = true;
+        }
+      recent[k % kLongestObservedPeriod] = X;
     }
+    if (!repeated) ++periods.stepsWithoutRepeat;
     g.YImpl[i + 1] = X[0];
     g.ZImpl[i + 1] = X[1];
   }
 }
 
-int PlainToTolerance(Grid& g, double Eps, bool& notReached, LoopStats& stats) {
+int PlainToTolerance(Grid& g, double Eps, bool& notReached) {
   TVector2 X{g.YImpl[0], g.ZImpl[0]};
   int K = -1;
   notReached = false;
   for (int i = 0; i < g.n; ++i) {
     int count = 0;
     double diff = kInitialToleranceChange;
-    TVector2 twoBack{}, oneBack{};
     while (diff > Eps && count < kMaxNewtonIterations) {
       ++count;
-      twoBack = oneBack;
-      oneBack = X;
+      const TVector2 oneBack = X;
       NewtonUpdate(X, g.YImpl[i], g.ZImpl[i], g.T[i + 1], g.h);
-      Observe(X, oneBack, twoBack, count, stats);
       diff = std::max(std::fabs(oneBack[0] - X[0]), std::fabs(oneBack[1] - X[1]));
     }
     notReached = notReached || diff > Eps;
@@ -107,11 +111,46 @@ TEST(ImplicitToTolerance, CountsAndLimitsPerTolerance) {
     ImplicitToTolerance(c.n, K, g.T, g.h, c.eps, g.YImpl, g.ZImpl, &notReached);
     EXPECT_EQ(K, c.K);
     EXPECT_EQ(notReached, c.notReached);
-    LoopStats stats;
     bool plainNotReached = false;
-    EXPECT_EQ(PlainToTolerance(plain, c.eps, plainNotReached, stats), c.K);
+    EXPECT_EQ(PlainToTolerance(plain, c.eps, plainNotReached), c.K);
+    EXPECT_EQ(plainNotReached, c.notReached);
     EXPECT_EQ(g.YImpl, plain.YImpl);
     EXPECT_EQ(g.ZImpl, plain.ZImpl);
+  }
+}
+
+// The loop of one step reaches its iteration limit directly, here with small
+// limits, on the unit step from (0.5, 0.25) to t = 2 whose changes are about
+// 0.12, 0.002, 1e-5, ...
+TEST(ToleranceStep, StopsAtItsLimitWithTheLastIterate) {
+  const struct {
+    int limit;
+    double eps;
+    int count;
+    bool notReached;
+  } cases[] = {
+      {0, 0.01, 0, true},   {1, 0.01, 1, true}, {2, 0.01, 2, false}, {3, 0.01, 2, false},
+      {3, 1e-300, 3, true}, {3, 0, 3, true},    {3, -1, 3, true},    {5, 15300, 0, false},
+  };
+  for (const auto& c : cases) {
+    for (bool notReachedBefore : {false, true}) {  // the flag only ever gets set
+      SCOPED_TRACE(testing::Message() << "limit=" << c.limit << " eps=" << c.eps
+                                      << " flag before=" << notReachedBefore);
+      TVector2 expected{kInitialY, kInitialZ};
+      for (int k = 0; k < c.count; ++k) NewtonUpdate(expected, kInitialY, kInitialZ, 2, 1);
+      TVector2 checked{kInitialY, kInitialZ}, unchecked = checked;
+      bool checkedNotReached = notReachedBefore, uncheckedNotReached = notReachedBefore;
+      EXPECT_EQ(kernels::ToleranceStep<true>(checked, c.eps, c.limit, kInitialY, kInitialZ, 2, 1,
+                                             checkedNotReached),
+                c.count);
+      EXPECT_EQ(kernels::ToleranceStep<false>(unchecked, c.eps, c.limit, kInitialY, kInitialZ, 2, 1,
+                                              uncheckedNotReached),
+                c.count);
+      EXPECT_EQ(checked, expected);
+      EXPECT_EQ(unchecked, expected);
+      EXPECT_EQ(checkedNotReached, notReachedBefore || c.notReached);
+      EXPECT_EQ(uncheckedNotReached, notReachedBefore || c.notReached);
+    }
   }
 }
 
@@ -152,36 +191,39 @@ TEST(ImplicitFixedCount, NoIterationRepeatsTheInitialValues) {
   }
 }
 
-// Skipping the iterations that can no longer change anything must give the
-// bits of performing them all, for either parity of what is left.
-TEST(ImplicitFixedCount, EqualsEveryIterationPerformed) {
-  LoopStats seen;
-  for (int n : {1, 2, 3, 10, 100, 300}) {
-    for (int K : {1, 2, 3, 4, 5, 6, 7, 8, 50, 51}) {
+// The iterate after K updates equals the one after K' <= kPlainCountLimit
+// updates when K' = K (mod p) and the step settled into period p before K'.
+// 840 is a multiple of every period up to 8, and the plain loop confirms that
+// every step repeated with such a period before K'.
+constexpr int kPlainCountLimit = 100000;
+constexpr int kPeriodsMultiple = 840;
+
+int PlainCount(int K) {
+  return K <= kPlainCountLimit ? K : kPeriodsMultiple + (K - kPeriodsMultiple) % kPeriodsMultiple;
+}
+
+// Skipping the updates a cycle makes predictable must give the bits of
+// performing them all, whatever the period and whatever is left of K.
+TEST(ImplicitFixedCount, EqualsEveryUpdatePerformed) {
+  Periods all;
+  for (int K : {1, 2, 3, 4, 5, 6, 7, 8, 50, 51, 999, 1000, 1001, 1002, 2000000000, 2147483646,
+                2147483647}) {
+    for (int n = 1; n <= 40; ++n) {
       SCOPED_TRACE(testing::Message() << "n=" << n << " K=" << K);
       Grid g(n), plain(n);
       ImplicitFixedCount(n, K, g.T, g.h, g.YImpl, g.ZImpl);
-      PlainFixedCount(plain, K, seen);
+      Periods periods;
+      PlainFixedCount(plain, PlainCount(K), periods);
+      if (PlainCount(K) != K) {
+        ASSERT_EQ(periods.stepsWithoutRepeat, 0);
+      }
       EXPECT_EQ(g.YImpl, plain.YImpl);
       EXPECT_EQ(g.ZImpl, plain.ZImpl);
+      all.seen.insert(periods.seen.begin(), periods.seen.end());
     }
   }
-  // The table must reach both shortcuts, or it proves nothing about them.
-  EXPECT_GT(seen.fixedPoints, 0);
-  EXPECT_GT(seen.twoCycles, 0);
-}
-
-TEST(ImplicitFixedCount, AHugeCountFinishesAndEqualsItsParity) {
-  // Once settled, an even and an odd count both land where 50 and 51 land.
-  Grid huge(100), hugeOdd(100), even(100), odd(100);
-  ImplicitFixedCount(100, 2000000000, huge.T, huge.h, huge.YImpl, huge.ZImpl);
-  ImplicitFixedCount(100, 2000000001, hugeOdd.T, hugeOdd.h, hugeOdd.YImpl, hugeOdd.ZImpl);
-  ImplicitFixedCount(100, 50, even.T, even.h, even.YImpl, even.ZImpl);
-  ImplicitFixedCount(100, 51, odd.T, odd.h, odd.YImpl, odd.ZImpl);
-  EXPECT_EQ(huge.YImpl, even.YImpl);
-  EXPECT_EQ(huge.ZImpl, even.ZImpl);
-  EXPECT_EQ(hugeOdd.YImpl, odd.YImpl);
-  EXPECT_EQ(hugeOdd.ZImpl, odd.ZImpl);
+  // The table must meet longer cycles than a two-cycle, or it proves little.
+  for (int period : {1, 2, 3, 4}) EXPECT_EQ(all.seen.count(period), 1u) << "period " << period;
 }
 
 // The drivers without arrays end where the drivers with arrays end.

@@ -9,22 +9,35 @@
 
 namespace {
 
+// How the run iterates each implicit step: to the window's default tolerance,
+// or a fixed count given as the text of its field.
+struct Iteration {
+  bool toTolerance;
+  const char* K;
+};
+
+constexpr Iteration kTolerance{true, "50"};
+constexpr Iteration kFixed50{false, "50"};
+constexpr Iteration kFixedMax{false, "2147483647"};  // the largest count there is
+
 class NullWindow : public ExperimentWindow {
  public:
-  NullWindow(int n, bool toTolerance) : n_(std::to_string(n)), toTolerance_(toTolerance) {}
+  NullWindow(int n, Iteration iteration) : n_(std::to_string(n)), iteration_(iteration) {}
   std::string Text(EditField field) const override {
     switch (field) {
       case EditField::Edit1:
         return n_;
       case EditField::Edit2:
-        return "50";
+        return iteration_.K;
       case EditField::Edit3:
         return "0,01";
     }
     return "";
   }
   void SetText(EditField, const std::string&) override {}
-  bool Checked(CheckBox box) const override { return box != CheckBox::CheckBox7 || toTolerance_; }
+  bool Checked(CheckBox box) const override {
+    return box != CheckBox::CheckBox7 || iteration_.toTolerance;
+  }
   void ClearSeries(Series) override {}
   void AddPoint(Series, double x, double y) override {
     benchmark::DoNotOptimize(x);
@@ -37,22 +50,28 @@ class NullWindow : public ExperimentWindow {
 
  private:
   std::string n_;
-  bool toTolerance_;
+  Iteration iteration_;
 };
 
 // workers: worker threads besides the calling one, 0 for every march on the
 // calling thread; the run's own choice (from N and the cores) by default.
-void Run(benchmark::State& state, bool toTolerance, int workers) {
+void Run(benchmark::State& state, Iteration iteration, int workers) {
   const int n = static_cast<int>(state.range(0));
-  NullWindow window(n, toTolerance);
+  NullWindow window(n, iteration);
   RunOptions options;
   options.workerThreads = workers;
-  // NOLINTNEXTLINE(clang-analyzer-deadcode.DeadStores): the loop variable is unused by design
-  for (auto _ : state) RunExperiment(window, ",", options);
+  for ([[maybe_unused]] auto _ : state) RunExperiment(window, ",", options);
 }
 
 void Sizes(benchmark::internal::Benchmark* b) {
   b->Arg(100)->Arg(5500)->Arg(1000000)->Unit(benchmark::kMillisecond);
+}
+
+// N = 3 too: steps of its second pass, N = 6, settle into cycles of three
+// iterates.
+void FixedCountSizes(benchmark::internal::Benchmark* b) {
+  b->Arg(3);
+  Sizes(b);
 }
 
 // Around the step count from which the run goes concurrent by itself.
@@ -63,12 +82,13 @@ void ThresholdSizes(benchmark::internal::Benchmark* b) {
 
 constexpr int kAutomatic = RunOptions::kAutomaticWorkers;
 
-BENCHMARK_CAPTURE(Run, tolerance, true, kAutomatic)->Apply(Sizes);
-BENCHMARK_CAPTURE(Run, fixed_k50, false, kAutomatic)->Apply(Sizes);
-BENCHMARK_CAPTURE(Run, tolerance_sequential, true, 0)->Apply(Sizes)->Apply(ThresholdSizes);
-BENCHMARK_CAPTURE(Run, tolerance_concurrent, true, 3)->Apply(Sizes)->Apply(ThresholdSizes);
-BENCHMARK_CAPTURE(Run, fixed_k50_sequential, false, 0)->Apply(Sizes);
-BENCHMARK_CAPTURE(Run, fixed_k50_concurrent, false, 3)->Apply(Sizes);
+BENCHMARK_CAPTURE(Run, tolerance, kTolerance, kAutomatic)->Apply(Sizes);
+BENCHMARK_CAPTURE(Run, fixed_k50, kFixed50, kAutomatic)->Apply(FixedCountSizes);
+BENCHMARK_CAPTURE(Run, fixed_k2147483647, kFixedMax, kAutomatic)->Apply(FixedCountSizes);
+BENCHMARK_CAPTURE(Run, tolerance_sequential, kTolerance, 0)->Apply(Sizes)->Apply(ThresholdSizes);
+BENCHMARK_CAPTURE(Run, tolerance_concurrent, kTolerance, 3)->Apply(Sizes)->Apply(ThresholdSizes);
+BENCHMARK_CAPTURE(Run, fixed_k50_sequential, kFixed50, 0)->Apply(Sizes);
+BENCHMARK_CAPTURE(Run, fixed_k50_concurrent, kFixed50, 3)->Apply(Sizes);
 
 }  // namespace
 

@@ -67,7 +67,9 @@ void GaussSolve(int n, TMatrix2& M, TVector2& x, TVector2& b);
 void NewtonUpdate(TVector2& X, double Yold, double Zold, double t, double h);
 
 // K Newton iterations per step (none when K <= 0), starting each step from
-// the previous step's result; writes YImpl, ZImpl at 1..n.
+// the previous step's result; writes YImpl, ZImpl at 1..n. The bits are those
+// of performing all K, but a step stops computing once its iterates cycle, so
+// every K takes about as long as a few dozen.
 void ImplicitFixedCount(int n, int K, const TGridArray& T, double h, TGridArray& YImpl,
                         TGridArray& ZImpl);
 
