@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <random>
 #include <string>
@@ -48,7 +49,13 @@ Outcome RunWith(const Inputs& in, int workerThreads, RunOptions options = {}) {
   return o;
 }
 
-bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+std::uint64_t Bits(double value) {
+  std::uint64_t bits;
+  std::memcpy(&bits, &value, sizeof bits);
+  return bits;
+}
+
+bool SameBits(double a, double b) { return Bits(a) == Bits(b); }
 
 void ExpectSameOutcome(const Outcome& sequential, const Outcome& concurrent) {
   EXPECT_EQ(concurrent.error, sequential.error);

@@ -81,8 +81,8 @@ TEST(ExperimentRun, OperationsComeInTheirOrder) {
   const long firstPoint = w.First("point");
   for (int s = 0; s < 6; ++s) {
     const std::string series = "point Series" + std::to_string(s + 1);
-    EXPECT_EQ(w.First(series), firstPoint + 101 * s);
-    EXPECT_EQ(w.Last(series), firstPoint + 101 * s + 100);
+    EXPECT_EQ(w.First(series), firstPoint + 101L * s);
+    EXPECT_EQ(w.Last(series), firstPoint + 101L * s + 100);
   }
   EXPECT_EQ(w.Count("point"), 606);
   // Then the four messages, then the captions, and nothing after them.
