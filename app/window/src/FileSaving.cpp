@@ -14,11 +14,13 @@ namespace {
 
 // Writes through `file`, already open; the reason of a failure is the file's.
 void Write(QFileDevice& file, const QString& path, const std::function<bool(QIODevice&)>& write) {
-  if (!write(file)) {
-    throw FileWriteError(path, file.error() != QFileDevice::NoError
-                                   ? file.errorString()
-                                   : QStringLiteral("the data could not be written"));
-  }
+  if (write(file)) return;
+  const QString reason = file.error() != QFileDevice::NoError
+                             ? file.errorString()
+                             : QStringLiteral("the data could not be written");
+  // Never committed: the temporary file is removed when `file` goes.
+  if (auto* saveFile = qobject_cast<QSaveFile*>(&file)) saveFile->cancelWriting();
+  throw FileWriteError(path, reason);
 }
 
 }  // namespace
@@ -36,8 +38,6 @@ void SaveFile(const QString& path, const std::function<bool(QIODevice&)>& write)
   }
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) throw FileWriteError(path, file.errorString());
-  // A file that is not committed is removed, with its temporary name, when
-  // `file` goes.
   Write(file, path, write);
   if (!file.commit()) throw FileWriteError(path, file.errorString());
 }
