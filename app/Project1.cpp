@@ -119,6 +119,8 @@ void ScreenshotAfterDefaultRun(TForm1& form, const QString& file) {
 
 int main(int argc, char** argv) {
   QCoreApplication::setApplicationName(QString::fromLatin1(kProgramName));
+  // Where the chart's choices are remembered (QSettings).
+  QCoreApplication::setOrganizationName(QStringLiteral("EulerMethods"));
   QCoreApplication::setApplicationVersion(QStringLiteral(PROJECT1_VERSION));
 
   // The command line decides whether a display is needed, so it is read

@@ -8,8 +8,8 @@ namespace {
 
 // A row of seven numbers of at most 24 characters each, with their commas
 // and the line end.
-constexpr std::size_t kLongestRow = 7 * 25 + 2;
-constexpr std::size_t kPieceSize = 64 * 1024;
+constexpr std::size_t kLongestRow = std::size_t{7} * 25 + 2;
+constexpr std::size_t kPieceSize = std::size_t{64} * 1024;
 
 // std::to_chars in the general format is locale-independent and, with a
 // precision, writes what printf's %.17g writes in the C locale.

@@ -94,14 +94,20 @@ bool WindowFit::eventFilter(QObject* watched, QEvent* event) {
       if (!shown_) {
         shown_ = true;
         // The window system may tell the real frame only now.
-        QTimer::singleShot(0, this, [this] {
-          if (FrameMargins() != kDesignedFrame && form_.size() == designedSize_) FitToScreen();
-        });
+        auto* later = new QTimer(this);
+        later->setSingleShot(true);
+        connect(later, &QTimer::timeout, this, &WindowFit::FitToRealFrame);
+        connect(later, &QTimer::timeout, later, &QObject::deleteLater);
+        later->start(0);
       }
       return false;
     default:
       return false;
   }
+}
+
+void WindowFit::FitToRealFrame() {
+  if (FrameMargins() != kDesignedFrame && form_.size() == designedSize_) FitToScreen();
 }
 
 void WindowFit::UpdateColumn() {

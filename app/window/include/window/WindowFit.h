@@ -39,6 +39,9 @@ class WindowFit : public QObject {
 
  private:
   QMargins FrameMargins() const;
+  // Fits again once the window system has told the frame, unless the window
+  // has been resized since the start.
+  void FitToRealFrame();
   void UpdateColumn();
   void PlaceColumn();
   // Scrolls the column so that `widget`, if it is one of its controls, shows.
