@@ -8,6 +8,7 @@
 #include <QXmlStreamReader>
 #include <QtTest/QtTest>
 #include <charconv>
+#include <cstdint>
 #include <cstring>
 
 #include "WindowTestSupport.h"
@@ -29,7 +30,12 @@ QString FirstElementName(const QString& path) {
   return {};
 }
 
-bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+bool SameBits(double a, double b) {
+  std::uint64_t bitsA = 0, bitsB = 0;
+  std::memcpy(&bitsA, &a, sizeof a);
+  std::memcpy(&bitsB, &b, sizeof b);
+  return bitsA == bitsB;
+}
 
 }  // namespace
 

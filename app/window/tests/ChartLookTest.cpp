@@ -28,7 +28,7 @@ QString TooltipAt(const TForm1& form, QPoint position) {
   QHelpEvent help(QEvent::ToolTip, position, viewport->mapToGlobal(position));
   QApplication::sendEvent(viewport, &help);
   if (!QTest::qWaitFor([] { return QToolTip::isVisible(); }, 1000)) return {};
-  const QString text = QToolTip::text();
+  QString text = QToolTip::text();
   QToolTip::hideText();
   (void)QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 1000);
   return text;

@@ -78,7 +78,7 @@ class FileSavingTest : public QObject {
     SaveResultsCsv(path, Grid(3));
     const QByteArray earlier = Contents(path);
     try {
-      const FileSizeLimit full(16 * 1024);
+      const FileSizeLimit full(rlim_t{16} * 1024);
       SaveResultsCsv(path, Grid(100000));
       QFAIL("no error");
     } catch (const FileWriteError& e) {
