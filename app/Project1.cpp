@@ -8,12 +8,16 @@
 #include <QPushButton>
 #include <QStringList>
 #include <QTimer>
+#include <cerrno>
+#include <cstring>
 #include <iostream>
 
 #include "experiment/ExperimentRun.h"
 #include "experiment/InitialInputs.h"
+#include "experiment/ResultsCsv.h"
 #include "report/ReportWindow.h"
 #include "report/VisibleText.h"
+#include "window/ResultsFile.h"
 #include "window/Unit1.h"
 #include "window/UserLocale.h"
 
@@ -35,12 +39,14 @@ void AddOptions(QCommandLineParser& parser) {
       {"k", "Report mode: the fixed Newton iteration count K (default 50).", "TEXT"},
       {"eps", "Report mode: the tolerance Eps (default 0,01 in the locale's notation).", "TEXT"},
       {"fixed", "Report mode: a fixed count of K iterations instead of the tolerance."},
+      {"csv", "Report mode: then write the N-step pass as CSV to FILE (- for standard output).",
+       "FILE"},
       {"screenshot", "Perform a default run and save a picture of the window to FILE.", "FILE"},
   });
 }
 
 // The inputs of report mode; the window has fields for them.
-const QStringList kReportInputOptions{"n", "k", "eps", "fixed"};
+const QStringList kReportInputOptions{"n", "k", "eps", "fixed", "csv"};
 
 // Whether a window can be shown at all; without one, Qt would abort.
 bool HasDisplay() {
@@ -60,6 +66,19 @@ int UsageError(const QString& message) {
   return kUsageErrorStatus;
 }
 
+// --csv FILE after the report's lines: FILE through QSaveFile, "-" standard output.
+void WriteCsv(const QString& file, const RunResults& results) {
+  if (file != "-") return SaveResultsCsv(file, results);
+  std::cout.flush();
+  errno = 0;
+  WriteResultsCsv(results, [](std::string_view piece) {
+    return bool(std::cout.write(piece.data(), std::streamsize(piece.size())));
+  });
+  if (!std::cout.flush())
+    throw std::runtime_error(std::string("cannot write the CSV") +
+                             (errno != 0 ? std::string(": ") + std::strerror(errno) : ""));
+}
+
 int Report(const QCommandLineParser& parser) {
   const std::string separator = LocaleDecimalSeparator();
   const auto text = [&](const QString& option, const std::string& initial) {
@@ -67,10 +86,12 @@ int Report(const QCommandLineParser& parser) {
   };
   ReportWindow window(text("n", kInitialStepCount), text("k", kInitialIterationCount),
                       text("eps", InitialTolerance(separator)), !parser.isSet("fixed"), std::cout);
+  window.SetShowsCurves(parser.isSet("csv"));  // the run keeps its arrays for the file
   // A line that cannot be written (ReportWriteError) ends the run like any
-  // other error: a report cut short is not a success.
+  // other error: a report cut short is not a success; so does a CSV file.
   try {
-    RunExperiment(window, separator);
+    const RunResults results = RunExperiment(window, separator);
+    if (parser.isSet("csv")) WriteCsv(parser.value("csv"), results);
   } catch (const std::exception& e) {
     std::cout.flush();
     PrintError(e.what());
@@ -98,6 +119,8 @@ void ScreenshotAfterDefaultRun(TForm1& form, const QString& file) {
 
 int main(int argc, char** argv) {
   QCoreApplication::setApplicationName(QString::fromLatin1(kProgramName));
+  // Where the chart's choices are remembered (QSettings).
+  QCoreApplication::setOrganizationName(QStringLiteral("EulerMethods"));
   QCoreApplication::setApplicationVersion(QStringLiteral(PROJECT1_VERSION));
 
   // The command line decides whether a display is needed, so it is read

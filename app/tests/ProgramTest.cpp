@@ -141,6 +141,59 @@ class ProgramTest : public QObject {
     QCOMPARE(r.err, QString("error: cannot write the report: No space left on device\n"));
   }
 
+  // --csv - puts the N-step pass after the usual lines: the header and one
+  // row per grid point, '.' as the decimal point on a comma locale.
+  void csvToStandardOutputFollowsTheReport() {
+    const Result r = RunProgram({"--report", "--n", "4", "--csv", "-"});
+    QCOMPARE(r.exitCode, 0);
+    QCOMPARE(r.err, QString());
+    QCOMPARE(r.out.size(), 7 + 1 + 5);
+    QCOMPARE(r.out[1], QString("message: 0,686204504843412"));
+    QCOMPARE(r.out[7], QString("t,Y,Z,Y точное,Z точное,Y неявное,Z неявное\r"));
+    const QStringList last = r.out[12].chopped(1).split(',');  // t = 2, without its CR
+    QCOMPARE(last.size(), 7);
+    QCOMPARE(last[0], QString("2"));
+    QVERIFY2(last[1].startsWith("0.6862045048"), qPrintable(last[1]));  // explicit Y at t = 2
+    QCOMPARE(QString::number(last[1].toDouble(), 'g', 15), QString("0.686204504843412"));
+    QCOMPARE(last[3], QString("0.66666666666666663"));  // exact Y = 2/3 to 17 digits
+  }
+
+  void csvToAFileHoldsTheSameText() {
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath("run.csv");
+    const Result toFile = RunProgram({"--report", "--n", "4", "--csv", path});
+    QCOMPARE(toFile.exitCode, 0);
+    QCOMPARE(toFile.out.size(), 7);
+    const Result toOut = RunProgram({"--report", "--n", "4", "--csv", "-"});
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts), toOut.out.mid(7));
+  }
+
+  // A CSV that cannot be written: its reason, status 1, no file left behind.
+  void csvThatCannotBeWrittenIsAnError() {
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString missing = folder.filePath("missing/run.csv");
+    const Result r = RunProgram({"--report", "--csv", missing});
+    QCOMPARE(r.exitCode, 1);
+    QCOMPARE(r.out.size(), 7);  // the report itself was written
+    QCOMPARE(r.err, "error: cannot write " + missing + ": No such file or directory\n");
+    QVERIFY(!QFileInfo::exists(missing));
+    QVERIFY(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
+
+    const Result full = RunProgram({"--report", "--csv", "/dev/full"});
+    QCOMPARE(full.exitCode, 1);
+    QCOMPARE(full.err, QString("error: cannot write /dev/full: No space left on device\n"));
+    QVERIFY(!QFileInfo("/dev/full").isFile());  // still the device
+
+    const Result fullOut =
+        RunProgram({"--report", "--n", "4", "--csv", "-"}, "ru_RU.UTF-8", "/dev/full");
+    QCOMPARE(fullOut.exitCode, 1);
+    QVERIFY2(fullOut.err.startsWith("error: cannot write"), qPrintable(fullOut.err));
+  }
+
   // Option values that look like options are values: the mode is chosen from
   // what the command line means, never by scanning its words.
   void optionValuesAreNeverTakenForModes_data() {
@@ -151,6 +204,8 @@ class ProgramTest : public QObject {
         << QStringList{"--eps", "--report"} << 2 << "error: --eps is used only with --report\n";
     QTest::newRow("--n -v") << QStringList{"--n", "-v"} << 2
                             << "error: --n is used only with --report\n";
+    QTest::newRow("--csv without --report")
+        << QStringList{"--csv", "-"} << 2 << "error: --csv is used only with --report\n";
     QTest::newRow("--screenshot --help")
         << QStringList{"--screenshot", "--help"} << 1
         << "error: there is no display to show the window on; --report needs none\n";

@@ -9,9 +9,24 @@
 
 #include "MarchTasks.h"
 #include "experiment/TextConversions.h"
+#include "numerics/FloatingPointFaults.h"
 #include "numerics/MyFunct.h"
 
 namespace {
+
+// What `read` does with the text of `field`; a text it rejects, whether by a
+// conversion error or by the floating-point fault the value leads to, becomes
+// an InputError naming the field, with the same message.
+template <class Read>
+auto FromField(EditField field, Read read) {
+  try {
+    return read();
+  } catch (const ConversionError& e) {
+    throw InputError(field, e.what());
+  } catch (const FloatingPointError& e) {
+    throw InputError(field, e.what());
+  }
+}
 
 // The implicit scheme in the run's mode.
 struct ImplicitMode {
@@ -28,10 +43,12 @@ ImplicitMode ReadMode(const ExperimentWindow& window, const std::string& decimal
   mode.toTolerance = window.Checked(CheckBox::CheckBox7);
   try {
     if (mode.toTolerance) {
-      mode.Eps = StrToFloat(window.Text(EditField::Edit3), decimalSeparator);
-      if (!(mode.Eps > 0)) throw InputError(kEpsNotPositiveMessage);
+      const std::string eps = window.Text(EditField::Edit3);
+      mode.Eps = FromField(EditField::Edit3, [&] { return StrToFloat(eps, decimalSeparator); });
+      if (!(mode.Eps > 0)) throw InputError(EditField::Edit3, kEpsNotPositiveMessage);
     } else {
-      mode.K = StrToInt(window.Text(EditField::Edit2));
+      const std::string k = window.Text(EditField::Edit2);
+      mode.K = FromField(EditField::Edit2, [&] { return StrToInt(k); });
     }
   } catch (...) {
     inputError = std::current_exception();
@@ -119,11 +136,13 @@ int AutomaticWorkerThreads(int n) {
 RunResults RunExperiment(ExperimentWindow& window, const std::string& decimalSeparator,
                          const RunOptions& options) {
   // First pass: N steps, drawn on the chart.
-  const int N = StrToInt(window.Text(EditField::Edit1));
+  const std::string n = window.Text(EditField::Edit1);
+  const int N = FromField(EditField::Edit1, [&] { return StrToInt(n); });
   // N = 0 passes on to the step 1 / N, whose division by zero is the error
   // the user is shown for it.
-  if (N != 0 && (N < 1 || N > kMaxSteps)) throw InputError(StepCountRangeMessage());
-  const double h = StepSize(N);
+  if (N != 0 && (N < 1 || N > kMaxSteps))
+    throw InputError(EditField::Edit1, StepCountRangeMessage());
+  const double h = FromField(EditField::Edit1, [&] { return StepSize(N); });
   const bool shown = window.ShowsCurves();
   FirstPass first;
   first.T.resize(shown ? std::size_t(N) + 1 : 0);

@@ -227,6 +227,7 @@ struct ErrorRow {
   std::string separator;
   std::string message;
   bool seriesEmptied;
+  EditField field;  // the field whose text was rejected
 };
 
 void PrintTo(const ErrorRow& row, std::ostream* os) { *os << row.what; }
@@ -241,8 +242,11 @@ TEST_P(RunErrors, EndTheRunWhereTheyHappen) {
   try {
     RunExperiment(w, row.separator);
     ADD_FAILURE() << "no error";
-  } catch (const std::exception& e) {
+  } catch (const InputError& e) {
     EXPECT_EQ(e.what(), row.message);
+    EXPECT_EQ(e.Field(), row.field);
+  } catch (const std::exception& e) {
+    ADD_FAILURE() << "not an input error: " << e.what();
   }
   for (int s = 1; s <= 6; ++s) EXPECT_EQ(w.SeriesPoints(s).empty(), row.seriesEmptied) << s;
   EXPECT_EQ(w.Count("clear"), row.seriesEmptied ? 6 : 0);
@@ -257,43 +261,79 @@ TEST_P(RunErrors, EndTheRunWhereTheyHappen) {
 INSTANTIATE_TEST_SUITE_P(
     ExperimentRun, RunErrors,
     ::testing::Values(
-        ErrorRow{"N empty", {""}, ",", "'' is not a valid integer value", false},
-        ErrorRow{"N abc", {"abc"}, ",", "'abc' is not a valid integer value", false},
-        ErrorRow{"N 1,5", {"1,5"}, ",", "'1,5' is not a valid integer value", false},
-        ErrorRow{"N zero", {"0"}, ",", "Floating point division by zero", false},
-        ErrorRow{"N negative", {"-1"}, ",", "N must be from 1 to 1000000", false},
-        ErrorRow{"N most negative", {"-2147483648"}, ",", "N must be from 1 to 1000000", false},
-        ErrorRow{"N too large", {"1000001"}, ",", "N must be from 1 to 1000000", false},
+        ErrorRow{"N empty", {""}, ",", "'' is not a valid integer value", false, EditField::Edit1},
+        ErrorRow{
+            "N abc", {"abc"}, ",", "'abc' is not a valid integer value", false, EditField::Edit1},
+        ErrorRow{
+            "N 1,5", {"1,5"}, ",", "'1,5' is not a valid integer value", false, EditField::Edit1},
+        ErrorRow{"N zero", {"0"}, ",", "Floating point division by zero", false, EditField::Edit1},
+        ErrorRow{"N negative", {"-1"}, ",", "N must be from 1 to 1000000", false, EditField::Edit1},
+        ErrorRow{"N most negative",
+                 {"-2147483648"},
+                 ",",
+                 "N must be from 1 to 1000000",
+                 false,
+                 EditField::Edit1},
+        ErrorRow{"N too large",
+                 {"1000001"},
+                 ",",
+                 "N must be from 1 to 1000000",
+                 false,
+                 EditField::Edit1},
         ErrorRow{"Eps abc",
                  {"100", true, "50", "abc"},
                  ",",
                  "'abc' is not a valid floating point value",
-                 true},
+                 true,
+                 EditField::Edit3},
         ErrorRow{"Eps with a point on a comma locale",
                  {"100", true, "50", "0.01"},
                  ",",
                  "'0.01' is not a valid floating point value",
-                 true},
+                 true,
+                 EditField::Edit3},
         ErrorRow{"Eps with a comma on a point locale",
                  {"100", true, "50", "0,01"},
                  ".",
                  "'0,01' is not a valid floating point value",
-                 true},
+                 true,
+                 EditField::Edit3},
         ErrorRow{"Eps beyond a double",
                  {"100", true, "50", "1e400"},
                  ",",
                  "Floating point overflow",
-                 true},
-        ErrorRow{"Eps zero", {"100", true, "50", "0"}, ",", "Eps must be greater than 0", true},
-        ErrorRow{
-            "Eps negative", {"100", true, "50", "-0,5"}, ",", "Eps must be greater than 0", true},
+                 true,
+                 EditField::Edit3},
+        ErrorRow{"Eps zero",
+                 {"100", true, "50", "0"},
+                 ",",
+                 "Eps must be greater than 0",
+                 true,
+                 EditField::Edit3},
+        ErrorRow{"Eps negative",
+                 {"100", true, "50", "-0,5"},
+                 ",",
+                 "Eps must be greater than 0",
+                 true,
+                 EditField::Edit3},
         ErrorRow{"Eps below a double",
                  {"100", true, "50", "1e-400"},
                  ",",
                  "Eps must be greater than 0",
-                 true},
-        ErrorRow{"K abc", {"100", false, "abc"}, ",", "'abc' is not a valid integer value", true},
-        ErrorRow{"K empty", {"100", false, ""}, ",", "'' is not a valid integer value", true}),
+                 true,
+                 EditField::Edit3},
+        ErrorRow{"K abc",
+                 {"100", false, "abc"},
+                 ",",
+                 "'abc' is not a valid integer value",
+                 true,
+                 EditField::Edit2},
+        ErrorRow{"K empty",
+                 {"100", false, ""},
+                 ",",
+                 "'' is not a valid integer value",
+                 true,
+                 EditField::Edit2}),
     [](const ::testing::TestParamInfo<ErrorRow>& info) {
       std::string name = info.param.what;
       for (char& c : name)

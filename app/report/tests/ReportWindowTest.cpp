@@ -53,6 +53,22 @@ TEST(ReportWindow, EveryTextIsPrintedOnOneVisibleLine) {
   EXPECT_EQ(window.Text(EditField::Edit2), "1\n2");  // the run reads back what it wrote
 }
 
+// The run keeps its arrays only when they are asked for; what is printed is
+// the same either way.
+TEST(ReportWindow, KeepsTheArraysOnlyWhenAskedTo) {
+  std::ostringstream plain, withCurves;
+  ReportWindow without("4", "50", "0,01", true, plain);
+  EXPECT_FALSE(without.ShowsCurves());
+  EXPECT_TRUE(RunExperiment(without, ",").YExpl.empty());
+  ReportWindow with("4", "50", "0,01", true, withCurves);
+  with.SetShowsCurves(true);
+  const RunResults results = RunExperiment(with, ",");
+  ASSERT_EQ(results.T.size(), 5u);
+  ASSERT_EQ(results.ZImpl.size(), 5u);
+  EXPECT_EQ(results.T[4], 2.0);
+  EXPECT_EQ(withCurves.str(), plain.str());
+}
+
 // A stream whose every write fails, as on a full disk; it sets errno to
 // errorNumber unless that is 0.
 class FailingBuffer : public std::streambuf {

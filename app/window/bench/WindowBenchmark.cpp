@@ -1,17 +1,26 @@
 // The window offscreen: the time from a click on the build button to the
-// first message box, and the time to create and show the window.
+// first message box, the time to create and show the window, to open the
+// values table and scroll it through, and to save the run as CSV.
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTableView>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest/QTest>
 
+#include "window/LastRun.h"
+#include "window/ResultsFile.h"
 #include "window/Unit1.h"
+#include "window/ValuesTableWindow.h"
+#include "window/WindowAdditions.h"
 
 namespace {
 
@@ -71,11 +80,53 @@ void StartUpToShownWindow(benchmark::State& state) {
 }
 BENCHMARK(StartUpToShownWindow)->Unit(benchmark::kMillisecond);
 
+// A shown window after one run with N steps, every message box answered.
+class RunWindow {
+ public:
+  explicit RunWindow(int n) {
+    form.show();
+    if (!QTest::qWaitForWindowExposed(&form)) qWarning("the window did not show");
+    form.Edit1->setText(QString::number(n));
+    QElapsedTimer clock;
+    MessageBoxTimer boxes(clock);
+    form.Button1->click();
+  }
+  TForm1 form;
+};
+
+// From nothing to the table shown with its first rows, then at its last row
+// and back in the middle, each drawn.
+void OpenAndScrollValuesTable(benchmark::State& state) {
+  RunWindow window(int(state.range(0)));
+  for (auto _ : state) {
+    ValuesTableWindow table(&window.form, window.form.Additions->Last());
+    table.show();
+    if (!QTest::qWaitForWindowExposed(&table)) state.SkipWithError("the table did not show");
+    QScrollBar& scroll = *table.View()->verticalScrollBar();
+    for (const int value : {scroll.maximum(), scroll.maximum() / 2, 0}) {
+      scroll.setValue(value);
+      table.View()->viewport()->repaint();
+    }
+  }
+}
+BENCHMARK(OpenAndScrollValuesTable)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+void SaveCsv(benchmark::State& state) {
+  RunWindow window(int(state.range(0)));
+  const auto results = window.form.Additions->Last().Results();
+  QTemporaryDir folder;
+  const QString path = folder.filePath("run.csv");
+  for (auto _ : state) SaveResultsCsv(path, *results);
+  state.SetBytesProcessed(state.iterations() * QFileInfo(path).size());
+}
+BENCHMARK(SaveCsv)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
+  QCoreApplication::setOrganizationName(QStringLiteral("EulerMethodsBenchmark"));
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

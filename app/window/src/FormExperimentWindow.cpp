@@ -6,10 +6,9 @@
 #include <QtCharts/QChart>
 #include <QtCharts/QChartView>
 #include <QtCharts/QLineSeries>
-#include <QtCharts/QValueAxis>
 #include <algorithm>
-#include <limits>
 
+#include "window/AutomaticRange.h"
 #include "window/MessageBox.h"
 #include "window/SeriesDecimation.h"
 #include "window/Unit1.h"
@@ -96,36 +95,8 @@ void FormExperimentWindow::FlushPendingPoints() {
 }
 
 void FormExperimentWindow::RescaleAxes(const std::array<QList<QPointF>, kSeriesCount>& incoming) {
-  double minX = std::numeric_limits<double>::infinity(), maxX = -minX;
-  double minY = minX, maxY = -minX;
-  for (int s = 0; s < kSeriesCount; ++s) {
-    const QList<QPointF> present =
-        incoming[s].isEmpty() ? SeriesAt(static_cast<Series>(s))->points() : incoming[s];
-    for (const QPointF& p : present) {
-      minX = std::min(minX, p.x());
-      maxX = std::max(maxX, p.x());
-      minY = std::min(minY, p.y());
-      maxY = std::max(maxY, p.y());
-    }
-  }
-  if (minX > maxX) return;  // nothing to draw: the axes keep their range
-  const auto widen = [](double& low, double& high) {
-    if (low < high) return;
-    const double pad = low == 0 ? 1 : std::abs(low) * 0.05;
-    low -= pad;
-    high += pad;
-  };
-  widen(minX, maxX);
-  widen(minY, maxY);
-  const auto axes = form_.Chart1->chart()->axes();
-  for (QAbstractAxis* axis : axes) {
-    auto* valueAxis = qobject_cast<QValueAxis*>(axis);
-    if (valueAxis == nullptr) continue;
-    if (axis->orientation() == Qt::Horizontal) {
-      valueAxis->setRange(minX, maxX);
-    } else {
-      valueAxis->setRange(minY, maxY);
-      valueAxis->applyNiceNumbers();
-    }
-  }
+  std::array<QList<QPointF>, kSeriesCount> present;
+  for (int s = 0; s < kSeriesCount; ++s)
+    present[s] = incoming[s].isEmpty() ? SeriesAt(static_cast<Series>(s))->points() : incoming[s];
+  FitAxesToCurves(*form_.Chart1->chart(), present);
 }

@@ -10,6 +10,7 @@
 #include <QtCharts/QChartView>
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QValueAxis>
+#include <optional>
 
 #include "experiment/ExperimentRun.h"
 #include "experiment/InitialInputs.h"
@@ -155,11 +156,15 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
 
 void TForm1::Button1Click() {
   QString error;
+  std::optional<EditField> rejected;
   {
     ScopedWaitCursor wait;
     FormExperimentWindow window(*this);
     try {
       Additions->RunSucceeded(RunExperiment(window, LocaleDecimalSeparator()));
+    } catch (const InputError& e) {
+      error = QString::fromUtf8(e.what());
+      rejected = e.Field();
     } catch (const std::exception& e) {
       error = QString::fromUtf8(e.what());
     } catch (...) {
@@ -168,6 +173,7 @@ void TForm1::Button1Click() {
     window.FlushPendingPoints();
   }
   if (!error.isEmpty()) ShowMessageBox(this, error, QMessageBox::Critical);
+  if (rejected) Additions->InputRejected(*rejected);
 }
 
 void TForm1::Button2Click() { close(); }
@@ -180,5 +186,5 @@ void TForm1::resizeEvent(QResizeEvent* event) {
   if (dx == 0 && dy == 0) return;
   Chart1->resize(Chart1->width() + dx, Chart1->height() + dy);
   for (QWidget* child : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-    if (child != Chart1) child->move(child->x() + dx, child->y());
+    if (child != Chart1 && !child->isWindow()) child->move(child->x() + dx, child->y());
 }

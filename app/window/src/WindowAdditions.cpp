@@ -1,12 +1,46 @@
 #include "window/WindowAdditions.h"
 
+#include <QAction>
 #include <utility>
 
+#include "window/ChartAppearance.h"
+#include "window/ChartExplorer.h"
+#include "window/ChartExport.h"
 #include "window/ChartMenu.h"
+#include "window/CurveTooltip.h"
+#include "window/InputFeedback.h"
 #include "window/LastRun.h"
 #include "window/Unit1.h"
+#include "window/ValuesTableWindow.h"
+#include "window/WindowFit.h"
 
 WindowAdditions::WindowAdditions(TForm1& form)
-    : QObject(&form), lastRun_(new LastRun(this)), menu_(new ChartMenu(form)) {}
+    : QObject(&form), form_(form), lastRun_(new LastRun(this)), menu_(new ChartMenu(form)) {
+  // The chart's own items, after those of the views.
+  menu_->AddSeparator();
+  explorer_ = new ChartExplorer(form, *menu_);
+  tooltip_ = new CurveTooltip(form, *lastRun_);
+  menu_->AddSeparator();
+  appearance_ = new ChartAppearance(form, *lastRun_, *menu_);
+  menu_->AddSeparator();
+  export_ = new ChartExport(form, *lastRun_, *menu_);
+  QAction* table =
+      menu_->AddAction(QString::fromUtf8("Таблица значений…"), QKeySequence(Qt::CTRL | Qt::Key_T),
+                       [this] { ShowValuesTable(); });
+  table->setEnabled(false);
+  connect(lastRun_, &LastRun::Changed, table, [table] { table->setEnabled(true); });
+  inputFeedback_ = new InputFeedback(form);
+  fit_ = new WindowFit(form);
+}
 
 void WindowAdditions::RunSucceeded(RunResults results) { lastRun_->Keep(std::move(results)); }
+
+void WindowAdditions::InputRejected(EditField field) { inputFeedback_->FocusRejected(field); }
+
+ValuesTableWindow& WindowAdditions::ShowValuesTable() {
+  if (valuesTable_ == nullptr) valuesTable_ = new ValuesTableWindow(&form_, *lastRun_);
+  valuesTable_->show();
+  valuesTable_->raise();
+  valuesTable_->activateWindow();
+  return *valuesTable_;
+}

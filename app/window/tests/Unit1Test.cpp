@@ -18,62 +18,13 @@
 #include <string>
 #include <utility>
 
+#include "WindowTestSupport.h"
 #include "WindowTests.h"
 #include "experiment/ExperimentRun.h"
 #include "window/Unit1.h"
 #include "window/UserLocale.h"
 
 namespace {
-
-struct ShownBox {
-  QString title;
-  QString text;
-  QMessageBox::Icon icon;
-  std::array<qsizetype, 6> seriesCounts;  // what the chart held while the box was up
-  bool waitCursor;
-  Qt::TextFormat textFormat;
-  QSize size;
-};
-
-std::array<QLineSeries*, 6> AllSeries(const TForm1& f) {
-  return {f.Series1, f.Series2, f.Series3, f.Series4, f.Series5, f.Series6};
-}
-
-std::array<qsizetype, 6> SeriesCounts(const TForm1& f) {
-  std::array<qsizetype, 6> counts{};
-  const auto series = AllSeries(f);
-  for (std::size_t i = 0; i < series.size(); ++i) counts[i] = series[i]->count();
-  return counts;
-}
-
-// Closes every modal message box with its OK button, noting what it said.
-class MessageBoxCloser : public QObject {
- public:
-  explicit MessageBoxCloser(const TForm1& form) : form_(form) {
-    connect(&timer_, &QTimer::timeout, this, &MessageBoxCloser::CloseShownBox);
-    timer_.start(5);
-  }
-
-  QList<ShownBox> boxes;
-
-  QStringList Texts() const {
-    QStringList texts;
-    for (const ShownBox& b : boxes) texts << b.text;
-    return texts;
-  }
-
- private:
-  void CloseShownBox() {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (box == nullptr || !box->isVisible()) return;
-    boxes.append({box->windowTitle(), box->text(), box->icon(), SeriesCounts(form_),
-                  QApplication::overrideCursor() != nullptr, box->textFormat(), box->size()});
-    QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
-  }
-
-  const TForm1& form_;
-  QTimer timer_;
-};
 
 using CurvePoints = std::array<QList<QPointF>, 6>;
 
@@ -128,19 +79,6 @@ QString Difference(const QLineSeries& series, const QList<QPointF>& expected) {
           .arg(expected[i].y(), 0, 'g', 17);
   }
   return {};
-}
-
-struct AxisRanges {
-  double minX, maxX, minY, maxY;
-  bool operator==(const AxisRanges& o) const {
-    return minX == o.minX && maxX == o.maxX && minY == o.minY && maxY == o.maxY;
-  }
-};
-
-AxisRanges Ranges(const TForm1& f) {
-  auto* x = qobject_cast<QValueAxis*>(f.Chart1->chart()->axes(Qt::Horizontal).first());
-  auto* y = qobject_cast<QValueAxis*>(f.Chart1->chart()->axes(Qt::Vertical).first());
-  return {x->min(), x->max(), y->min(), y->max()};
 }
 
 const QStringList kDefaultMessages{"0,667392062399073", "0,222166887141359", "0,667028773378216",
@@ -528,8 +466,8 @@ class Unit1Test : public QObject {
     Click(form->Button1);
     QCOMPARE(closer.boxes.size(), 4);
     // Thinned to the plot area's pixel columns, not the screen's.
-    const int columns = int(form->Chart1->chart()->plotArea().width() *
-                            form->Chart1->devicePixelRatioF());
+    const int columns =
+        int(form->Chart1->chart()->plotArea().width() * form->Chart1->devicePixelRatioF());
     QVERIFY(columns > 100 && columns < 1000);
     for (QLineSeries* s : AllSeries(*form)) {
       QVERIFY(s->count() > 2);

@@ -6,3 +6,12 @@ class QObject;
 // QApplication.
 QObject* NewUnit1Test();
 QObject* NewSeriesDecimationTest();
+QObject* NewChartExplorerTest();
+QObject* NewChartLookTest();
+QObject* NewChartExportTest();
+QObject* NewFileSavingTest();
+QObject* NewInputFeedbackTest();
+QObject* NewWindowFitTest();
+
+// Settings of a test process, in a folder of their own that goes with it.
+void UseTemporarySettings();

@@ -8,9 +8,11 @@
 // both methods.
 //
 // An error ends the run where it happens, by an exception whose what() is the
-// message for the user (ConversionError, FloatingPointError, InputError);
-// whatever the run has already done to the window stays done.
+// message for the user; whatever the run has already done to the window stays
+// done. A text the run rejects is an InputError naming its field; a fault of
+// the numerics is a FloatingPointError.
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -20,10 +22,19 @@
 
 inline constexpr int kMaxSteps = 1000000;
 
-// Input the run rejects before the numerics see it.
+// Input the user gave that the run rejects: a text that does not convert
+// (the conversion's own message), N = 0 (its division by zero), a value out
+// of range. Field() is the field whose text it was, when there is one.
 class InputError : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+  explicit InputError(const std::string& message) : std::runtime_error(message) {}
+  InputError(EditField field, const std::string& message)
+      : std::runtime_error(message), field_(field) {}
+
+  std::optional<EditField> Field() const { return field_; }
+
+ private:
+  std::optional<EditField> field_;
 };
 
 // "N must be from 1 to 1000000"

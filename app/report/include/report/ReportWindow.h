@@ -28,9 +28,13 @@ class ReportWindow : public ExperimentWindow {
   std::string Text(EditField field) const override;
   void SetText(EditField field, const std::string& text) override;
   bool Checked(CheckBox box) const override;
-  bool ShowsCurves() const override { return false; }
+  // Off unless the run's arrays are wanted (for a CSV file of them): a run
+  // for a window that shows no curves keeps none.
+  void SetShowsCurves(bool shows) { showsCurves_ = shows; }
+  bool ShowsCurves() const override { return showsCurves_; }
   void ClearSeries(Series) override {}
   void AddPoint(Series, double, double) override {}
+  void AddPoints(Series, const TGridArray&, const TGridArray&) override {}
   void ShowMessage(const std::string& text) override;
   void SetCaption(CaptionLabel label, const std::string& text) override;
 
@@ -39,5 +43,6 @@ class ReportWindow : public ExperimentWindow {
 
   std::array<std::string, 3> texts_;
   bool toTolerance_;
+  bool showsCurves_ = false;
   std::ostream& out_;
 };

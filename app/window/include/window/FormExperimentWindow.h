@@ -37,8 +37,8 @@ class FormExperimentWindow : public ExperimentWindow {
   QLineSeries* SeriesAt(Series series) const;
   // The pixel columns of the plot area, for the thinning.
   int PlotColumns() const;
-  // Fits both axes to the incoming points of each series, or to the points a
-  // series already has where nothing comes in.
+  // Fits both axes (FitAxesToCurves) to the incoming points of each series,
+  // or to the points a series already has where nothing comes in.
   void RescaleAxes(const std::array<QList<QPointF>, kSeriesCount>& incoming);
 
   TForm1& form_;

@@ -58,6 +58,7 @@ class TForm1 : public QWidget {
 
  protected:
   // The chart takes the room a resize gives or takes; the column of controls
-  // keeps its place at the right edge.
+  // keeps its place at the right edge. Windows of their own (the values
+  // table, the menu) are no part of the layout.
   void resizeEvent(QResizeEvent* event) override;
 };

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QObject>
+
+class ChartMenu;
+class LastRun;
+class QAction;
+class TForm1;
+
+// How the curves are told apart, beyond their colours, which stay as designed:
+// with "Различать линии" the exact curves are drawn solid, the explicit ones
+// dashed and the implicit ones dotted; with "Точки сетки" each grid point of a
+// curve is marked, for N up to kMaxStepsMarked. Both choices are remembered
+// between sessions (QSettings). The legend greys the marker of a series whose
+// check box is off, and the axes write their numbers with the locale's
+// decimal separator.
+class ChartAppearance : public QObject {
+  Q_OBJECT
+
+ public:
+  ChartAppearance(TForm1& form, const LastRun& lastRun, ChartMenu& menu);
+
+  bool DistinguishesLines() const;
+  void SetDistinguishesLines(bool on);
+  bool MarksGridPoints() const;
+  void SetMarksGridPoints(bool on);
+
+  static constexpr int kMaxStepsMarked = 200;
+  static constexpr const char* kDistinguishLinesKey = "chart/distinguishLines";
+  static constexpr const char* kGridPointsKey = "chart/gridPoints";
+
+ private:
+  void ApplyPens();
+  // Marks shown only where every point drawn is a grid point of a run with at
+  // most kMaxStepsMarked steps.
+  void ApplyGridPoints();
+  void ApplyLegend();
+
+  TForm1& form_;
+  const LastRun& lastRun_;
+  QAction* distinguishLines_;
+  QAction* gridPoints_;
+};

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QObject>
+#include <QPoint>
+#include <QString>
+
+class LastRun;
+class QChartView;
+class TForm1;
+
+// The tooltip over the chart near a curve: the series' title, then t and the
+// curve's value at the grid point nearest the pointer, read from the last
+// run's arrays and written as every number of the window is (FloatToStr with
+// the locale's separator). Elsewhere the chart's own tooltip shows.
+class CurveTooltip : public QObject {
+  Q_OBJECT
+
+ public:
+  CurveTooltip(TForm1& form, const LastRun& lastRun);
+
+  // What the tooltip says with the pointer at `position` of the view's
+  // viewport; empty when no curve passes within kReach pixels.
+  QString TextAt(QPoint position) const;
+
+  static constexpr qreal kReach = 8;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  QChartView& view_;
+  const LastRun& lastRun_;
+};

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QItemSelection>
+#include <QString>
+#include <memory>
+#include <string>
+
+#include "experiment/RunResults.h"
+
+// The N-step pass of a run as a table: one row per grid point, the columns of
+// the CSV file (t, then the six solutions), each number written as the window
+// writes numbers (FloatToStr with the locale's separator). The model reads the
+// run's arrays where they are; nothing is copied per cell.
+class ValuesTableModel : public QAbstractTableModel {
+  Q_OBJECT
+
+ public:
+  explicit ValuesTableModel(QObject* parent = nullptr);
+
+  // Null shows an empty table.
+  void SetResults(std::shared_ptr<const RunResults> results);
+  const RunResults* Results() const { return results_.get(); }
+
+  int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+  int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+  QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+  QVariant headerData(int section, Qt::Orientation orientation,
+                      int role = Qt::DisplayRole) const override;
+
+  double Value(int row, int column) const;
+  // The selected cells as text: a line per selected row, the cells of the
+  // selected columns separated by tabs (an unselected cell among them empty),
+  // the lines ended by '\n'.
+  QString TabSeparated(const QItemSelection& selection) const;
+
+  static constexpr int kColumnCount = 7;
+
+ private:
+  QString Text(double value) const;
+
+  std::shared_ptr<const RunResults> results_;
+  std::string separator_;
+};

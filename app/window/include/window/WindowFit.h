@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QMargins>
+#include <QObject>
+#include <QPoint>
+#include <QSize>
+#include <utility>
+#include <vector>
+
+class QScrollBar;
+class QWidget;
+class TForm1;
+
+// The window on screens of every size. At start it keeps its designed place
+// and outer size when they lie within the screen's available area (taskbars
+// excluded); otherwise it moves onto that area and shrinks to it, the chart
+// giving up the room (the form's layout shrinks the chart only). The column of
+// controls keeps its order and spacing: a window lower than the column needs
+// shows a scroll bar at its right edge, and the wheel over the column or the
+// focus moving to a control out of sight scrolls it.
+class WindowFit : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit WindowFit(TForm1& form);
+
+  // Places and sizes the window as at start.
+  void FitToScreen();
+  QScrollBar* ColumnScrollBar() const { return scroll_; }
+  // The height the column of controls needs: the designed client height.
+  int ColumnHeight() const { return designedSize_.height(); }
+
+  // The frame and title bar assumed while the window system has not told
+  // them: those of the designed outer size 972 x 630 around 964 x 596.
+  static constexpr QMargins kDesignedFrame{4, 30, 4, 4};
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  QMargins FrameMargins() const;
+  // Fits again once the window system has told the frame, unless the window
+  // has been resized since the start.
+  void FitToRealFrame();
+  void UpdateColumn();
+  void PlaceColumn();
+  // Scrolls the column so that `widget`, if it is one of its controls, shows.
+  void ShowInColumn(QWidget* widget);
+
+  TForm1& form_;
+  const QPoint designedPlace_;
+  const QSize designedSize_;
+  std::vector<std::pair<QWidget*, int>> column_;  // each control and its designed top
+  QScrollBar* scroll_;
+  bool shown_ = false;
+};

@@ -1,0 +1,41 @@
+#include "window/AutomaticRange.h"
+
+#include <QtCharts/QChart>
+#include <QtCharts/QValueAxis>
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+bool FitAxesToCurves(QChart& chart, const std::array<QList<QPointF>, kSeriesCount>& curves) {
+  double minX = std::numeric_limits<double>::infinity(), maxX = -minX;
+  double minY = minX, maxY = -minX;
+  for (const QList<QPointF>& points : curves) {
+    for (const QPointF& p : points) {
+      minX = std::min(minX, p.x());
+      maxX = std::max(maxX, p.x());
+      minY = std::min(minY, p.y());
+      maxY = std::max(maxY, p.y());
+    }
+  }
+  if (minX > maxX) return false;
+  const auto widen = [](double& low, double& high) {
+    if (low < high) return;
+    const double pad = low == 0 ? 1 : std::abs(low) * 0.05;
+    low -= pad;
+    high += pad;
+  };
+  widen(minX, maxX);
+  widen(minY, maxY);
+  const auto axes = chart.axes();
+  for (QAbstractAxis* axis : axes) {
+    auto* valueAxis = qobject_cast<QValueAxis*>(axis);
+    if (valueAxis == nullptr) continue;
+    if (axis->orientation() == Qt::Horizontal) {
+      valueAxis->setRange(minX, maxX);
+    } else {
+      valueAxis->setRange(minY, maxY);
+      valueAxis->applyNiceNumbers();
+    }
+  }
+  return true;
+}

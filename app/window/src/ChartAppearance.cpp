@@ -1,0 +1,114 @@
+#include "window/ChartAppearance.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLocale>
+#include <QSettings>
+#include <QtCharts/QChart>
+#include <QtCharts/QChartView>
+#include <QtCharts/QLegend>
+#include <QtCharts/QLegendMarker>
+#include <QtCharts/QLineSeries>
+#include <array>
+
+#include "window/ChartMenu.h"
+#include "window/LastRun.h"
+#include "window/Unit1.h"
+
+namespace {
+
+struct Curve {
+  QLineSeries* series;
+  QCheckBox* box;
+  Qt::PenStyle distinguished;  // the line's style with "Различать линии"
+};
+
+std::array<Curve, 6> Curves(const TForm1& form) {
+  return {{{form.Series1, form.CheckBox1, Qt::DashLine},
+           {form.Series2, form.CheckBox2, Qt::DashLine},
+           {form.Series3, form.CheckBox3, Qt::SolidLine},
+           {form.Series4, form.CheckBox4, Qt::SolidLine},
+           {form.Series5, form.CheckBox5, Qt::DotLine},
+           {form.Series6, form.CheckBox6, Qt::DotLine}}};
+}
+
+constexpr qreal kGridPointSize = 7;
+const QColor kGreyed(160, 160, 160);
+
+}  // namespace
+
+ChartAppearance::ChartAppearance(TForm1& form, const LastRun& lastRun, ChartMenu& menu)
+    : QObject(&form), form_(form), lastRun_(lastRun) {
+  QChart& chart = *form.Chart1->chart();
+  QLocale numbers;  // the user's, as every field and caption has it
+  numbers.setNumberOptions(QLocale::OmitGroupSeparator);
+  chart.setLocale(numbers);
+  chart.setLocalizeNumbers(true);
+
+  const QSettings settings;
+  distinguishLines_ = menu.AddAction(QString::fromUtf8("Различать линии"), QKeySequence(), [this] {
+    SetDistinguishesLines(distinguishLines_->isChecked());
+  });
+  distinguishLines_->setCheckable(true);
+  distinguishLines_->setChecked(settings.value(kDistinguishLinesKey, false).toBool());
+  gridPoints_ = menu.AddAction(QString::fromUtf8("Точки сетки"), QKeySequence(),
+                               [this] { SetMarksGridPoints(gridPoints_->isChecked()); });
+  gridPoints_->setCheckable(true);
+  gridPoints_->setChecked(settings.value(kGridPointsKey, false).toBool());
+
+  for (const Curve& curve : Curves(form)) {
+    curve.series->setMarkerSize(kGridPointSize);
+    connect(curve.box, &QCheckBox::toggled, this, &ChartAppearance::ApplyLegend);
+    // A curve that has just been drawn with more points than are marked
+    // loses its marks at once, before the run's message boxes.
+    connect(curve.series, &QXYSeries::pointsReplaced, this, [this, series = curve.series] {
+      if (series->count() > kMaxStepsMarked + 1) series->setPointsVisible(false);
+    });
+  }
+  connect(&lastRun, &LastRun::Changed, this, &ChartAppearance::ApplyGridPoints);
+  ApplyPens();
+  ApplyGridPoints();
+  ApplyLegend();
+}
+
+bool ChartAppearance::DistinguishesLines() const { return distinguishLines_->isChecked(); }
+
+void ChartAppearance::SetDistinguishesLines(bool on) {
+  distinguishLines_->setChecked(on);
+  QSettings().setValue(kDistinguishLinesKey, on);
+  ApplyPens();
+}
+
+bool ChartAppearance::MarksGridPoints() const { return gridPoints_->isChecked(); }
+
+void ChartAppearance::SetMarksGridPoints(bool on) {
+  gridPoints_->setChecked(on);
+  QSettings().setValue(kGridPointsKey, on);
+  ApplyGridPoints();
+}
+
+void ChartAppearance::ApplyPens() {
+  for (const Curve& curve : Curves(form_)) {
+    QPen pen = curve.series->pen();
+    pen.setStyle(DistinguishesLines() ? curve.distinguished : Qt::SolidLine);
+    curve.series->setPen(pen);
+  }
+  ApplyLegend();
+}
+
+void ChartAppearance::ApplyGridPoints() {
+  const auto results = lastRun_.Results();
+  const bool marked = MarksGridPoints() && results && results->N <= kMaxStepsMarked;
+  for (const Curve& curve : Curves(form_)) curve.series->setPointsVisible(marked);
+}
+
+void ChartAppearance::ApplyLegend() {
+  QLegend& legend = *form_.Chart1->chart()->legend();
+  for (const Curve& curve : Curves(form_)) {
+    const bool on = curve.box->isChecked();
+    for (QLegendMarker* marker : legend.markers(curve.series)) {
+      marker->setBrush(on ? curve.series->pen().color() : kGreyed);
+      marker->setLabelBrush(on ? legend.labelColor() : kGreyed);
+    }
+  }
+}

@@ -1,0 +1,149 @@
+#include "window/ChartExport.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QSvgGenerator>
+#include <QtCharts/QChart>
+#include <QtCharts/QChartView>
+
+#include "window/ChartMenu.h"
+#include "window/FileSaving.h"
+#include "window/LastRun.h"
+#include "window/MessageBox.h"
+#include "window/ResultsFile.h"
+#include "window/Unit1.h"
+
+const QString ChartExport::kPngFilter = QStringLiteral("PNG (*.png)");
+const QString ChartExport::kSvgFilter = QStringLiteral("SVG (*.svg)");
+const QString ChartExport::kCsvFilter = QStringLiteral("CSV (*.csv)");
+
+namespace {
+
+// "PNG (*.png)" -> "png"
+QString SuffixOf(const QString& filter) {
+  const QRegularExpressionMatch match = QRegularExpression(R"(\*\.(\w+))").match(filter);
+  return match.hasMatch() ? match.captured(1) : QString();
+}
+
+// Draws the chart's scene, nothing laid over the view (rubber band, focus
+// frame), onto `device` of the view's size.
+void Render(QChartView& view, QPaintDevice& device) {
+  QPainter painter(&device);
+  painter.setRenderHint(QPainter::Antialiasing);
+  view.scene()->render(&painter, QRectF(QPointF(0, 0), view.viewport()->size()),
+                       view.mapToScene(view.viewport()->rect()).boundingRect());
+}
+
+}  // namespace
+
+ChartExport::ChartExport(TForm1& form, const LastRun& lastRun, ChartMenu& menu)
+    : QObject(&form), form_(form), lastRun_(lastRun) {
+  menu.AddAction(QString::fromUtf8("Сохранить график…"), QKeySequence(Qt::CTRL | Qt::Key_S),
+                 [this] { AskAndSavePicture(); });
+  menu.AddAction(QString::fromUtf8("Копировать график"),
+                 QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), [this] { CopyPicture(); });
+  saveData_ = menu.AddAction(QString::fromUtf8("Сохранить данные…"),
+                             QKeySequence(Qt::CTRL | Qt::Key_E), [this] { AskAndSaveData(); });
+  saveData_->setEnabled(false);
+  connect(&lastRun, &LastRun::Changed, this, [this] { saveData_->setEnabled(true); });
+}
+
+ChartExport::PictureFormat ChartExport::FormatOf(const QString& path) {
+  return QFileInfo(path).suffix().compare(QLatin1String("svg"), Qt::CaseInsensitive) == 0
+             ? PictureFormat::Svg
+             : PictureFormat::Png;
+}
+
+QImage ChartExport::Picture(qreal scale) const {
+  QChartView& view = *form_.Chart1;
+  const qreal ratio = view.devicePixelRatioF() * scale;
+  QImage image(view.viewport()->size() * ratio, QImage::Format_ARGB32_Premultiplied);
+  image.setDevicePixelRatio(ratio);
+  image.fill(Qt::white);
+  Render(view, image);
+  return image;
+}
+
+void ChartExport::SavePicture(const QString& path) const {
+  if (FormatOf(path) == PictureFormat::Png) {
+    const QImage image = Picture(kPngScale);
+    SaveFile(path, [&image](QIODevice& file) { return image.save(&file, "PNG"); });
+    return;
+  }
+  QChartView& view = *form_.Chart1;
+  SaveFile(path, [&](QIODevice& file) {
+    QSvgGenerator svg;
+    svg.setOutputDevice(&file);
+    svg.setSize(view.viewport()->size());
+    svg.setViewBox(QRect(QPoint(0, 0), view.viewport()->size()));
+    svg.setResolution(view.logicalDpiX());  // one SVG pixel to one pixel of the screen
+    svg.setTitle(view.chart()->title());
+    Render(view, svg);
+    return true;  // a failed write shows when the file is committed
+  });
+}
+
+void ChartExport::SaveData(const QString& path) const {
+  const auto results = lastRun_.Results();
+  if (results) SaveResultsCsv(path, *results);
+}
+
+void ChartExport::CopyPicture() const { QGuiApplication::clipboard()->setImage(Picture(1)); }
+
+QString ChartExport::AskFileName(const QString& title, const QStringList& filters,
+                                 const QString& name) {
+  QFileDialog dialog(&form_, title, folder_);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setNameFilters(filters);
+  // The suffix may still change below, so the question whether to replace a
+  // file is asked for the final name, here.
+  dialog.setOption(QFileDialog::DontConfirmOverwrite);
+  dialog.selectFile(name);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+  QString path = dialog.selectedFiles().first();
+  const QString suffix = QFileInfo(path).suffix();
+  const bool known = std::any_of(filters.begin(), filters.end(), [&](const QString& filter) {
+    return suffix.compare(SuffixOf(filter), Qt::CaseInsensitive) == 0;
+  });
+  if (!known) path += "." + SuffixOf(dialog.selectedNameFilter());
+  folder_ = QFileInfo(path).absolutePath();
+  if (QFileInfo(path).isFile()) {
+    QMessageBox question(
+        QMessageBox::Question, QCoreApplication::applicationName(),
+        QString::fromUtf8("Файл «%1» уже есть. Заменить его?").arg(QDir::toNativeSeparators(path)),
+        QMessageBox::Yes | QMessageBox::No, &form_);
+    question.setTextFormat(Qt::PlainText);
+    question.setDefaultButton(QMessageBox::No);
+    if (question.exec() != QMessageBox::Yes) return {};
+  }
+  return path;
+}
+
+void ChartExport::AskAndSavePicture() {
+  const QString path = AskFileName(QString::fromUtf8("Сохранить график"), {kPngFilter, kSvgFilter},
+                                   QStringLiteral("chart"));
+  if (!path.isEmpty()) Saving([&] { SavePicture(path); });
+}
+
+void ChartExport::AskAndSaveData() {
+  const auto results = lastRun_.Results();
+  if (!results) return;
+  const QString path = AskFileName(QString::fromUtf8("Сохранить данные"), {kCsvFilter},
+                                   QString("euler-N%1").arg(results->N));
+  if (!path.isEmpty()) Saving([&] { SaveData(path); });
+}
+
+void ChartExport::Saving(const std::function<void()>& save) {
+  try {
+    save();
+  } catch (const FileWriteError& e) {
+    ShowMessageBox(&form_, QString::fromUtf8(e.what()), QMessageBox::Critical);
+  }
+}

@@ -1,0 +1,95 @@
+#include "window/CurveTooltip.h"
+
+#include <QHelpEvent>
+#include <QLineF>
+#include <QToolTip>
+#include <QtCharts/QChart>
+#include <QtCharts/QChartView>
+#include <QtCharts/QLineSeries>
+#include <algorithm>
+#include <array>
+#include <limits>
+
+#include "experiment/TextConversions.h"
+#include "window/LastRun.h"
+#include "window/Unit1.h"
+#include "window/UserLocale.h"
+
+namespace {
+
+// The distance from p to the segment from a to b.
+qreal DistanceToSegment(QPointF p, QPointF a, QPointF b) {
+  const QPointF ab = b - a;
+  const qreal length2 = QPointF::dotProduct(ab, ab);
+  const qreal along =
+      length2 > 0 ? std::clamp(QPointF::dotProduct(p - a, ab) / length2, qreal(0), qreal(1)) : 0;
+  return QLineF(p, a + along * ab).length();
+}
+
+}  // namespace
+
+CurveTooltip::CurveTooltip(TForm1& form, const LastRun& lastRun)
+    : QObject(&form), view_(*form.Chart1), lastRun_(lastRun) {
+  view_.viewport()->installEventFilter(this);
+}
+
+QString CurveTooltip::TextAt(QPoint position) const {
+  const auto results = lastRun_.Results();
+  if (!results || results->T.empty()) return {};
+  const TGridArray& T = results->T;
+  struct Curve {
+    const TGridArray& values;
+    const char* variable;
+  };
+  const std::array<Curve, 6> curves{{{results->YExpl, "Y"},
+                                     {results->ZExpl, "Z"},
+                                     {results->YExact, "Y"},
+                                     {results->ZExact, "Z"},
+                                     {results->YImpl, "Y"},
+                                     {results->ZImpl, "Z"}}};
+  QChart& chart = *view_.chart();
+  const QPointF at = chart.mapFromScene(view_.mapToScene(position));
+  if (!chart.plotArea().adjusted(-kReach, -kReach, kReach, kReach).contains(at)) return {};
+
+  const auto series = chart.series();
+  qreal nearest = kReach;
+  int bestCurve = -1;
+  std::size_t bestPoint = 0;
+  for (int s = 0; s < int(curves.size()) && s < series.size(); ++s) {
+    auto* line = qobject_cast<QXYSeries*>(series[s]);
+    const TGridArray& values = curves[s].values;
+    if (line == nullptr || !line->isVisible() || line->count() == 0 || values.size() != T.size())
+      continue;
+    // The grid point nearest the pointer's t, and the segments either side.
+    const double t = chart.mapToValue(at, line).x();
+    std::size_t i = std::size_t(std::lower_bound(T.begin(), T.end(), t) - T.begin());
+    if (i == T.size() || (i > 0 && t - T[i - 1] < T[i] - t)) --i;
+    const auto pixel = [&](std::size_t k) { return chart.mapToPosition({T[k], values[k]}, line); };
+    qreal distance = QLineF(at, pixel(i)).length();
+    if (i > 0) distance = std::min(distance, DistanceToSegment(at, pixel(i - 1), pixel(i)));
+    if (i + 1 < T.size())
+      distance = std::min(distance, DistanceToSegment(at, pixel(i), pixel(i + 1)));
+    if (distance <= nearest) {
+      nearest = distance;
+      bestCurve = s;
+      bestPoint = i;
+    }
+  }
+  if (bestCurve < 0) return {};
+  const std::string separator = LocaleDecimalSeparator();
+  return QString("%1\nt = %2\n%3 = %4")
+      .arg(series[bestCurve]->name(), QString::fromStdString(FloatToStr(T[bestPoint], separator)),
+           QString::fromLatin1(curves[bestCurve].variable),
+           QString::fromStdString(FloatToStr(curves[bestCurve].values[bestPoint], separator)));
+}
+
+bool CurveTooltip::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != view_.viewport() || event->type() != QEvent::ToolTip) return false;
+  const auto* help = static_cast<QHelpEvent*>(event);
+  const QString text = TextAt(help->pos());
+  if (text.isEmpty()) return false;  // the chart's own tooltip
+  const int reach = int(kReach);
+  QToolTip::showText(help->globalPos(), text, view_.viewport(),
+                     QRect(help->pos() - QPoint(reach, reach), QSize(2 * reach, 2 * reach)));
+  return true;
+}

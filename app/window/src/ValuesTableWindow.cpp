@@ -1,0 +1,58 @@
+#include "window/ValuesTableWindow.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include "window/LastRun.h"
+#include "window/ValuesTableModel.h"
+
+ValuesTableWindow::ValuesTableWindow(QWidget* mainWindow, const LastRun& lastRun)
+    : QWidget(mainWindow, Qt::Window),
+      lastRun_(lastRun),
+      model_(new ValuesTableModel(this)),
+      view_(new QTableView(this)) {
+  view_->setModel(model_);
+  view_->setWordWrap(false);
+  view_->setCornerButtonEnabled(true);
+  // Fixed sizes: with a million rows, a size measured from the contents would
+  // read every cell.
+  const QFontMetrics metrics = view_->fontMetrics();
+  QHeaderView* rows = view_->verticalHeader();
+  rows->setSectionResizeMode(QHeaderView::Fixed);
+  rows->setDefaultSectionSize(metrics.height() + 6);
+  rows->setMinimumWidth(metrics.horizontalAdvance(QStringLiteral("0000000")) + 12);
+  QHeaderView* columns = view_->horizontalHeader();
+  columns->setSectionResizeMode(QHeaderView::Interactive);
+  columns->setDefaultSectionSize(metrics.horizontalAdvance(QStringLiteral("-0,000000000000000")) +
+                                 16);
+
+  auto* copy = new QAction(this);
+  copy->setShortcut(QKeySequence::Copy);
+  copy->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+  connect(copy, &QAction::triggered, this, &ValuesTableWindow::CopySelection);
+  addAction(copy);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(view_);
+  resize(columns->defaultSectionSize() * 7 + rows->minimumWidth() + 40, 480);
+
+  connect(&lastRun, &LastRun::Changed, this, &ValuesTableWindow::FollowLastRun);
+  FollowLastRun();
+}
+
+void ValuesTableWindow::FollowLastRun() {
+  model_->SetResults(lastRun_.Results());
+  const RunResults* results = model_->Results();
+  setWindowTitle(results ? QString::fromUtf8("Таблица значений — N = %1").arg(results->N)
+                         : QString::fromUtf8("Таблица значений"));
+}
+
+void ValuesTableWindow::CopySelection() const {
+  const QString text = model_->TabSeparated(view_->selectionModel()->selection());
+  if (!text.isEmpty()) QGuiApplication::clipboard()->setText(text);
+}

@@ -1,0 +1,150 @@
+// The window on the screen it starts on, and the column of controls at every
+// size: run on the screen the test process has (a desktop one, and in
+// window_screen_tests a 1366 x 768 one at 125 % and the plain offscreen one).
+
+#include <QScreen>
+#include <QScrollBar>
+#include <QtTest/QtTest>
+#include <algorithm>
+#include <map>
+
+#include "WindowTestSupport.h"
+#include "WindowTests.h"
+#include "window/WindowFit.h"
+
+namespace {
+
+constexpr QPoint kDesignedPlace(63, 93);
+constexpr QSize kDesignedSize(964, 596);  // 972 x 630 with the frame
+constexpr QSize kDesignedChart(729, 577);
+
+}  // namespace
+
+class WindowFitTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<TForm1> form;
+
+  QScrollBar& Scroll() const { return *form->Additions->Fit().ColumnScrollBar(); }
+
+  QList<QWidget*> Column() const {
+    QList<QWidget*> controls;
+    for (QWidget* child : form->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+      if (child != form->Chart1 && child != &Scroll() && !child->isWindow()) controls << child;
+    return controls;
+  }
+
+  // Where each control of the column would stand with the column unscrolled.
+  std::map<QWidget*, QRect> Unscrolled() const {
+    std::map<QWidget*, QRect> places;
+    for (QWidget* control : Column())
+      places[control] = control->geometry().translated(0, Scroll().value());
+    return places;
+  }
+
+  QRect ClientArea() const {
+    return QRect(0, 0, form->width() - (Scroll().isVisible() ? Scroll().width() : 0),
+                 form->height());
+  }
+
+ private slots:
+  void init() {
+    form = ShownForm();
+    RunWithSteps(*form, "4");  // the error captions at their widest
+  }
+  void cleanup() { form.reset(); }
+
+  // The designed place and size where they lie within the available area;
+  // otherwise within it, smaller, with the chart giving up the room.
+  void startsWithinTheScreensAvailableArea() {
+    form = std::make_unique<TForm1>();  // as the program starts it
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
+      QCOMPARE(form->devicePixelRatioF(), qEnvironmentVariable("QT_SCALE_FACTOR").toDouble());
+    const QRect available = form->screen()->availableGeometry();
+    qInfo("available %d x %d at %d, %d; window %d x %d at %d, %d", available.width(),
+          available.height(), available.x(), available.y(), form->width(), form->height(),
+          form->x(), form->y());
+    const QMargins frame = WindowFit::kDesignedFrame;  // offscreen windows have none
+    const QRect designed(kDesignedPlace, kDesignedSize.grownBy(frame));
+    if (available.contains(designed)) {
+      QCOMPARE(form->pos(), kDesignedPlace);
+      QCOMPARE(form->size(), kDesignedSize);
+      QVERIFY(!Scroll().isVisible());
+      return;
+    }
+    // move() places the frame's corner: the outer rectangle starts at pos().
+    QVERIFY(available.contains(QRect(form->pos(), form->size().grownBy(frame))));
+    QCOMPARE(form->width(), std::min(kDesignedSize.width(), available.width() - 8));
+    QCOMPARE(form->height(), std::min(kDesignedSize.height(), available.height() - 34));
+    QCOMPARE(form->Chart1->size(),
+             kDesignedChart - (kDesignedSize - form->size()));  // the chart shrank alone
+    QCOMPARE(form->Button1->size(), QSize(105, 33));
+  }
+
+  // Every control can be brought into the client area, whole, and the column
+  // keeps its order and spacing.
+  void everyControlScrollsIntoTheClientArea_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("as started") << QSize();
+    QTest::newRow("700 x 450") << QSize(700, 450);
+    QTest::newRow("minimum") << QSize(1, 1);
+  }
+
+  void everyControlScrollsIntoTheClientArea() {
+    QFETCH(QSize, size);
+    const std::map<QWidget*, QRect> before = Unscrolled();
+    const int widthBefore = form->width();
+    if (size.isValid()) form->resize(size.expandedTo(form->minimumSize()));
+    QTRY_COMPARE(form->Chart1->height(), form->height() - 19);
+    const int dx = form->width() - widthBefore;
+    QVERIFY(QRect(QPoint(0, 0), form->size()).contains(form->Chart1->geometry()));
+    const bool scrolls = form->height() < form->Additions->Fit().ColumnHeight();
+    QCOMPARE(Scroll().isVisible(), scrolls);
+    for (QWidget* control : Column()) {
+      const QRect unscrolled = before.at(control).translated(dx, 0);
+      Scroll().setValue(std::max(0, unscrolled.top() - 8));
+      QCOMPARE(control->geometry(), unscrolled.translated(0, -Scroll().value()));
+      QVERIFY2(ClientArea().contains(control->geometry()),
+               qPrintable(QString("%1 %2 at %3, %4 outside %5 x %6")
+                              .arg(control->metaObject()->className(), control->objectName())
+                              .arg(control->x())
+                              .arg(control->y())
+                              .arg(ClientArea().width())
+                              .arg(ClientArea().height())));
+    }
+  }
+
+  void wheelOverTheColumnScrollsIt() {
+    form->resize(700, 450);
+    QTRY_VERIFY(Scroll().isVisible());
+    Scroll().setValue(0);
+    const int top = form->Label7->y();
+    TurnWheel(form->Label7, QPoint(5, 5), -1);
+    QVERIFY(Scroll().value() > 0);
+    QCOMPARE(form->Label7->y(), top - Scroll().value());
+    TurnWheel(form.get(), QPoint(form->width() - 30, 5), 3);  // between the controls
+    QCOMPARE(Scroll().value(), 0);
+  }
+
+  // Tab or a click elsewhere moving the focus to a control out of sight
+  // scrolls it in.
+  void theFocusedControlScrollsIntoSight() {
+    form->resize(form->minimumSize());
+    QTRY_VERIFY(Scroll().isVisible());
+    Scroll().setValue(0);
+    for (QWidget* control :
+         {static_cast<QWidget*>(form->Button2), static_cast<QWidget*>(form->Edit1),
+          static_cast<QWidget*>(form->CheckBox7)}) {
+      control->setFocus(Qt::TabFocusReason);
+      QTRY_COMPARE(QApplication::focusWidget(), control);
+      QVERIFY2(ClientArea().contains(control->geometry()), control->metaObject()->className());
+    }
+  }
+};
+
+QObject* NewWindowFitTest() { return new WindowFitTest; }
+
+#include "WindowFitTest.moc"

@@ -1,0 +1,197 @@
+#pragma once
+
+// What the window tests share: a shown form and its series, a closer that
+// answers every modal message box as it shows, noting what it said, points
+// of the chart, and the events a person makes.
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QWheelEvent>
+#include <QtCharts/QChart>
+#include <QtCharts/QChartView>
+#include <QtCharts/QLineSeries>
+#include <QtCharts/QValueAxis>
+#include <QtTest/QtTest>
+#include <array>
+#include <memory>
+#include <utility>
+
+#include "window/ChartMenu.h"
+#include "window/Unit1.h"
+#include "window/WindowAdditions.h"
+
+struct ShownBox {
+  QString title;
+  QString text;
+  QMessageBox::Icon icon;
+  std::array<qsizetype, 6> seriesCounts;  // what the chart held while the box was up
+  bool waitCursor;
+  Qt::TextFormat textFormat;
+  QSize size;
+};
+
+inline std::array<QLineSeries*, 6> AllSeries(const TForm1& f) {
+  return {f.Series1, f.Series2, f.Series3, f.Series4, f.Series5, f.Series6};
+}
+
+inline std::array<qsizetype, 6> SeriesCounts(const TForm1& f) {
+  std::array<qsizetype, 6> counts{};
+  const auto series = AllSeries(f);
+  for (std::size_t i = 0; i < series.size(); ++i) counts[i] = series[i]->count();
+  return counts;
+}
+
+// Closes every modal message box with its OK button, noting what it said.
+class MessageBoxCloser : public QObject {
+ public:
+  explicit MessageBoxCloser(const TForm1& form) : form_(form) {
+    connect(&timer_, &QTimer::timeout, this, &MessageBoxCloser::CloseShownBox);
+    timer_.start(5);
+  }
+
+  QList<ShownBox> boxes;
+
+  QStringList Texts() const {
+    QStringList texts;
+    for (const ShownBox& b : boxes) texts << b.text;
+    return texts;
+  }
+
+ private:
+  void CloseShownBox() {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr || !box->isVisible()) return;
+    boxes.append({box->windowTitle(), box->text(), box->icon(), SeriesCounts(form_),
+                  QApplication::overrideCursor() != nullptr, box->textFormat(), box->size()});
+    QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+  }
+
+  const TForm1& form_;
+  QTimer timer_;
+};
+
+// A form as the program shows it.
+inline std::unique_ptr<TForm1> ShownForm() {
+  auto form = std::make_unique<TForm1>();
+  form->show();
+  if (!QTest::qWaitForWindowExposed(form.get())) qWarning("the window was not exposed");
+  return form;
+}
+
+// One default run, except for N, with every message box answered.
+inline void RunWithSteps(TForm1& form, const QString& n) {
+  {
+    MessageBoxCloser closer(form);
+    form.Edit1->setText(n);
+    QTest::mouseClick(form.Button1, Qt::LeftButton);
+  }
+  // The window system gives the window back its activation after the boxes.
+  form.activateWindow();
+  if (!QTest::qWaitForWindowActive(&form)) qWarning("the window is not active again");
+}
+
+struct AxisRanges {
+  double minX, maxX, minY, maxY;
+  bool operator==(const AxisRanges& o) const {
+    return minX == o.minX && maxX == o.maxX && minY == o.minY && maxY == o.maxY;
+  }
+  double Width() const { return maxX - minX; }
+  double Height() const { return maxY - minY; }
+};
+
+inline AxisRanges Ranges(const TForm1& f) {
+  auto* x = qobject_cast<QValueAxis*>(f.Chart1->chart()->axes(Qt::Horizontal).first());
+  auto* y = qobject_cast<QValueAxis*>(f.Chart1->chart()->axes(Qt::Vertical).first());
+  return {x->min(), x->max(), y->min(), y->max()};
+}
+
+// The point of the chart's viewport where the value (x, y) of `series` is drawn.
+inline QPoint ViewportPointOf(const TForm1& f, QPointF value, QAbstractSeries* series) {
+  QChart& chart = *f.Chart1->chart();
+  return f.Chart1->mapFromScene(chart.mapToScene(chart.mapToPosition(value, series)));
+}
+
+// The point of the viewport at the given shares of the plot area's width and
+// height from its top left corner.
+inline QPoint PlotPoint(const TForm1& f, qreal across, qreal down) {
+  QChart& chart = *f.Chart1->chart();
+  const QRectF area = chart.plotArea();
+  return f.Chart1->mapFromScene(chart.mapToScene(
+      QPointF(area.left() + across * area.width(), area.top() + down * area.height())));
+}
+
+// The value shown at a point of the viewport.
+inline QPointF ValueAt(const TForm1& f, QPoint point) {
+  QChart& chart = *f.Chart1->chart();
+  return chart.mapToValue(chart.mapFromScene(f.Chart1->mapToScene(point)));
+}
+
+// A wheel turned by `notches` (away from the user when positive) over
+// `widget` at `position`.
+inline void TurnWheel(QWidget* widget, QPoint position, int notches) {
+  QWheelEvent wheel(position, widget->mapToGlobal(position), QPoint(), QPoint(0, 120 * notches),
+                    Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(widget, &wheel);
+}
+
+// The action of the chart's menu with this text.
+inline QAction* MenuAction(const TForm1& f, const char* text) {
+  for (QAction* action : f.Additions->Menu().Menu()->actions())
+    if (action->text() == QString::fromUtf8(text)) return action;
+  qFatal("no menu item %s", text);
+}
+
+// Answers each question box (Yes or No) with `button`, counting them.
+class QuestionAnswer : public QObject {
+ public:
+  explicit QuestionAnswer(QMessageBox::StandardButton button) : button_(button) {
+    connect(&timer_, &QTimer::timeout, this, &QuestionAnswer::Answer);
+    timer_.start(5);
+  }
+  int asked = 0;
+
+ private:
+  void Answer() {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr || !box->isVisible() || box->button(button_) == nullptr) return;
+    ++asked;
+    QTest::mouseClick(box->button(button_), Qt::LeftButton);
+  }
+
+  QMessageBox::StandardButton button_;
+  QTimer timer_;
+};
+
+// Answers the next file dialog with a file name and a filter, or cancels it.
+class FileDialogAnswer : public QObject {
+ public:
+  FileDialogAnswer(QString path, QString filter)
+      : path_(std::move(path)), filter_(std::move(filter)) {
+    connect(&timer_, &QTimer::timeout, this, &FileDialogAnswer::Answer);
+    timer_.start(5);
+  }
+  bool answered = false;
+
+ private:
+  void Answer() {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    if (dialog == nullptr || !dialog->isVisible()) return;
+    answered = true;
+    timer_.stop();
+    if (path_.isEmpty()) return static_cast<QDialog*>(dialog)->reject();
+    dialog->selectNameFilter(filter_);
+    dialog->selectFile(path_);
+    static_cast<QDialog*>(dialog)->accept();  // public there
+  }
+
+  QString path_, filter_;
+  QTimer timer_;
+};
