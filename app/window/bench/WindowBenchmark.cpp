@@ -54,8 +54,7 @@ void ClickToFirstMessage(benchmark::State& state) {
   form.show();
   if (!QTest::qWaitForWindowExposed(&form)) state.SkipWithError("the window did not show");
   form.Edit1->setText(QString::number(state.range(0)));
-  // NOLINTNEXTLINE(clang-analyzer-deadcode.DeadStores): the loop variable is unused by design
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     QElapsedTimer clock;
     MessageBoxTimer boxes(clock);
     clock.start();
@@ -70,8 +69,7 @@ BENCHMARK(ClickToFirstMessage)
     ->Unit(benchmark::kMillisecond);
 
 void StartUpToShownWindow(benchmark::State& state) {
-  // NOLINTNEXTLINE(clang-analyzer-deadcode.DeadStores): the loop variable is unused by design
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     TForm1 form;
     form.show();
     if (!QTest::qWaitForWindowExposed(&form)) state.SkipWithError("the window did not show");
@@ -98,7 +96,7 @@ class RunWindow {
 // and back in the middle, each drawn.
 void OpenAndScrollValuesTable(benchmark::State& state) {
   RunWindow window(int(state.range(0)));
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     ValuesTableWindow table(&window.form, window.form.Additions->Last());
     table.show();
     if (!QTest::qWaitForWindowExposed(&table)) state.SkipWithError("the table did not show");
@@ -116,7 +114,7 @@ void SaveCsv(benchmark::State& state) {
   const auto results = window.form.Additions->Last().Results();
   QTemporaryDir folder;
   const QString path = folder.filePath("run.csv");
-  for (auto _ : state) SaveResultsCsv(path, *results);
+  for ([[maybe_unused]] auto _ : state) SaveResultsCsv(path, *results);
   state.SetBytesProcessed(state.iterations() * QFileInfo(path).size());
 }
 BENCHMARK(SaveCsv)->Arg(1000000)->Unit(benchmark::kMillisecond);
