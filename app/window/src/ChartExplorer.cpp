@@ -43,10 +43,13 @@ class ChartFocusFrame : public QWidget {
 }  // namespace
 
 ChartExplorer::ChartExplorer(TForm1& form, ChartMenu& menu)
-    : QObject(&form), view_(*form.Chart1), focusFrame_(new ChartFocusFrame(form.Chart1)) {
+    : QObject(&form),
+      view_(*form.Chart1),
+      viewport_(form.Chart1->viewport()),
+      focusFrame_(new ChartFocusFrame(form.Chart1)) {
   view_.setRubberBand(QChartView::RectangleRubberBand);
   view_.installEventFilter(this);
-  view_.viewport()->installEventFilter(this);
+  viewport_->installEventFilter(this);
   focusFrame_->setGeometry(view_.rect());
   menu.AddAction(QString::fromUtf8("Исходный масштаб"), QKeySequence(), [this] { ResetZoom(); });
 }
@@ -76,7 +79,9 @@ void ChartExplorer::ZoomAbout(QPointF center, qreal factor) {
 void ChartExplorer::Pan(qreal dx, qreal dy) { Chart().scroll(dx, dy); }
 
 bool ChartExplorer::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == view_.viewport()) return ViewportEvent(event);
+  // Compared, not asked: while the view is being destroyed its viewport
+  // still sends events, and the view can no longer be asked for anything.
+  if (watched == viewport_) return ViewportEvent(event);
   if (watched == &view_) return ViewEvent(event);
   return false;
 }

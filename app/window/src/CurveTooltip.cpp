@@ -29,8 +29,8 @@ qreal DistanceToSegment(QPointF p, QPointF a, QPointF b) {
 }  // namespace
 
 CurveTooltip::CurveTooltip(TForm1& form, const LastRun& lastRun)
-    : QObject(&form), view_(*form.Chart1), lastRun_(lastRun) {
-  view_.viewport()->installEventFilter(this);
+    : QObject(&form), view_(*form.Chart1), viewport_(form.Chart1->viewport()), lastRun_(lastRun) {
+  viewport_->installEventFilter(this);
 }
 
 QString CurveTooltip::TextAt(QPoint position) const {
@@ -84,7 +84,9 @@ QString CurveTooltip::TextAt(QPoint position) const {
 }
 
 bool CurveTooltip::eventFilter(QObject* watched, QEvent* event) {
-  if (watched != view_.viewport() || event->type() != QEvent::ToolTip) return false;
+  // The type first: while the view is being destroyed its viewport still
+  // sends events, and the view can no longer be asked for anything.
+  if (event->type() != QEvent::ToolTip || watched != viewport_) return false;
   const auto* help = static_cast<QHelpEvent*>(event);
   const QString text = TextAt(help->pos());
   if (text.isEmpty()) return false;  // the chart's own tooltip

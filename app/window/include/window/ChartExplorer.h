@@ -48,6 +48,7 @@ class ChartExplorer : public QObject {
   QChart& Chart() const;
 
   QChartView& view_;
+  QWidget* viewport_;
   QWidget* focusFrame_;
   std::optional<QPoint> panFrom_;  // while a pan drag is under way
 };

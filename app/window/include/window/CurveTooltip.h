@@ -29,5 +29,6 @@ class CurveTooltip : public QObject {
 
  private:
   QChartView& view_;
+  QWidget* viewport_;
   const LastRun& lastRun_;
 };
