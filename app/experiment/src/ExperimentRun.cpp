@@ -119,6 +119,10 @@ double AbsoluteDifference(double a, double b) {
 
 }  // namespace
 
+std::string InternalErrorMessage(const std::string& what) {
+  return "Internal error (a fault in the program, not in your input): " + what;
+}
+
 std::string StepCountRangeMessage() { return "N must be from 1 to " + std::to_string(kMaxSteps); }
 
 std::string EpsNotReachedMessage(double eps, const std::string& decimalSeparator) {

@@ -37,6 +37,14 @@ class InputError : public std::runtime_error {
   std::optional<EditField> field_;
 };
 
+// What the user is told when a run needs more memory than there is.
+inline constexpr const char* kOutOfMemoryMessage =
+    "Not enough memory for this run; try a smaller N";
+
+// What the user is told of an error that is a fault of the program, not of
+// the input: "Internal error (a fault in the program, not in your input): <what>".
+std::string InternalErrorMessage(const std::string& what);
+
 // "N must be from 1 to 1000000"
 std::string StepCountRangeMessage();
 inline constexpr const char* kEpsNotPositiveMessage = "Eps must be greater than 0";

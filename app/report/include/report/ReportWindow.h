@@ -7,7 +7,7 @@
 
 #include "experiment/ExperimentWindow.h"
 
-// The report could not be written (a full disk, a closed pipe): neither the
+// The report could not be written (a full disk, say): neither the
 // user's input nor a bug. what() is "cannot write the report: <reason>".
 class ReportWriteError : public std::runtime_error {
  public:
