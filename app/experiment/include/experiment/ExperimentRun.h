@@ -11,24 +11,12 @@
 // message for the user (ConversionError, FloatingPointError, InputError);
 // whatever the run has already done to the window stays done.
 
-#include <stdexcept>
 #include <string>
 
 #include "experiment/ExperimentWindow.h"
+#include "experiment/RunInputs.h"
 #include "experiment/RunResults.h"
 #include "numerics/MyTypes.h"
-
-inline constexpr int kMaxSteps = 1000000;
-
-// Input the run rejects before the numerics see it.
-class InputError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
-
-// "N must be from 1 to 1000000"
-std::string StepCountRangeMessage();
-inline constexpr const char* kEpsNotPositiveMessage = "Eps must be greater than 0";
 
 // "Eps = <Eps> was not reached in 100 Newton iterations; the last iterates were kept",
 // shown after the captions when a step stopped at the iteration limit.
