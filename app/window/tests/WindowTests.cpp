@@ -8,7 +8,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QCoreApplication::setApplicationName(QStringLiteral("Project1"));  // the boxes' title
   int status = 0;
-  for (auto* make : {NewUnit1Test, NewSeriesDecimationTest}) {
+  for (auto* make : {NewUnit1Test, NewSeriesDecimationTest, NewViewsTest}) {
     const std::unique_ptr<QObject> test(make());
     status |= QTest::qExec(test.get(), argc, argv);
   }

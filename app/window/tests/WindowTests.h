@@ -6,3 +6,4 @@ class QObject;
 // QApplication.
 QObject* NewUnit1Test();
 QObject* NewSeriesDecimationTest();
+QObject* NewViewsTest();
