@@ -1,5 +1,6 @@
-// The program: the main window, or with --report one run printed to standard
-// output without any display.
+// The program: the main window, or without any display one run printed to
+// standard output (--report), a convergence study or the Newton iterations of
+// the first steps as CSV (--convergence, --newton).
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -10,10 +11,13 @@
 #include <QTimer>
 #include <cerrno>
 #include <cstring>
+#include <functional>
 #include <iostream>
 
+#include "experiment/ConvergenceStudy.h"
 #include "experiment/ExperimentRun.h"
 #include "experiment/InitialInputs.h"
+#include "experiment/NewtonTrace.h"
 #include "experiment/ResultsCsv.h"
 #include "report/ReportWindow.h"
 #include "report/VisibleText.h"
@@ -35,18 +39,25 @@ void AddOptions(QCommandLineParser& parser) {
   parser.addVersionOption();
   parser.addOptions({
       {"report", "Perform one run with all curves and print what the window would show."},
-      {"n", "Report mode: the number of steps N (default 100).", "TEXT"},
-      {"k", "Report mode: the fixed Newton iteration count K (default 50).", "TEXT"},
-      {"eps", "Report mode: the tolerance Eps (default 0,01 in the locale's notation).", "TEXT"},
-      {"fixed", "Report mode: a fixed count of K iterations instead of the tolerance."},
+      {"convergence",
+       "Print a convergence study from N0 = N (N, 2N, 4N, ...) as CSV: per level h, each "
+       "method's step-halving estimate, true error at t = 2 and observed order."},
+      {"newton",
+       "Print the Newton iterates of the first 20 implicit steps as CSV: step, iteration "
+       "(0 is the starting iterate), Y, Z and the change."},
+      {"n", "Report modes: the number of steps N (default 100).", "TEXT"},
+      {"k", "Report modes: the fixed Newton iteration count K (default 50).", "TEXT"},
+      {"eps", "Report modes: the tolerance Eps (default 0,01 in the locale's notation).", "TEXT"},
+      {"fixed", "Report modes: a fixed count of K iterations instead of the tolerance."},
       {"csv", "Report mode: then write the N-step pass as CSV to FILE (- for standard output).",
        "FILE"},
       {"screenshot", "Perform a default run and save a picture of the window to FILE.", "FILE"},
   });
 }
 
-// The inputs of report mode; the window has fields for them.
-const QStringList kReportInputOptions{"n", "k", "eps", "fixed", "csv"};
+// The inputs of the report modes; the window has fields for them.
+const QStringList kReportInputOptions{"n", "k", "eps", "fixed"};
+const QStringList kReportModes{"report", "convergence", "newton"};
 
 // Whether a window can be shown at all; without one, Qt would abort.
 bool HasDisplay() {
@@ -100,6 +111,42 @@ int Report(const QCommandLineParser& parser) {
   return 0;
 }
 
+// The report modes' inputs from the command line, read and checked as a run
+// reads them.
+RunInputs CommandLineInputs(const QCommandLineParser& parser, const std::string& separator) {
+  const auto text = [&](const QString& option, const std::string& initial) {
+    return parser.isSet(option) ? parser.value(option).toStdString() : initial;
+  };
+  return ReadRunInputs(text("n", kInitialStepCount), !parser.isSet("fixed"),
+                       text("k", kInitialIterationCount), text("eps", InitialTolerance(separator)),
+                       separator);
+}
+
+// Prints the CSV table made from the command line's inputs; an error in them,
+// or a table that cannot be written, is an error as in report mode.
+int PrintCsv(const QCommandLineParser& parser,
+             const std::function<std::string(const RunInputs&)>& table) {
+  try {
+    const std::string csv = table(CommandLineInputs(parser, LocaleDecimalSeparator()));
+    errno = 0;
+    std::cout << csv << std::flush;
+    if (!std::cout) throw ReportWriteError(errno);
+  } catch (const std::exception& e) {
+    PrintError(e.what());
+    return 1;
+  }
+  return 0;
+}
+
+int Convergence(const QCommandLineParser& parser) {
+  return PrintCsv(parser,
+                  [](const RunInputs& in) { return ConvergenceCsv(RunConvergenceStudy(in)); });
+}
+
+int Newton(const QCommandLineParser& parser) {
+  return PrintCsv(parser, [](const RunInputs& in) { return NewtonTraceCsv(TraceNewton(in)); });
+}
+
 // Performs a default run, answering each message box, then saves a picture
 // of the window.
 void ScreenshotAfterDefaultRun(TForm1& form, const QString& file) {
@@ -138,9 +185,16 @@ int main(int argc, char** argv) {
     parser.showHelp(0);
   }
   if (parser.isSet("version")) parser.showVersion();
+  int modes = 0;
+  for (const QString& mode : kReportModes) modes += parser.isSet(mode) ? 1 : 0;
+  if (modes > 1) return UsageError("--report, --convergence and --newton exclude each other");
   if (parser.isSet("report")) return Report(parser);
+  if (parser.isSet("csv")) return UsageError("--csv is used only with --report");
+  if (parser.isSet("convergence")) return Convergence(parser);
+  if (parser.isSet("newton")) return Newton(parser);
   for (const QString& option : kReportInputOptions)
-    if (parser.isSet(option)) return UsageError("--" + option + " is used only with --report");
+    if (parser.isSet(option))
+      return UsageError("--" + option + " is used only with --report, --convergence or --newton");
   if (!HasDisplay()) {
     PrintError("there is no display to show the window on; --report needs none");
     return 1;

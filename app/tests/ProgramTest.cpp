@@ -201,11 +201,17 @@ class ProgramTest : public QObject {
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("error");
     QTest::newRow("--eps --report")
-        << QStringList{"--eps", "--report"} << 2 << "error: --eps is used only with --report\n";
+        << QStringList{"--eps", "--report"} << 2
+        << "error: --eps is used only with --report, --convergence or --newton\n";
     QTest::newRow("--n -v") << QStringList{"--n", "-v"} << 2
-                            << "error: --n is used only with --report\n";
+                            << "error: --n is used only with --report, --convergence or --newton\n";
+    QTest::newRow("--n --newton") << QStringList{"--n", "--newton"} << 2
+                                  << "error: --n is used only with --report, --convergence or "
+                                     "--newton\n";
     QTest::newRow("--csv without --report")
         << QStringList{"--csv", "-"} << 2 << "error: --csv is used only with --report\n";
+    QTest::newRow("--csv with --newton") << QStringList{"--newton", "--csv", "-"} << 2
+                                         << "error: --csv is used only with --report\n";
     QTest::newRow("--screenshot --help")
         << QStringList{"--screenshot", "--help"} << 1
         << "error: there is no display to show the window on; --report needs none\n";
@@ -221,6 +227,108 @@ class ProgramTest : public QObject {
     const Result r = RunProgram(arguments);
     QCOMPARE(r.exitCode, exitCode);
     QCOMPARE(r.err, error);
+  }
+
+  // A convergence study as CSV: the same bytes on every locale, '.' as the
+  // decimal point, a level per line, both methods first order.
+  void convergenceStudyAsCsv() {
+    const Result comma = RunProgram({"--convergence"});
+    const Result point = RunProgram({"--convergence"}, "C");
+    QCOMPARE(comma.exitCode, 0);
+    QCOMPARE(comma.err, QString());
+    QCOMPARE(point.out, comma.out);
+    QCOMPARE(comma.out.size(), 9);
+    QCOMPARE(comma.out[0], QString("N,h,explicit_estimate,explicit_error,explicit_order,"
+                                   "implicit_estimate,implicit_error,implicit_order"));
+    for (int level = 0; level < 8; ++level) {
+      const QStringList fields = comma.out[level + 1].split(',');
+      QCOMPARE(fields.size(), 8);
+      QCOMPARE(fields[0], QString::number(100 << level));
+      for (int f = 1; f < 8; ++f) {
+        if (level == 7 && (f == 4 || f == 7)) {
+          QCOMPARE(fields[f], QString());  // no order on the last level
+          continue;
+        }
+        bool ok = false;
+        const double value = QLocale::c().toDouble(fields[f], &ok);
+        QVERIFY2(ok, qPrintable(fields[f]));
+        if (f == 4 || f == 7) QVERIFY(value > 0.95 && value < 1.05);
+      }
+    }
+    QCOMPARE(comma.out[1].split(',')[2], QString("0.0003632890208565831"));  // caption 0,0003633
+  }
+
+  void convergenceStudyOptions() {
+    const Result none = RunProgram({"--convergence", "--fixed", "--k", "0", "--n", "300000"});
+    QCOMPARE(none.exitCode, 0);
+    QCOMPARE(none.out.size(), 3);  // two levels: 600000 doubled is the last within 2000000
+    QCOMPARE(none.out[1].section(',', 0, 0), QString("300000"));
+    QCOMPARE(none.out[1].section(',', 5, 5), QString("0"));  // the estimate of no iteration
+    QCOMPARE(none.out[1].section(',', 7, 7), QString("0"));  // an error that does not fall
+    QVERIFY(none.out[1].section(',', 6, 6).startsWith("0.1666666666666"));
+  }
+
+  // Newton's iterates of one unit step: those the exercise lists.
+  void newtonIterationsAsCsv() {
+    const Result r = RunProgram({"--newton", "--n", "1", "--fixed", "--k", "3"});
+    QCOMPARE(r.exitCode, 0);
+    QCOMPARE(r.out.size(), 5);
+    QCOMPARE(r.out[0], QString("step,iteration,Y,Z,change"));
+    QCOMPARE(r.out[1], QString("1,0,0.5,0.25,"));
+    const char* iterates[][2] = {
+        {"0.6153846", "0.2307692"}, {"0.6143617", "0.2287234"}, {"0.6143568", "0.2287136"}};
+    for (int k = 1; k <= 3; ++k) {
+      const QStringList f = r.out[k + 1].split(',');
+      QCOMPARE(f.size(), 5);
+      QCOMPARE(f[0], QString("1"));
+      QCOMPARE(f[1], QString::number(k));
+      // Rounded to the seven places listed.
+      QCOMPARE(QString::number(QLocale::c().toDouble(f[2]), 'f', 7), QString(iterates[k - 1][0]));
+      QCOMPARE(QString::number(QLocale::c().toDouble(f[3]), 'f', 7), QString(iterates[k - 1][1]));
+      QVERIFY(!f[4].isEmpty());
+    }
+    // The default run: 20 steps of one iteration each, the first step's start at 0.5.
+    const Result first = RunProgram({"--newton"}, "C", {}, {});
+    QCOMPARE(first.out.size(), 41);
+    QCOMPARE(first.out.last().section(',', 0, 1), QString("20,1"));
+  }
+
+  void errorsOfTheCsvModes_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("study N abc") << QStringList{"--convergence", "--n", "abc"} << 1
+                                 << "error: 'abc' is not a valid integer value\n";
+    QTest::newRow("study N too large") << QStringList{"--convergence", "--n", "1000001"} << 1
+                                       << "error: N must be from 1 to 1000000\n";
+    QTest::newRow("Newton N zero")
+        << QStringList{"--newton", "--n", "0"} << 1 << "error: Floating point division by zero\n";
+    QTest::newRow("Newton Eps zero")
+        << QStringList{"--newton", "--eps", "0"} << 1 << "error: Eps must be greater than 0\n";
+    QTest::newRow("Newton K with an escape")
+        << QStringList{"--newton", "--fixed", "--k", "1\x1B[2J"} << 1
+        << "error: '1\\e[2J' is not a valid integer value\n";
+    QTest::newRow("two modes") << QStringList{"--convergence", "--newton"} << 2
+                               << "error: --report, --convergence and --newton exclude each "
+                                  "other\n";
+  }
+
+  void errorsOfTheCsvModes() {
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, error);
+    const Result r = RunProgram(arguments);
+    QCOMPARE(r.exitCode, exitCode);
+    QCOMPARE(r.err, error);
+    QVERIFY(r.out.isEmpty());
+  }
+
+  void aTableThatCannotBeWrittenIsAnError() {
+    for (const char* mode : {"--convergence", "--newton"}) {
+      const Result r = RunProgram({mode}, "ru_RU.UTF-8", "/dev/full");
+      QCOMPARE(r.exitCode, 1);
+      QCOMPARE(r.err, QString("error: cannot write the report: No space left on device\n"));
+    }
   }
 
   void helpAndVersion() {

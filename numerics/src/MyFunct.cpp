@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 #include <type_traits>
+#include <utility>
 
 #include "MyFunctKernels.h"
 
@@ -52,7 +53,11 @@ struct ToleranceState {
   TVector2 X;
   int K;
   bool epsNotReached;
+  long long totalIterations;
 };
+
+// What every step of a fixed count counts: the iterations K stands for.
+int FixedCountIterations(int K) { return K > 0 ? K : 0; }
 
 }  // namespace
 
@@ -67,6 +72,11 @@ void FillGrid(int n, TGridArray& T, double h) {
   MarchWithFaultReplay(n + 1, none, [&](int i, NoState&, auto checked) {
     T[i] = kernels::GridPoint<decltype(checked)::value>(i, h);
   });
+}
+
+double GridPoint(int i, double h) {
+  ClearFloatingPointFaults();
+  return kernels::GridPoint<true>(i, h);
 }
 
 void ExplicitStepY(int i, double h, const TGridArray& T, TGridArray& YExpl,
@@ -137,22 +147,28 @@ void NewtonUpdate(TVector2& X, double Yold, double Zold, double t, double h) {
 }
 
 void ImplicitFixedCount(int n, int K, const TGridArray& T, double h, TGridArray& YImpl,
-                        TGridArray& ZImpl) {
+                        TGridArray& ZImpl, std::vector<int>* stepIterations) {
   RequireSize("ImplicitFixedCount", n, T, YImpl, ZImpl);
-  if (n <= 0) return;
-  TVector2 X{YImpl[0], ZImpl[0]};
-  MarchWithFaultReplay(n, X, [&](int i, TVector2& x, auto checked) {
-    constexpr bool kChecked = decltype(checked)::value;
-    if (K > 0) kernels::FixedCountStep<kChecked>(x, K, YImpl[i], ZImpl[i], T[i + 1], h);
-    YImpl[i + 1] = x[0];
-    ZImpl[i + 1] = x[1];
-  });
+  if (n > 0) {
+    TVector2 X{YImpl[0], ZImpl[0]};
+    MarchWithFaultReplay(n, X, [&](int i, TVector2& x, auto checked) {
+      constexpr bool kChecked = decltype(checked)::value;
+      if (K > 0) kernels::FixedCountStep<kChecked>(x, K, YImpl[i], ZImpl[i], T[i + 1], h);
+      YImpl[i + 1] = x[0];
+      ZImpl[i + 1] = x[1];
+    });
+  }
+  if (stepIterations != nullptr)
+    stepIterations->assign(static_cast<std::size_t>(std::max(n, 0)), FixedCountIterations(K));
 }
 
 void ImplicitToTolerance(int n, int& K, const TGridArray& T, double h, double Eps,
-                         TGridArray& YImpl, TGridArray& ZImpl, bool* epsNotReached) {
+                         TGridArray& YImpl, TGridArray& ZImpl, bool* epsNotReached,
+                         std::vector<int>* stepIterations) {
   RequireSize("ImplicitToTolerance", n, T, YImpl, ZImpl);
-  ToleranceState state{{0, 0}, -1, false};
+  ToleranceState state{{0, 0}, -1, false, 0};
+  std::vector<int> counts(stepIterations != nullptr ? static_cast<std::size_t>(std::max(n, 0)) : 0);
+  int* const countOfStep = counts.empty() ? nullptr : counts.data();
   if (n > 0) {
     state.X = {YImpl[0], ZImpl[0]};
     MarchWithFaultReplay(n, state, [&](int i, ToleranceState& s, auto checked) {
@@ -160,12 +176,14 @@ void ImplicitToTolerance(int n, int& K, const TGridArray& T, double h, double Ep
       const int count = kernels::ToleranceStep<kChecked>(s.X, Eps, kMaxNewtonIterations, YImpl[i],
                                                          ZImpl[i], T[i + 1], h, s.epsNotReached);
       if (s.K < count) s.K = count;
+      if (countOfStep != nullptr) countOfStep[i] = count;
       YImpl[i + 1] = s.X[0];
       ZImpl[i + 1] = s.X[1];
     });
   }
   K = state.K;
   if (epsNotReached != nullptr) *epsNotReached = state.epsNotReached;
+  if (stepIterations != nullptr) *stepIterations = std::move(counts);
 }
 
 void ExplicitStepsToEnd(int n, double h, double& Y, double& Z) {
@@ -181,7 +199,8 @@ void ExplicitStepsToEnd(int n, double h, double& Y, double& Z) {
   Z = state[1];
 }
 
-void ImplicitFixedCountToEnd(int n, int K, double h, double& Y, double& Z) {
+void ImplicitFixedCountToEnd(int n, int K, double h, double& Y, double& Z,
+                             long long* totalIterations) {
   TVector2 X{Y, Z};
   MarchWithFaultReplay(n, X, [&](int i, TVector2& x, auto checked) {
     constexpr bool kChecked = decltype(checked)::value;
@@ -191,11 +210,13 @@ void ImplicitFixedCountToEnd(int n, int K, double h, double& Y, double& Z) {
   });
   Y = X[0];
   Z = X[1];
+  if (totalIterations != nullptr)
+    *totalIterations = static_cast<long long>(std::max(n, 0)) * FixedCountIterations(K);
 }
 
 void ImplicitToToleranceToEnd(int n, int& K, double h, double Eps, double& Y, double& Z,
-                              bool* epsNotReached) {
-  ToleranceState state{{Y, Z}, -1, false};
+                              bool* epsNotReached, long long* totalIterations) {
+  ToleranceState state{{Y, Z}, -1, false, 0};
   MarchWithFaultReplay(n, state, [&](int i, ToleranceState& s, auto checked) {
     constexpr bool kChecked = decltype(checked)::value;
     const double t = kernels::GridPoint<kChecked>(i + 1, h);
@@ -203,9 +224,11 @@ void ImplicitToToleranceToEnd(int n, int& K, double h, double Eps, double& Y, do
     const int count = kernels::ToleranceStep<kChecked>(s.X, Eps, kMaxNewtonIterations, old[0],
                                                        old[1], t, h, s.epsNotReached);
     if (s.K < count) s.K = count;
+    s.totalIterations += count;
   });
   K = state.K;
   Y = state.X[0];
   Z = state.X[1];
   if (epsNotReached != nullptr) *epsNotReached = state.epsNotReached;
+  if (totalIterations != nullptr) *totalIterations = state.totalIterations;
 }

@@ -62,6 +62,20 @@ TEST(FillGrid, RoundsOnlyTheSumNotTheProduct) {
   EXPECT_EQ(T[10], 2.0);
 }
 
+// One grid point on its own has the bits of the filled grid; every grid a
+// run uses ends at t = 2 exactly, so its exact values there are y(2), z(2).
+TEST(GridPoint, EqualsTheFilledGridAndEndsAtTwo) {
+  for (int n : {1, 3, 7, 10, 100, 4099, 5500, 999999, 1000000, 2000000}) {
+    SCOPED_TRACE(n);
+    const double h = StepSize(n);
+    EXPECT_EQ(GridPoint(n, h), 2.0);
+    if (n > 5500) continue;
+    TGridArray T(n + 1);
+    FillGrid(n, T, h);
+    for (int i = 0; i <= n; ++i) ASSERT_EQ(GridPoint(i, h), T[i]) << i;
+  }
+}
+
 TEST(FillGrid, RefusesAnArrayTooShort) {
   TGridArray T(4);
   EXPECT_THROW(FillGrid(4, T, 0.25), std::out_of_range);

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <numeric>
 #include <set>
+#include <vector>
 
 #include "MyFunctKernels.h"
 #include "numerics/MyFunct.h"
@@ -58,7 +60,7 @@ void PlainFixedCount(Grid& g, int K, Periods& periods) {
   }
 }
 
-int PlainToTolerance(Grid& g, double Eps, bool& notReached) {
+int PlainToTolerance(Grid& g, double Eps, bool& notReached, std::vector<int>* counts = nullptr) {
   TVector2 X{g.YImpl[0], g.ZImpl[0]};
   int K = -1;
   notReached = false;
@@ -73,6 +75,7 @@ int PlainToTolerance(Grid& g, double Eps, bool& notReached) {
     }
     notReached = notReached || diff > Eps;
     K = std::max(K, count);
+    if (counts != nullptr) counts->push_back(count);
     g.YImpl[i + 1] = X[0];
     g.ZImpl[i + 1] = X[1];
   }
@@ -291,6 +294,89 @@ TEST(ImplicitDrivers, FirstFaultOfABlockWins) {
   } catch (const FloatingPointError& e) {
     EXPECT_EQ(e.fault(), FloatingPointFault::InvalidOperation);
   }
+}
+
+// The count of each step is the iterations the loop performs, up to the
+// limit where the change never falls to Eps.
+TEST(ImplicitToTolerance, CountsEachStepsIterations) {
+  const struct {
+    int n;
+    double eps;
+  } cases[] = {{1, 0.01},    {10, 0.01},    {100, 0.01},  {100, 1e-12},
+               {300, 1e-15}, {100, 1e-300}, {100, 15300}, {257, 0.05}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "n=" << c.n << " eps=" << c.eps);
+    Grid g(c.n), plain(c.n);
+    int K = 0;
+    std::vector<int> counts{-7};
+    ImplicitToTolerance(c.n, K, g.T, g.h, c.eps, g.YImpl, g.ZImpl, nullptr, &counts);
+    bool plainNotReached = false;
+    std::vector<int> plainCounts;
+    PlainToTolerance(plain, c.eps, plainNotReached, &plainCounts);
+    EXPECT_EQ(counts, plainCounts);
+    EXPECT_EQ(*std::max_element(counts.begin(), counts.end()), K);
+
+    // The march without arrays sums the same counts.
+    double Y = kInitialY, Z = kInitialZ;
+    int streamedK = 0;
+    long long total = -7;
+    ImplicitToToleranceToEnd(c.n, streamedK, g.h, c.eps, Y, Z, nullptr, &total);
+    EXPECT_EQ(total, std::accumulate(plainCounts.begin(), plainCounts.end(), 0LL));
+  }
+}
+
+TEST(ImplicitFixedCount, EveryStepCountsK) {
+  for (int K : {-3, 0, 1, 3, 50, 2000000000}) {
+    SCOPED_TRACE(K);
+    const int n = 100;
+    Grid g(n);
+    std::vector<int> counts;
+    ImplicitFixedCount(n, K, g.T, g.h, g.YImpl, g.ZImpl, &counts);
+    EXPECT_EQ(counts, std::vector<int>(n, std::max(K, 0)));
+    double Y = kInitialY, Z = kInitialZ;
+    long long total = -7;
+    ImplicitFixedCountToEnd(n, K, g.h, Y, Z, &total);
+    EXPECT_EQ(total, static_cast<long long>(n) * std::max(K, 0));
+  }
+}
+
+TEST(ImplicitDrivers, NoStepsCountNothing) {
+  for (int n : {0, -4}) {
+    TGridArray T{1, 2}, Y{0.5, kUnset}, Z{0.25, kUnset};
+    int K = 0;
+    std::vector<int> counts{9};
+    ImplicitToTolerance(n, K, T, 0.5, 0.01, Y, Z, nullptr, &counts);
+    EXPECT_TRUE(counts.empty());
+    counts = {9};
+    ImplicitFixedCount(n, 5, T, 0.5, Y, Z, &counts);
+    EXPECT_TRUE(counts.empty());
+    double y = kInitialY, z = kInitialZ;
+    long long total = 9;
+    ImplicitToToleranceToEnd(n, K, 0.5, 0.01, y, z, nullptr, &total);
+    EXPECT_EQ(total, 0);
+    total = 9;
+    ImplicitFixedCountToEnd(n, 5, 0.5, y, z, &total);
+    EXPECT_EQ(total, 0);
+  }
+}
+
+TEST(ImplicitDrivers, CountsAreWrittenOnlyByACompletedMarch) {
+  Grid g(600);
+  g.T[400] = 0;  // the step to t[400] divides by t
+  const std::vector<int> before{7, 7};
+  std::vector<int> counts = before;
+  int K = 0;
+  EXPECT_THROW(ImplicitToTolerance(600, K, g.T, g.h, 0.01, g.YImpl, g.ZImpl, nullptr, &counts),
+               FloatingPointError);
+  EXPECT_EQ(counts, before);
+  EXPECT_THROW(ImplicitFixedCount(600, 3, g.T, g.h, g.YImpl, g.ZImpl, &counts), FloatingPointError);
+  EXPECT_EQ(counts, before);
+  double Y = 1, Z = 0;  // the Jacobian at the start is 0 / 0
+  long long total = 7;
+  EXPECT_THROW(ImplicitToToleranceToEnd(10, K, 0.1, 0.01, Y, Z, nullptr, &total),
+               FloatingPointError);
+  EXPECT_THROW(ImplicitFixedCountToEnd(10, 2, 0.1, Y, Z, &total), FloatingPointError);
+  EXPECT_EQ(total, 7);
 }
 
 }  // namespace

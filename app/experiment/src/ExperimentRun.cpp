@@ -6,62 +6,43 @@
 #include <exception>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include "MarchTasks.h"
+#include "experiment/SolutionErrors.h"
 #include "experiment/TextConversions.h"
 #include "numerics/FloatingPointFaults.h"
 #include "numerics/MyFunct.h"
 
 namespace {
 
-// What `read` does with the text of `field`; a text it rejects, whether by a
-// conversion error or by the floating-point fault the value leads to, becomes
-// an InputError naming the field, with the same message.
-template <class Read>
-auto FromField(EditField field, Read read) {
-  try {
-    return read();
-  } catch (const ConversionError& e) {
-    throw InputError(field, e.what());
-  } catch (const FloatingPointError& e) {
-    throw InputError(field, e.what());
-  }
-}
-
-// The implicit scheme in the run's mode.
-struct ImplicitMode {
-  bool toTolerance = true;
-  int K = 0;
-  double Eps = 0;
-};
-
 // Reads the mode and K or Eps in the order the window is read; an input the
 // run rejects is kept, to be raised where the run reaches it.
-ImplicitMode ReadMode(const ExperimentWindow& window, const std::string& decimalSeparator,
-                      std::exception_ptr& inputError) {
-  ImplicitMode mode;
-  mode.toTolerance = window.Checked(CheckBox::CheckBox7);
+void ReadMode(const ExperimentWindow& window, const std::string& decimalSeparator,
+              RunInputs& inputs, std::exception_ptr& inputError) {
+  inputs.toTolerance = window.Checked(CheckBox::CheckBox7);
   try {
-    if (mode.toTolerance) {
-      const std::string eps = window.Text(EditField::Edit3);
-      mode.Eps = FromField(EditField::Edit3, [&] { return StrToFloat(eps, decimalSeparator); });
-      if (!(mode.Eps > 0)) throw InputError(EditField::Edit3, kEpsNotPositiveMessage);
-    } else {
-      const std::string k = window.Text(EditField::Edit2);
-      mode.K = FromField(EditField::Edit2, [&] { return StrToInt(k); });
-    }
+    // Only the field of the mode is read.
+    const std::string kText = inputs.toTolerance ? std::string() : window.Text(EditField::Edit2);
+    const std::string epsText = inputs.toTolerance ? window.Text(EditField::Edit3) : std::string();
+    ReadImplicitInput(inputs, kText, epsText, decimalSeparator);
   } catch (...) {
     inputError = std::current_exception();
   }
-  return mode;
+}
+
+double Mean(long long total, int steps) {
+  return steps > 0 ? static_cast<double>(total) / steps : 0;
 }
 
 // The N-step pass: the curves on the chart, when the window shows them.
 struct FirstPass {
   TGridArray T, YExpl, ZExpl, YExact, ZExact, YImpl, ZImpl;
+  std::vector<int> stepIterations;
   TVector2 explicitEnd{};
   TVector2 implicitEnd{};
   int K = 0;  // as Edit2 shows it
+  long long totalIterations = 0;
   bool epsNotReached = false;
 };
 
@@ -69,6 +50,8 @@ struct FirstPass {
 struct SecondPass {
   TVector2 explicitEnd{};
   TVector2 implicitEnd{};
+  int K = 0;
+  long long totalIterations = 0;
   bool epsNotReached = false;
 };
 
@@ -89,32 +72,49 @@ void MarchExplicitAndExact(int N, double h, const RunOptions& options, FirstPass
   p.explicitEnd = {p.YExpl[N], p.ZExpl[N]};
 }
 
-void MarchImplicit(int N, double h, const ImplicitMode& mode, const RunOptions& options,
+void MarchImplicit(int N, double h, const RunInputs& mode, const RunOptions& options,
                    FirstPass& p) {
   p.YImpl = Started(N, options.implicitStart[0]);
   p.ZImpl = Started(N, options.implicitStart[1]);
   if (mode.toTolerance) {
-    ImplicitToTolerance(N, p.K, p.T, h, mode.Eps, p.YImpl, p.ZImpl, &p.epsNotReached);
+    ImplicitToTolerance(N, p.K, p.T, h, mode.Eps, p.YImpl, p.ZImpl, &p.epsNotReached,
+                        &p.stepIterations);
   } else {
-    ImplicitFixedCount(N, mode.K, p.T, h, p.YImpl, p.ZImpl);
+    ImplicitFixedCount(N, mode.K, p.T, h, p.YImpl, p.ZImpl, &p.stepIterations);
     p.K = mode.K;
   }
+  for (int count : p.stepIterations) p.totalIterations += count;
   p.implicitEnd = {p.YImpl[N], p.ZImpl[N]};
 }
 
 // K becomes the largest count of any step, as Edit2 shows it.
-void MarchImplicitToEnd(int n, double h, const ImplicitMode& mode, TVector2& X, int& K,
-                        bool& epsNotReached) {
+void MarchImplicitToEnd(int n, double h, const RunInputs& mode, TVector2& X, int& K,
+                        long long& totalIterations, bool& epsNotReached) {
   if (mode.toTolerance) {
-    ImplicitToToleranceToEnd(n, K, h, mode.Eps, X[0], X[1], &epsNotReached);
+    ImplicitToToleranceToEnd(n, K, h, mode.Eps, X[0], X[1], &epsNotReached, &totalIterations);
   } else {
-    ImplicitFixedCountToEnd(n, mode.K, h, X[0], X[1]);
+    ImplicitFixedCountToEnd(n, mode.K, h, X[0], X[1], &totalIterations);
     K = mode.K;
   }
 }
 
-double AbsoluteDifference(double a, double b) {
-  return static_cast<double>(std::fabs(static_cast<long double>(a) - b));
+// The exact solution at the last grid point, with the bits the exact march
+// stores there.
+TVector2 ExactAtLastGridPoint(int N, double h) {
+  const TGridArray T{1, GridPoint(N, h)};
+  TGridArray Y(2), Z(2);
+  ExactStepY(0, T, Y);
+  ExactStepZ(0, T, Z);
+  return {Y[1], Z[1]};
+}
+
+NewtonIterations Iterations(const RunInputs& mode, int K, long long total, int steps,
+                            bool epsNotReached) {
+  NewtonIterations iterations;
+  iterations.largest = mode.toTolerance ? K : std::max(mode.K, 0);
+  iterations.mean = Mean(total, steps);
+  iterations.epsNotReached = epsNotReached;
+  return iterations;
 }
 
 }  // namespace
@@ -122,8 +122,6 @@ double AbsoluteDifference(double a, double b) {
 std::string InternalErrorMessage(const std::string& what) {
   return "Internal error (a fault in the program, not in your input): " + what;
 }
-
-std::string StepCountRangeMessage() { return "N must be from 1 to " + std::to_string(kMaxSteps); }
 
 std::string EpsNotReachedMessage(double eps, const std::string& decimalSeparator) {
   return "Eps = " + FloatToStr(eps, decimalSeparator) + " was not reached in " +
@@ -140,13 +138,11 @@ int AutomaticWorkerThreads(int n) {
 RunResults RunExperiment(ExperimentWindow& window, const std::string& decimalSeparator,
                          const RunOptions& options) {
   // First pass: N steps, drawn on the chart.
-  const std::string n = window.Text(EditField::Edit1);
-  const int N = FromField(EditField::Edit1, [&] { return StrToInt(n); });
+  RunInputs mode;
   // N = 0 passes on to the step 1 / N, whose division by zero is the error
   // the user is shown for it.
-  if (N != 0 && (N < 1 || N > kMaxSteps))
-    throw InputError(EditField::Edit1, StepCountRangeMessage());
-  const double h = FromField(EditField::Edit1, [&] { return StepSize(N); });
+  const int N = mode.N = ReadStepCount(window.Text(EditField::Edit1));
+  const double h = ReadStepSize(N);
   const bool shown = window.ShowsCurves();
   FirstPass first;
   first.T.resize(shown ? std::size_t(N) + 1 : 0);
@@ -160,7 +156,7 @@ RunResults RunExperiment(ExperimentWindow& window, const std::string& decimalSep
   // before the marches start; an error in it is raised in its place, after
   // the explicit march.
   std::exception_ptr inputError;
-  const ImplicitMode mode = ReadMode(window, decimalSeparator, inputError);
+  ReadMode(window, decimalSeparator, mode, inputError);
 
   // Second pass: 2N steps, compared with the first at t = 2.
   const int N2 = 2 * N;
@@ -187,14 +183,15 @@ RunResults RunExperiment(ExperimentWindow& window, const std::string& decimalSep
   int implicitFirst = -1, explicitSecond = -1, implicitSecond = -1;
   if (!inputError) {
     implicitSecond = tasks.Add(0, [&] {
-      int unusedK = 0;  // the second pass's count is shown nowhere
-      MarchImplicitToEnd(N2, h2, mode, second.implicitEnd, unusedK, second.epsNotReached);
+      MarchImplicitToEnd(N2, h2, mode, second.implicitEnd, second.K, second.totalIterations,
+                         second.epsNotReached);
     });
     implicitFirst = tasks.Add(1, [&] {
       if (shown)
         MarchImplicit(N, h, mode, options, first);
       else
-        MarchImplicitToEnd(N, h, mode, first.implicitEnd, first.K, first.epsNotReached);
+        MarchImplicitToEnd(N, h, mode, first.implicitEnd, first.K, first.totalIterations,
+                           first.epsNotReached);
     });
     explicitSecond = tasks.Add(
         2, [&] { ExplicitStepsToEnd(N2, h2, second.explicitEnd[0], second.explicitEnd[1]); });
@@ -227,18 +224,14 @@ RunResults RunExperiment(ExperimentWindow& window, const std::string& decimalSep
   tasks.Wait(explicitSecond);
   tasks.Wait(implicitSecond);
 
-  const double A = first.explicitEnd[0], B = first.explicitEnd[1];
-  const double C = first.implicitEnd[0], D = first.implicitEnd[1];
-  window.ShowMessage(FloatToStr(A, decimalSeparator));
-  window.ShowMessage(FloatToStr(B, decimalSeparator));
-  const double explicitY = AbsoluteDifference(A, second.explicitEnd[0]);
-  const double explicitZ = AbsoluteDifference(B, second.explicitEnd[1]);
+  window.ShowMessage(FloatToStr(first.explicitEnd[0], decimalSeparator));
+  window.ShowMessage(FloatToStr(first.explicitEnd[1], decimalSeparator));
   window.ShowMessage(FloatToStr(second.explicitEnd[0], decimalSeparator));
   window.ShowMessage(FloatToStr(second.explicitEnd[1], decimalSeparator));
-  const double implicitY = AbsoluteDifference(C, second.implicitEnd[0]);
-  const double implicitZ = AbsoluteDifference(D, second.implicitEnd[1]);
-  const double explicitError = RoundToSevenDecimals(explicitY > explicitZ ? explicitY : explicitZ);
-  const double implicitError = RoundToSevenDecimals(implicitY > implicitZ ? implicitY : implicitZ);
+  const double explicitEstimate = LargerDifference(first.explicitEnd, second.explicitEnd);
+  const double implicitEstimate = LargerDifference(first.implicitEnd, second.implicitEnd);
+  const double explicitError = RoundToSevenDecimals(explicitEstimate);
+  const double implicitError = RoundToSevenDecimals(implicitEstimate);
 
   window.SetCaption(CaptionLabel::Label2, "Е = " + FloatToStr(explicitError, decimalSeparator));
   window.SetCaption(CaptionLabel::Label3, "Е = " + FloatToStr(implicitError, decimalSeparator));
@@ -246,10 +239,9 @@ RunResults RunExperiment(ExperimentWindow& window, const std::string& decimalSep
     window.ShowMessage(EpsNotReachedMessage(mode.Eps, decimalSeparator));
 
   RunResults results;
-  results.N = N;
-  results.toTolerance = mode.toTolerance;
-  results.fixedK = mode.K;
-  results.Eps = mode.Eps;
+  results.inputs = mode;
+  results.exactEnd =
+      shown ? TVector2{first.YExact[N], first.ZExact[N]} : ExactAtLastGridPoint(N, h);
   results.T = std::move(first.T);
   results.YExpl = std::move(first.YExpl);
   results.ZExpl = std::move(first.ZExpl);
@@ -257,14 +249,16 @@ RunResults RunExperiment(ExperimentWindow& window, const std::string& decimalSep
   results.ZExact = std::move(first.ZExact);
   results.YImpl = std::move(first.YImpl);
   results.ZImpl = std::move(first.ZImpl);
+  results.stepIterations = std::move(first.stepIterations);
   results.explicitEnd = first.explicitEnd;
   results.implicitEnd = first.implicitEnd;
   results.iterationCount = first.K;
-  results.epsNotReached = first.epsNotReached;
+  results.iterations = Iterations(mode, first.K, first.totalIterations, N, first.epsNotReached);
   results.explicitEndOfSecondPass = second.explicitEnd;
   results.implicitEndOfSecondPass = second.implicitEnd;
-  results.epsNotReachedInSecondPass = second.epsNotReached;
-  results.explicitEstimate = explicitY > explicitZ ? explicitY : explicitZ;
-  results.implicitEstimate = implicitY > implicitZ ? implicitY : implicitZ;
+  results.iterationsOfSecondPass =
+      Iterations(mode, second.K, second.totalIterations, N2, second.epsNotReached);
+  results.explicitEstimate = explicitEstimate;
+  results.implicitEstimate = implicitEstimate;
   return results;
 }

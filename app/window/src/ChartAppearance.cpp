@@ -98,7 +98,7 @@ void ChartAppearance::ApplyPens() {
 
 void ChartAppearance::ApplyGridPoints() {
   const auto results = lastRun_.Results();
-  const bool marked = MarksGridPoints() && results && results->N <= kMaxStepsMarked;
+  const bool marked = MarksGridPoints() && results && results->inputs.N <= kMaxStepsMarked;
   for (const Curve& curve : Curves(form_)) curve.series->setPointsVisible(marked);
 }
 

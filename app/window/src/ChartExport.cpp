@@ -136,7 +136,7 @@ void ChartExport::AskAndSaveData() {
   const auto results = lastRun_.Results();
   if (!results) return;
   const QString path = AskFileName(QString::fromUtf8("Сохранить данные"), {kCsvFilter},
-                                   QString("euler-N%1").arg(results->N));
+                                   QString("euler-N%1").arg(results->inputs.N));
   if (!path.isEmpty()) Saving([&] { SaveData(path); });
 }
 

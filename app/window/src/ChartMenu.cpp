@@ -13,8 +13,10 @@ ChartMenu::ChartMenu(TForm1& form) : QObject(&form), form_(form), menu_(new QMen
   connect(chart, &QWidget::customContextMenuRequested, this, [this, chart](const QPoint& position) {
     menu_->popup(chart->viewport()->mapToGlobal(position));
   });
-  chart->setToolTip(QString::fromUtf8(
-      "Правый щелчок или клавиша меню — результаты, погрешность, сходимость и другое"));
+  chart->setToolTip(
+      QString::fromUtf8("Правый щелчок или клавиша меню — результаты (F2), погрешность (F3), "
+                        "сходимость (F4), итерации Ньютона (F5), масштаб, сохранение графика "
+                        "и данных"));
 }
 
 QAction* ChartMenu::AddAction(const QString& text, const QKeySequence& shortcut,

@@ -48,7 +48,7 @@ ValuesTableWindow::ValuesTableWindow(QWidget* mainWindow, const LastRun& lastRun
 void ValuesTableWindow::FollowLastRun() {
   model_->SetResults(lastRun_.Results());
   const RunResults* results = model_->Results();
-  setWindowTitle(results ? QString::fromUtf8("Таблица значений — N = %1").arg(results->N)
+  setWindowTitle(results ? QString::fromUtf8("Таблица значений — N = %1").arg(results->inputs.N)
                          : QString::fromUtf8("Таблица значений"));
 }
 

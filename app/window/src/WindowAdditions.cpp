@@ -7,15 +7,23 @@
 #include "window/ChartExplorer.h"
 #include "window/ChartExport.h"
 #include "window/ChartMenu.h"
+#include "window/ConvergenceView.h"
 #include "window/CurveTooltip.h"
+#include "window/ErrorChartView.h"
 #include "window/InputFeedback.h"
 #include "window/LastRun.h"
+#include "window/NewtonTraceView.h"
+#include "window/ResultsView.h"
 #include "window/Unit1.h"
 #include "window/ValuesTableWindow.h"
 #include "window/WindowFit.h"
 
 WindowAdditions::WindowAdditions(TForm1& form)
     : QObject(&form), form_(form), lastRun_(new LastRun(this)), menu_(new ChartMenu(form)) {
+  menu_->AddAction(QString::fromUtf8("Результаты…"), Qt::Key_F2, [this] { Open(results_); });
+  menu_->AddAction(QString::fromUtf8("Погрешность…"), Qt::Key_F3, [this] { Open(errors_); });
+  menu_->AddAction(QString::fromUtf8("Сходимость…"), Qt::Key_F4, [this] { Open(convergence_); });
+  menu_->AddAction(QString::fromUtf8("Итерации Ньютона…"), Qt::Key_F5, [this] { Open(newton_); });
   // The chart's own items, after those of the views.
   menu_->AddSeparator();
   explorer_ = new ChartExplorer(form, *menu_);
@@ -31,6 +39,12 @@ WindowAdditions::WindowAdditions(TForm1& form)
   connect(lastRun_, &LastRun::Changed, table, [table] { table->setEnabled(true); });
   inputFeedback_ = new InputFeedback(form);
   fit_ = new WindowFit(form);
+}
+
+template <class View>
+void WindowAdditions::Open(View*& view) {
+  if (view == nullptr) view = new View(*lastRun_, &form_);
+  view->OpenWithLastRun();
 }
 
 void WindowAdditions::RunSucceeded(RunResults results) { lastRun_->Keep(std::move(results)); }

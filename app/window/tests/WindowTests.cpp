@@ -33,7 +33,7 @@ int main(int argc, char** argv) {
   int status = 0;
   const auto all = {NewUnit1Test,         NewSeriesDecimationTest, NewChartExplorerTest,
                     NewChartLookTest,     NewChartExportTest,      NewFileSavingTest,
-                    NewInputFeedbackTest, NewWindowFitTest};
+                    NewInputFeedbackTest, NewWindowFitTest,        NewViewsTest};
   const auto fit = {NewWindowFitTest};
   for (auto* make : fitOnly ? fit : all) {
     const std::unique_ptr<QObject> test(make());

@@ -12,6 +12,7 @@ QObject* NewChartExportTest();
 QObject* NewFileSavingTest();
 QObject* NewInputFeedbackTest();
 QObject* NewWindowFitTest();
+QObject* NewViewsTest();
 
 // Settings of a test process, in a folder of their own that goes with it.
 void UseTemporarySettings();

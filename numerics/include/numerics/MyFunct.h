@@ -12,6 +12,8 @@
 // overflow throws FloatingPointError. The arrays must be large enough for the
 // indices a routine writes; the drivers and FillGrid check that once per call.
 
+#include <vector>
+
 #include "numerics/FloatingPointFaults.h"
 #include "numerics/MyTypes.h"
 
@@ -32,6 +34,8 @@ double StepSize(int n);
 
 // T[i] = i * h + 1 for i = 0..n; nothing when n < 0.
 void FillGrid(int n, TGridArray& T, double h);
+// The grid point i * h + 1, with the bits FillGrid stores at T[i].
+double GridPoint(int i, double h);
 
 // YExpl[i+1] = h * ZExpl[i] / T[i] + YExpl[i]
 void ExplicitStepY(int i, double h, const TGridArray& T, TGridArray& YExpl,
@@ -66,19 +70,28 @@ void GaussSolve(int n, TMatrix2& M, TVector2& x, TVector2& b);
 // J(X) X_new = J(X) X - F(X).
 void NewtonUpdate(TVector2& X, double Yold, double Zold, double t, double h);
 
+// The optional outputs below are written only by a march that completes.
+// *stepIterations gets one count per step, the step from t_i to t_{i+1} at
+// index i; *totalIterations the sum of the counts of all steps. A count is the
+// number of Newton iterations the method performs in that step; where an
+// iterate repeats and the driver skips the rest (see the kernels), the skipped
+// iterations count as performed.
+
 // K Newton iterations per step (none when K <= 0), starting each step from
 // the previous step's result; writes YImpl, ZImpl at 1..n. The bits are those
 // of performing all K, but a step stops computing once its iterates cycle, so
-// every K takes about as long as a few dozen.
+// every K takes about as long as a few dozen. Every step counts K iterations,
+// 0 when K <= 0.
 void ImplicitFixedCount(int n, int K, const TGridArray& T, double h, TGridArray& YImpl,
-                        TGridArray& ZImpl);
+                        TGridArray& ZImpl, std::vector<int>* stepIterations = nullptr);
 
 // Iterates each step while the larger change of Y and Z exceeds Eps, at most
 // kMaxNewtonIterations times; K becomes the largest count of any step (-1 when
 // n <= 0). *epsNotReached, when given, is set to whether any step stopped at
 // the limit with its change still above Eps.
 void ImplicitToTolerance(int n, int& K, const TGridArray& T, double h, double Eps,
-                         TGridArray& YImpl, TGridArray& ZImpl, bool* epsNotReached = nullptr);
+                         TGridArray& YImpl, TGridArray& ZImpl, bool* epsNotReached = nullptr,
+                         std::vector<int>* stepIterations = nullptr);
 
 // The marches of a pass whose values are needed at its end only: the same
 // steps, in the same order and with the same bits as the marches above on a
@@ -91,8 +104,9 @@ void ImplicitToTolerance(int n, int& K, const TGridArray& T, double h, double Ep
 void ExplicitStepsToEnd(int n, double h, double& Y, double& Z);
 
 // ImplicitFixedCount without the arrays.
-void ImplicitFixedCountToEnd(int n, int K, double h, double& Y, double& Z);
+void ImplicitFixedCountToEnd(int n, int K, double h, double& Y, double& Z,
+                             long long* totalIterations = nullptr);
 
 // ImplicitToTolerance without the arrays; K and *epsNotReached as there.
 void ImplicitToToleranceToEnd(int n, int& K, double h, double Eps, double& Y, double& Z,
-                              bool* epsNotReached = nullptr);
+                              bool* epsNotReached = nullptr, long long* totalIterations = nullptr);

@@ -12,30 +12,12 @@
 // done. A text the run rejects is an InputError naming its field; a fault of
 // the numerics is a FloatingPointError.
 
-#include <optional>
-#include <stdexcept>
 #include <string>
 
 #include "experiment/ExperimentWindow.h"
+#include "experiment/RunInputs.h"
 #include "experiment/RunResults.h"
 #include "numerics/MyTypes.h"
-
-inline constexpr int kMaxSteps = 1000000;
-
-// Input the user gave that the run rejects: a text that does not convert
-// (the conversion's own message), N = 0 (its division by zero), a value out
-// of range. Field() is the field whose text it was, when there is one.
-class InputError : public std::runtime_error {
- public:
-  explicit InputError(const std::string& message) : std::runtime_error(message) {}
-  InputError(EditField field, const std::string& message)
-      : std::runtime_error(message), field_(field) {}
-
-  std::optional<EditField> Field() const { return field_; }
-
- private:
-  std::optional<EditField> field_;
-};
 
 // What the user is told when a run needs more memory than there is.
 inline constexpr const char* kOutOfMemoryMessage =
@@ -44,10 +26,6 @@ inline constexpr const char* kOutOfMemoryMessage =
 // What the user is told of an error that is a fault of the program, not of
 // the input: "Internal error (a fault in the program, not in your input): <what>".
 std::string InternalErrorMessage(const std::string& what);
-
-// "N must be from 1 to 1000000"
-std::string StepCountRangeMessage();
-inline constexpr const char* kEpsNotPositiveMessage = "Eps must be greater than 0";
 
 // "Eps = <Eps> was not reached in 100 Newton iterations; the last iterates were kept",
 // shown after the captions when a step stopped at the iteration limit.

@@ -2,29 +2,39 @@
 
 #include <vector>
 
+#include "experiment/RunInputs.h"
 #include "numerics/MyTypes.h"
+
+// Newton's iterations in the implicit steps of one pass. A count is what the
+// method performs in a step: K in fixed mode (0 when K <= 0), the iterations
+// up to the stop in tolerance mode.
+struct NewtonIterations {
+  int largest = 0;             // of any step
+  double mean = 0;             // per step
+  bool epsNotReached = false;  // tolerance mode: some step stopped at the iteration limit
+};
 
 // What one successful experiment run computed, handed back after its last
 // window operation. The arrays of the N-step pass are empty when the window
 // showed no curves.
 struct RunResults {
-  // The inputs as the run read them.
-  int N = 0;
-  bool toTolerance = true;
-  int fixedK = 0;  // fixed mode
-  double Eps = 0;  // tolerance mode
+  RunInputs inputs;  // as the run read them
 
-  // The N-step pass: the grid and the six solutions on it.
+  // The N-step pass: the grid, the six solutions on it, and the Newton count
+  // of each implicit step (the step from T[i] to T[i+1] at index i).
   TGridArray T, YExpl, ZExpl, YExact, ZExact, YImpl, ZImpl;
-  TVector2 explicitEnd{};  // at t = 2
+  std::vector<int> stepIterations;
+  // At the last grid point, t = 2.
+  TVector2 explicitEnd{};
   TVector2 implicitEnd{};
+  TVector2 exactEnd{};
   int iterationCount = 0;  // as Edit2 shows it
-  bool epsNotReached = false;
+  NewtonIterations iterations;
 
   // The 2N-step pass: its values at t = 2.
   TVector2 explicitEndOfSecondPass{};
   TVector2 implicitEndOfSecondPass{};
-  bool epsNotReachedInSecondPass = false;
+  NewtonIterations iterationsOfSecondPass;
 
   // The step-halving estimates before rounding to seven decimal places.
   double explicitEstimate = 0;

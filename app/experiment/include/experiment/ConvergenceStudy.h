@@ -1,0 +1,58 @@
+#pragma once
+
+// A convergence study: the same run at N0, 2 N0, 4 N0, ... steps, and how
+// the errors at t = 2 fall with the step. Each level is one experiment run
+// through a window that shows nothing, so its estimates are the very values
+// the captions of that run round.
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "experiment/RunInputs.h"
+
+inline constexpr int kConvergenceLevels = 8;
+
+// One method at one level.
+struct MethodConvergence {
+  // The step-halving estimate, unrounded: what the run's caption rounds.
+  double estimate = 0;
+  // At t = 2 with N steps: the larger of |Y - y(2)| and |Z - z(2)|.
+  double trueError = 0;
+  // log2(E(N) / E(2N)) of the true errors of this level and the next; none
+  // on the last level, or where an error is 0.
+  std::optional<double> order;
+};
+
+struct ConvergenceLevel {
+  int N = 0;
+  double h = 0;  // 1 / N as the run computes it
+  MethodConvergence explicitMethod, implicitMethod;
+};
+
+struct ConvergenceStudy {
+  RunInputs inputs;                      // inputs.N is N0
+  int levelCount = 0;                    // the levels planned
+  std::vector<ConvergenceLevel> levels;  // the levels done, all of them unless cancelled
+  bool cancelled = false;
+};
+
+// Eight levels from N0 on, or fewer so that the 2N-step pass of the last one
+// stays within 2 * kMaxSteps; 1 for an N0 a run rejects.
+int ConvergenceLevelCount(int N0);
+
+// Called before each level with the number of levels done and planned, and
+// once more when all are done; returning false before a level cancels the
+// study there.
+using ConvergenceProgress = std::function<bool(int levelsDone, int levelCount)>;
+
+// The inputs are checked as a run checks them: the first level raises the
+// error a run raises for them.
+ConvergenceStudy RunConvergenceStudy(const RunInputs& inputs,
+                                     const ConvergenceProgress& progress = {});
+
+// The header
+//   N,h,explicit_estimate,explicit_error,explicit_order,implicit_estimate,implicit_error,implicit_order
+// and one line per level done (CsvText.h).
+std::string ConvergenceCsv(const ConvergenceStudy& study);

@@ -1,0 +1,54 @@
+#pragma once
+
+// Newton's method step by step: the first steps of the N-step implicit pass
+// run again, every iterate kept. The ordinary marches keep none of this; the
+// trace repeats their steps with the public NewtonUpdate and reaches the
+// same bits.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "experiment/RunInputs.h"
+
+// The steps a trace shows.
+inline constexpr int kNewtonTraceSteps = 20;
+// The iterations of one step a trace lists; a fixed count above it is
+// performed in full but listed only this far.
+inline constexpr int kNewtonTraceIterations = 100;
+
+struct NewtonIterate {
+  int iteration = 0;  // 0 is the iterate the step starts from
+  double Y = 0, Z = 0;
+  // The larger of |Y - Y before| and |Z - Z before|, as the tolerance loop
+  // computes it; none for the starting iterate.
+  std::optional<double> change;
+};
+
+// Why a step's iterations ended.
+enum class NewtonStop {
+  FixedCount,       // fixed mode: K iterations done
+  ChangeAtMostEps,  // tolerance mode: the change fell to Eps (also before any iteration)
+  IterationLimit,   // tolerance mode: kMaxNewtonIterations done, the change still above Eps
+};
+
+struct NewtonTraceStep {
+  int step = 0;  // 1-based: the step from t[step - 1] to t[step]
+  double t = 0;  // t[step]
+  std::vector<NewtonIterate> iterates;
+  int iterations = 0;  // performed, as the run counts them; more than listed only above the limit
+  NewtonStop stop = NewtonStop::FixedCount;
+  double Y = 0, Z = 0;  // the step's result: the run's YImpl[step], ZImpl[step]
+};
+
+struct NewtonTrace {
+  RunInputs inputs;
+  std::vector<NewtonTraceStep> steps;  // the first min(N, kNewtonTraceSteps)
+};
+
+// The inputs are those of a run that a run accepts (ReadRunInputs).
+NewtonTrace TraceNewton(const RunInputs& inputs);
+
+// The header step,iteration,Y,Z,change and one line per listed iterate, the
+// starting iterate with an empty change (CsvText.h).
+std::string NewtonTraceCsv(const NewtonTrace& trace);

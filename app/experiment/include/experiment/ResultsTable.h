@@ -1,0 +1,29 @@
+#pragma once
+
+// The table of one run's results: its values at t = 2 with N and with 2N
+// steps, the exact values, the true errors and the step-halving estimates,
+// and Newton's iteration counts, for the explicit and the implicit method.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "experiment/RunResults.h"
+
+struct ResultsCell {
+  std::optional<double> value;  // none for a cell that holds no number
+  std::string text;             // as shown: numbers as FloatToStr writes them
+};
+
+struct ResultsRow {
+  std::string label;
+  ResultsCell explicitCell, implicitCell;
+};
+
+struct ResultsTable {
+  std::string inputs;                // DescribeInputs
+  std::vector<std::string> columns;  // the two method columns' headings
+  std::vector<ResultsRow> rows;
+};
+
+ResultsTable MakeResultsTable(const RunResults& results, const std::string& decimalSeparator);

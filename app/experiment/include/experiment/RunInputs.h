@@ -1,0 +1,63 @@
+#pragma once
+
+// The inputs of an experiment run, read and checked from the texts of the
+// window's fields the way a run reads them, so that what shares them (the
+// convergence study, the Newton trace, report mode) accepts and rejects
+// exactly what a run does, with the same messages.
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include "experiment/ExperimentWindow.h"
+
+inline constexpr int kMaxSteps = 1000000;
+
+// Input the user gave that the run rejects: a text that does not convert
+// (the conversion's own message), N = 0 (its division by zero), a value out
+// of range. Field() is the field whose text it was, when there is one.
+class InputError : public std::runtime_error {
+ public:
+  explicit InputError(const std::string& message) : std::runtime_error(message) {}
+  InputError(EditField field, const std::string& message)
+      : std::runtime_error(message), field_(field) {}
+
+  std::optional<EditField> Field() const { return field_; }
+
+ private:
+  std::optional<EditField> field_;
+};
+
+// "N must be from 1 to 1000000"
+std::string StepCountRangeMessage();
+inline constexpr const char* kEpsNotPositiveMessage = "Eps must be greater than 0";
+
+struct RunInputs {
+  int N = 0;
+  bool toTolerance = true;  // CheckBox7: iterate to Eps, or a fixed count K
+  int K = 0;                // fixed mode only
+  double Eps = 0;           // tolerance mode only
+};
+
+// The inputs as a line above a view: "N = 100, окончание по условию, Eps = 0,01"
+// or "N = 100, фиксированное число итераций K = 50", numbers as FloatToStr
+// writes them.
+std::string DescribeInputs(const RunInputs& inputs, const std::string& decimalSeparator);
+
+// N from Edit1's text: an InputError naming Edit1 when it is no integer or
+// outside 1..kMaxSteps. 0 passes on to ReadStepSize.
+int ReadStepCount(const std::string& text);
+
+// h = 1 / N; for N = 0 its division by zero, as an InputError naming Edit1.
+double ReadStepSize(int N);
+
+// The mode's own input into `inputs`: K from kText in fixed mode, Eps from
+// epsText in tolerance mode (greater than 0); a text rejected is an
+// InputError naming Edit2 or Edit3. The other text is not read.
+void ReadImplicitInput(RunInputs& inputs, const std::string& kText, const std::string& epsText,
+                       const std::string& decimalSeparator);
+
+// Every input, its errors raised in the order of a run: N, then the division
+// by zero of the step when N = 0, then K or Eps.
+RunInputs ReadRunInputs(const std::string& nText, bool toTolerance, const std::string& kText,
+                        const std::string& epsText, const std::string& decimalSeparator);

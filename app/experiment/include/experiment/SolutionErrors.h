@@ -1,0 +1,26 @@
+#pragma once
+
+// How far one solution is from another: the differences the step-halving
+// estimate is formed from, the true errors against the exact solution, and
+// the signed errors along the grid. Each difference is taken in long double
+// and rounded to double once.
+
+#include <vector>
+
+#include "experiment/RunResults.h"
+#include "numerics/MyTypes.h"
+
+// |a - b|
+double AbsoluteDifference(double a, double b);
+
+// The larger of |a_Y - b_Y| and |a_Z - b_Z|: the step-halving estimate when
+// a and b are the ends of the N- and 2N-step passes, the true error when b is
+// the exact solution.
+double LargerDifference(const TVector2& a, const TVector2& b);
+
+// The signed errors of the N-step pass at every grid point, Y - Y exact and
+// Z - Z exact; empty when the run kept no arrays.
+struct ErrorCurves {
+  std::vector<double> explicitY, explicitZ, implicitY, implicitZ;
+};
+ErrorCurves SignedErrors(const RunResults& results);

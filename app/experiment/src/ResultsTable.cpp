@@ -1,0 +1,78 @@
+#include "experiment/ResultsTable.h"
+
+#include "experiment/SolutionErrors.h"
+#include "experiment/TextConversions.h"
+
+namespace {
+
+class TableBuilder {
+ public:
+  TableBuilder(ResultsTable& table, const std::string& decimalSeparator)
+      : table_(table), separator_(decimalSeparator) {}
+
+  ResultsCell Number(std::optional<double> value) const {
+    return {value, value ? FloatToStr(*value, separator_) : std::string()};
+  }
+  static ResultsCell Text(const std::string& text) { return {std::nullopt, text}; }
+
+  void Add(const std::string& label, ResultsCell explicitCell, ResultsCell implicitCell) {
+    table_.rows.push_back({label, std::move(explicitCell), std::move(implicitCell)});
+  }
+  void AddNumbers(const std::string& label, std::optional<double> explicitValue,
+                  std::optional<double> implicitValue) {
+    Add(label, Number(explicitValue), Number(implicitValue));
+  }
+
+ private:
+  ResultsTable& table_;
+  std::string separator_;
+};
+
+// estimate / error, none when the error is 0.
+std::optional<double> Ratio(double estimate, double error) {
+  if (!(error > 0)) return std::nullopt;
+  return static_cast<double>(static_cast<long double>(estimate) / error);
+}
+
+}  // namespace
+
+ResultsTable MakeResultsTable(const RunResults& r, const std::string& decimalSeparator) {
+  ResultsTable table;
+  table.inputs = DescribeInputs(r.inputs, decimalSeparator);
+  table.columns = {"Явный", "Неявный"};
+  TableBuilder add(table, decimalSeparator);
+  const std::string n = "N = " + IntToStr(r.inputs.N);
+  const std::string n2 = "2N = " + IntToStr(2 * r.inputs.N);
+
+  add.AddNumbers("Y(2), " + n, r.explicitEnd[0], r.implicitEnd[0]);
+  add.AddNumbers("Z(2), " + n, r.explicitEnd[1], r.implicitEnd[1]);
+  add.AddNumbers("Y(2), " + n2, r.explicitEndOfSecondPass[0], r.implicitEndOfSecondPass[0]);
+  add.AddNumbers("Z(2), " + n2, r.explicitEndOfSecondPass[1], r.implicitEndOfSecondPass[1]);
+  add.AddNumbers("Точное y(2)", r.exactEnd[0], r.exactEnd[0]);
+  add.AddNumbers("Точное z(2)", r.exactEnd[1], r.exactEnd[1]);
+
+  // Every grid ends at t = 2 exactly, so both passes meet the same exact values.
+  const double explicitError = LargerDifference(r.explicitEnd, r.exactEnd);
+  const double implicitError = LargerDifference(r.implicitEnd, r.exactEnd);
+  add.AddNumbers("Истинная погрешность, " + n, explicitError, implicitError);
+  add.AddNumbers("Истинная погрешность, " + n2,
+                 LargerDifference(r.explicitEndOfSecondPass, r.exactEnd),
+                 LargerDifference(r.implicitEndOfSecondPass, r.exactEnd));
+  add.AddNumbers("Оценка погрешности (без округления)", r.explicitEstimate, r.implicitEstimate);
+  add.AddNumbers("Оценка / истинная погрешность, " + n, Ratio(r.explicitEstimate, explicitError),
+                 Ratio(r.implicitEstimate, implicitError));
+
+  const auto addIterations = [&](const std::string& steps, const NewtonIterations& iterations) {
+    add.Add("Итераций Ньютона на шаг, наибольшее, " + steps, add.Text(""),
+            add.Number(iterations.largest));
+    add.Add("Итераций Ньютона на шаг, среднее, " + steps, add.Text(""),
+            add.Number(iterations.mean));
+    add.Add("Eps достигнуто, " + steps, add.Text(""),
+            add.Text(!r.inputs.toTolerance      ? "— (фиксированное K)"
+                     : iterations.epsNotReached ? "нет"
+                                                : "да"));
+  };
+  addIterations(n, r.iterations);
+  addIterations(n2, r.iterationsOfSecondPass);
+  return table;
+}

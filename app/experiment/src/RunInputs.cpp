@@ -1,0 +1,62 @@
+#include "experiment/RunInputs.h"
+
+#include "experiment/TextConversions.h"
+#include "numerics/FloatingPointFaults.h"
+#include "numerics/MyFunct.h"
+
+namespace {
+
+// What `read` does with the text of `field`; a text it rejects, whether by a
+// conversion error or by the floating-point fault the value leads to, becomes
+// an InputError naming the field, with the same message.
+template <class Read>
+auto FromField(EditField field, Read read) {
+  try {
+    return read();
+  } catch (const ConversionError& e) {
+    throw InputError(field, e.what());
+  } catch (const FloatingPointError& e) {
+    throw InputError(field, e.what());
+  }
+}
+
+}  // namespace
+
+std::string StepCountRangeMessage() { return "N must be from 1 to " + std::to_string(kMaxSteps); }
+
+std::string DescribeInputs(const RunInputs& inputs, const std::string& decimalSeparator) {
+  const std::string steps = "N = " + IntToStr(inputs.N) + ", ";
+  if (inputs.toTolerance)
+    return steps + "окончание по условию, Eps = " + FloatToStr(inputs.Eps, decimalSeparator);
+  return steps + "фиксированное число итераций K = " + IntToStr(inputs.K);
+}
+
+int ReadStepCount(const std::string& text) {
+  const int N = FromField(EditField::Edit1, [&] { return StrToInt(text); });
+  if (N < 0 || N > kMaxSteps) throw InputError(EditField::Edit1, StepCountRangeMessage());
+  return N;
+}
+
+double ReadStepSize(int N) {
+  return FromField(EditField::Edit1, [&] { return StepSize(N); });
+}
+
+void ReadImplicitInput(RunInputs& inputs, const std::string& kText, const std::string& epsText,
+                       const std::string& decimalSeparator) {
+  if (inputs.toTolerance) {
+    inputs.Eps = FromField(EditField::Edit3, [&] { return StrToFloat(epsText, decimalSeparator); });
+    if (!(inputs.Eps > 0)) throw InputError(EditField::Edit3, kEpsNotPositiveMessage);
+  } else {
+    inputs.K = FromField(EditField::Edit2, [&] { return StrToInt(kText); });
+  }
+}
+
+RunInputs ReadRunInputs(const std::string& nText, bool toTolerance, const std::string& kText,
+                        const std::string& epsText, const std::string& decimalSeparator) {
+  RunInputs inputs;
+  inputs.N = ReadStepCount(nText);
+  ReadStepSize(inputs.N);
+  inputs.toTolerance = toTolerance;
+  ReadImplicitInput(inputs, kText, epsText, decimalSeparator);
+  return inputs;
+}

@@ -1,0 +1,211 @@
+// The convergence study: each level is a run, its estimates the captions'
+// values before rounding, and both methods come out first order.
+
+#include <gtest/gtest.h>
+
+#include <charconv>
+#include <cmath>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "RunOfInputs.h"
+#include "experiment/ConvergenceStudy.h"
+#include "experiment/SolutionErrors.h"
+#include "experiment/TextConversions.h"
+#include "numerics/MyFunct.h"
+
+namespace {
+
+RunInputs Inputs(int N, bool toTolerance = true, int K = 50, double Eps = 0.01) {
+  RunInputs in;
+  in.N = N;
+  in.toTolerance = toTolerance;
+  in.K = K;
+  in.Eps = Eps;
+  return in;
+}
+
+InputTexts TextsOf(const RunInputs& in, int N) {
+  return {std::to_string(N), in.toTolerance, std::to_string(in.K), FloatToStr(in.Eps, ",")};
+}
+
+TEST(ConvergenceStudy, LevelCount) {
+  const struct {
+    int N0;
+    int levels;
+  } cases[] = {{1, 8},      {100, 8},    {7812, 8},    {7813, 7}, {100000, 4}, {300000, 2},
+               {500000, 2}, {500001, 1}, {1000000, 1}, {0, 1},    {-5, 1}};
+  for (const auto& c : cases) EXPECT_EQ(ConvergenceLevelCount(c.N0), c.levels) << c.N0;
+}
+
+// Each level's estimates have the bits of the unrounded values behind the
+// captions of a run with that N, and its true errors are those of that run.
+TEST(ConvergenceStudy, EachLevelIsTheRunOfItsStepCount) {
+  for (const RunInputs& in : {Inputs(10), Inputs(3, false, 2), Inputs(25, true, 50, 1e-12)}) {
+    const ConvergenceStudy study = RunConvergenceStudy(in);
+    ASSERT_EQ(study.levels.size(), 8u);
+    EXPECT_FALSE(study.cancelled);
+    for (std::size_t l = 0; l < study.levels.size(); ++l) {
+      const ConvergenceLevel& level = study.levels[l];
+      SCOPED_TRACE(level.N);
+      EXPECT_EQ(level.N, in.N << l);
+      EXPECT_EQ(level.h, StepSize(level.N));
+      const RecordedRun run = RunOf(TextsOf(in, level.N));
+      EXPECT_TRUE(SameBits(level.explicitMethod.estimate, run.results.explicitEstimate));
+      EXPECT_TRUE(SameBits(level.implicitMethod.estimate, run.results.implicitEstimate));
+      EXPECT_EQ(run.window.captions[0],
+                "Е = " + FloatToStr(RoundToSevenDecimals(level.explicitMethod.estimate), ","));
+      EXPECT_EQ(run.window.captions[1],
+                "Е = " + FloatToStr(RoundToSevenDecimals(level.implicitMethod.estimate), ","));
+      const int N = level.N;
+      EXPECT_EQ(level.explicitMethod.trueError,
+                LargerDifference({run.results.YExpl[N], run.results.ZExpl[N]},
+                                 {run.results.YExact[N], run.results.ZExact[N]}));
+      EXPECT_EQ(level.implicitMethod.trueError,
+                LargerDifference({run.results.YImpl[N], run.results.ZImpl[N]},
+                                 {run.results.YExact[N], run.results.ZExact[N]}));
+    }
+  }
+}
+
+// Both methods are first order: halving the step halves the true error, and
+// the step-halving estimate is about half of it.
+TEST(ConvergenceStudy, BothMethodsAreFirstOrder) {
+  for (const RunInputs& in :
+       {Inputs(10), Inputs(10, false, 50), Inputs(10, true, 50, 1e-12), Inputs(1000)}) {
+    const ConvergenceStudy study = RunConvergenceStudy(in);
+    ASSERT_EQ(study.levels.size(), 8u);
+    for (std::size_t l = 0; l < study.levels.size(); ++l) {
+      const ConvergenceLevel& level = study.levels[l];
+      SCOPED_TRACE(level.N);
+      for (const MethodConvergence* m : {&level.explicitMethod, &level.implicitMethod}) {
+        if (l + 1 == study.levels.size()) {
+          EXPECT_FALSE(m->order.has_value());
+          continue;
+        }
+        ASSERT_TRUE(m->order.has_value());
+        EXPECT_GE(*m->order, 0.95);
+        EXPECT_LE(*m->order, 1.05);
+        EXPECT_NEAR(m->estimate / m->trueError, 0.5, 0.03);
+      }
+    }
+  }
+}
+
+TEST(ConvergenceStudy, OrderIsTheLogOfTheErrorRatio) {
+  const ConvergenceStudy study = RunConvergenceStudy(Inputs(100));
+  for (std::size_t l = 0; l + 1 < study.levels.size(); ++l) {
+    const double ratio =
+        study.levels[l].implicitMethod.trueError / study.levels[l + 1].implicitMethod.trueError;
+    EXPECT_DOUBLE_EQ(std::exp2(*study.levels[l].implicitMethod.order), ratio);
+  }
+}
+
+// No iteration: the implicit solution stays at the start, its error does not
+// fall and its estimate is 0.
+TEST(ConvergenceStudy, NoIterationDoesNotConverge) {
+  const ConvergenceStudy study = RunConvergenceStudy(Inputs(100, false, 0));
+  for (const ConvergenceLevel& level : study.levels) {
+    EXPECT_EQ(level.implicitMethod.estimate, 0);
+    EXPECT_NEAR(level.implicitMethod.trueError, 1.0 / 6.0, 1e-15);
+    if (level.implicitMethod.order) {
+      EXPECT_EQ(*level.implicitMethod.order, 0);
+    }
+  }
+}
+
+TEST(ConvergenceStudy, ReportsProgressAndCanBeCancelledBetweenLevels) {
+  std::vector<std::pair<int, int>> calls;
+  const ConvergenceStudy full = RunConvergenceStudy(Inputs(100), [&](int done, int count) {
+    calls.emplace_back(done, count);
+    return true;
+  });
+  EXPECT_EQ(calls, (std::vector<std::pair<int, int>>{
+                       {0, 8}, {1, 8}, {2, 8}, {3, 8}, {4, 8}, {5, 8}, {6, 8}, {7, 8}, {8, 8}}));
+
+  const ConvergenceStudy cancelled =
+      RunConvergenceStudy(Inputs(100), [](int done, int) { return done < 3; });
+  EXPECT_TRUE(cancelled.cancelled);
+  EXPECT_EQ(cancelled.levelCount, 8);
+  ASSERT_EQ(cancelled.levels.size(), 3u);
+  // The levels done are those of the full study; the last has no order.
+  for (std::size_t l = 0; l < 3; ++l) {
+    EXPECT_EQ(cancelled.levels[l].N, full.levels[l].N);
+    EXPECT_EQ(cancelled.levels[l].explicitMethod.estimate, full.levels[l].explicitMethod.estimate);
+  }
+  EXPECT_EQ(cancelled.levels[1].implicitMethod.order, full.levels[1].implicitMethod.order);
+  EXPECT_FALSE(cancelled.levels[2].implicitMethod.order.has_value());
+
+  const ConvergenceStudy none = RunConvergenceStudy(Inputs(100), [](int, int) { return false; });
+  EXPECT_TRUE(none.cancelled);
+  EXPECT_TRUE(none.levels.empty());
+}
+
+TEST(ConvergenceStudy, InputsARunRejectsRaiseTheRunsError) {
+  EXPECT_THROW(RunConvergenceStudy(Inputs(0)), InputError);  // its division by zero
+  EXPECT_THROW(RunConvergenceStudy(Inputs(1000001)), InputError);
+  try {
+    RunConvergenceStudy(Inputs(100, true, 50, -1));
+    ADD_FAILURE() << "no error";
+  } catch (const InputError& e) {
+    EXPECT_STREQ(e.what(), kEpsNotPositiveMessage);
+  }
+}
+
+std::vector<std::vector<std::string>> ParseCsv(const std::string& text) {
+  std::vector<std::vector<std::string>> lines;
+  std::istringstream in(text);
+  std::string line;
+  while (std::getline(in, line)) {
+    std::vector<std::string> fields{""};
+    for (char c : line) {
+      if (c == ',')
+        fields.emplace_back();
+      else
+        fields.back() += c;
+    }
+    lines.push_back(fields);
+  }
+  return lines;
+}
+
+double ReadBack(const std::string& field) {
+  double value = -1;
+  const auto read = std::from_chars(field.data(), field.data() + field.size(), value);
+  EXPECT_EQ(read.ptr, field.data() + field.size()) << field;
+  return value;
+}
+
+TEST(ConvergenceStudy, CsvReadsBackBitForBit) {
+  for (const RunInputs& in : {Inputs(100), Inputs(300000), Inputs(100, false, 0)}) {
+    const ConvergenceStudy study = RunConvergenceStudy(in);
+    const std::string csv = ConvergenceCsv(study);
+    ASSERT_EQ(csv.back(), '\n');
+    const auto lines = ParseCsv(csv);
+    ASSERT_EQ(lines.size(), study.levels.size() + 1);
+    EXPECT_EQ(lines[0], (std::vector<std::string>{"N", "h", "explicit_estimate", "explicit_error",
+                                                  "explicit_order", "implicit_estimate",
+                                                  "implicit_error", "implicit_order"}));
+    for (std::size_t l = 0; l < study.levels.size(); ++l) {
+      const ConvergenceLevel& level = study.levels[l];
+      const auto& f = lines[l + 1];
+      ASSERT_EQ(f.size(), 8u);
+      EXPECT_EQ(f[0], std::to_string(level.N));
+      EXPECT_TRUE(SameBits(ReadBack(f[1]), level.h));
+      EXPECT_TRUE(SameBits(ReadBack(f[2]), level.explicitMethod.estimate));
+      EXPECT_TRUE(SameBits(ReadBack(f[3]), level.explicitMethod.trueError));
+      EXPECT_TRUE(SameBits(ReadBack(f[5]), level.implicitMethod.estimate));
+      EXPECT_TRUE(SameBits(ReadBack(f[6]), level.implicitMethod.trueError));
+      for (int column : {4, 7}) {
+        const auto& order = column == 4 ? level.explicitMethod.order : level.implicitMethod.order;
+        if (order)
+          EXPECT_TRUE(SameBits(ReadBack(f[column]), *order));
+        else
+          EXPECT_EQ(f[column], "");
+      }
+    }
+  }
+}
+
+}  // namespace

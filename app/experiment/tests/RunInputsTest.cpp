@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "experiment/RunInputs.h"
+#include "experiment/TextConversions.h"
+#include "numerics/FloatingPointFaults.h"
+
+namespace {
+
+TEST(RunInputs, ReadAsARunReadsThem) {
+  const RunInputs tolerance = ReadRunInputs("100", true, "never read", "0,01", ",");
+  EXPECT_EQ(tolerance.N, 100);
+  EXPECT_TRUE(tolerance.toTolerance);
+  EXPECT_EQ(tolerance.Eps, 0.01);
+  const RunInputs fixed = ReadRunInputs(" 050", false, "$10", "never read", ",");
+  EXPECT_EQ(fixed.N, 50);
+  EXPECT_FALSE(fixed.toTolerance);
+  EXPECT_EQ(fixed.K, 16);
+  EXPECT_EQ(ReadRunInputs("1000000", false, "-3", "", ",").K, -3);
+}
+
+// The first input a run would reject decides the message.
+TEST(RunInputs, ErrorsInTheOrderOfARun) {
+  const struct {
+    const char* n;
+    bool toTolerance;
+    const char* k;
+    const char* eps;
+    const char* message;
+  } cases[] = {
+      {"abc", true, "x", "y", "'abc' is not a valid integer value"},
+      {"0", true, "x", "y", "Floating point division by zero"},
+      {"1000001", true, "x", "y", "N must be from 1 to 1000000"},
+      {"-1", false, "x", "y", "N must be from 1 to 1000000"},
+      {"100", true, "x", "0.01", "'0.01' is not a valid floating point value"},
+      {"100", true, "x", "0", "Eps must be greater than 0"},
+      {"100", true, "x", "1e400", "Floating point overflow"},
+      {"100", false, "x", "y", "'x' is not a valid integer value"},
+  };
+  for (const auto& c : cases) {
+    try {
+      ReadRunInputs(c.n, c.toTolerance, c.k, c.eps, ",");
+      ADD_FAILURE() << "no error for " << c.message;
+    } catch (const std::exception& e) {
+      EXPECT_EQ(std::string(e.what()), c.message);
+    }
+  }
+}
+
+TEST(RunInputs, DescribedOnOneLine) {
+  RunInputs in;
+  in.N = 100;
+  in.Eps = 0.01;
+  EXPECT_EQ(DescribeInputs(in, ","), "N = 100, окончание по условию, Eps = 0,01");
+  in.Eps = 1e-12;
+  EXPECT_EQ(DescribeInputs(in, "."), "N = 100, окончание по условию, Eps = 1E-12");
+  in.toTolerance = false;
+  in.K = 50;
+  EXPECT_EQ(DescribeInputs(in, ","), "N = 100, фиксированное число итераций K = 50");
+}
+
+}  // namespace

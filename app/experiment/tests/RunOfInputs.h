@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstring>
+#include <string>
+
+#include "RecordingWindow.h"
+#include "experiment/ExperimentRun.h"
+
+// The texts of a run's inputs, comma as the decimal separator.
+struct InputTexts {
+  std::string n = "100";
+  bool toTolerance = true;
+  std::string k = "50";
+  std::string eps = "0,01";
+};
+
+// One run through a recording window, and what it handed back.
+struct RecordedRun {
+  RecordingWindow window;
+  RunResults results;
+};
+
+inline RecordedRun RunOf(const InputTexts& in, bool showsCurves = true) {
+  RecordedRun run;
+  run.window.texts[EditField::Edit1] = in.n;
+  run.window.texts[EditField::Edit2] = in.k;
+  run.window.texts[EditField::Edit3] = in.eps;
+  run.window.SetChecked(7, in.toTolerance);
+  run.window.showsCurves = showsCurves;
+  run.results = RunExperiment(run.window, ",");
+  return run;
+}
+
+inline bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <memory>
+
+#include "experiment/ConvergenceStudy.h"
+#include "window/RunView.h"
+
+class CopyableTableView;
+class QChartView;
+class QLabel;
+class QLineSeries;
+class QPushButton;
+class QSplitter;
+class TextTableModel;
+
+// "Сходимость" (F4): a convergence study from the last run's inputs, N0 its
+// N: a table per level and a log-log chart of the true errors and the
+// estimates against h, beside a line of slope 1. The levels run with the wait
+// cursor and a progress dialog whose Cancel ends the study after the level in
+// progress; the levels done are shown. "Сохранить CSV…" saves the table.
+class ConvergenceView : public RunView {
+  Q_OBJECT
+
+ public:
+  ConvergenceView(const LastRun& lastRun, QWidget* parent);
+
+  CopyableTableView* Table() const { return table_; }
+  QChartView* Chart() const { return chart_; }
+  QLabel* Status() const { return status_; }
+  QPushButton* SaveButton() const { return save_; }
+  const ConvergenceStudy* Study() const { return study_.get(); }
+
+  // Asks for a file and writes the study's CSV there (SaveCsvTo).
+  void SaveCsv();
+  // Writes the study's CSV to the file, whole or not at all; a file that
+  // cannot be written is reported in a message box with the reason.
+  bool SaveCsvTo(const QString& file);
+
+ protected:
+  void ShowRun(const RunResults& results) override;
+  void ShowNoRun() override;
+
+ private:
+  void ShowStudy();
+
+  TextTableModel* model_;
+  CopyableTableView* table_;
+  QChartView* chart_;
+  QLabel* status_;
+  QPushButton* save_;
+  QSplitter* splitter_;
+  std::unique_ptr<ConvergenceStudy> study_;
+};

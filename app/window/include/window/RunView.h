@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+#include <memory>
+#include <string>
+
+#include "experiment/RunResults.h"
+
+class LastRun;
+class QLabel;
+class QVBoxLayout;
+
+// A window beside the main one that explains the last successful run. A line
+// at its top gives that run's inputs, or says that there is no result yet.
+// While it is open it follows every new run; it is not modal.
+class RunView : public QDialog {
+  Q_OBJECT
+
+ public:
+  RunView(const LastRun& lastRun, const QString& title, QWidget* parent);
+
+  // Shows the view in front, with the last run.
+  void OpenWithLastRun();
+  QString InputsText() const;
+
+  static QString NoResultText();
+
+ protected:
+  // Puts a run into the view, or empties it when there is none. Called when
+  // the view opens and for each new run while it is open.
+  virtual void ShowRun(const RunResults& results) = 0;
+  virtual void ShowNoRun() = 0;
+
+  // Where a view puts its own widgets, below the inputs line.
+  QVBoxLayout* Content() const { return content_; }
+  static std::string DecimalSeparator();
+
+ private:
+  void Refresh();
+
+  const LastRun& lastRun_;
+  QLabel* inputs_;
+  QVBoxLayout* content_;
+  std::shared_ptr<const RunResults> shown_;  // what the view shows now
+  bool showsNoRun_ = false;
+};

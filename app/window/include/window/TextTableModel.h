@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QList>
+#include <QSet>
+#include <QStringList>
+
+// A table of texts for a QTableView: the views put their headless tables
+// into it, numbers already written as the window writes them. Columns of
+// numbers are aligned to the right.
+class TextTableModel : public QAbstractTableModel {
+  Q_OBJECT
+
+ public:
+  explicit TextTableModel(QObject* parent = nullptr);
+
+  void SetTable(const QStringList& headers, const QList<QStringList>& rows,
+                const QSet<int>& numberColumns);
+  const QStringList& Headers() const { return headers_; }
+  const QList<QStringList>& Rows() const { return rows_; }
+
+  int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+  int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+  QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+  QVariant headerData(int section, Qt::Orientation orientation,
+                      int role = Qt::DisplayRole) const override;
+
+ private:
+  QStringList headers_;
+  QList<QStringList> rows_;
+  QSet<int> numberColumns_;
+};

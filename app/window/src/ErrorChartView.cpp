@@ -1,0 +1,96 @@
+#include "window/ErrorChartView.h"
+
+#include <QPen>
+#include <QVBoxLayout>
+#include <QtCharts/QChart>
+#include <QtCharts/QChartView>
+#include <QtCharts/QLegendMarker>
+#include <QtCharts/QLineSeries>
+#include <QtCharts/QValueAxis>
+#include <algorithm>
+
+#include "experiment/SolutionErrors.h"
+#include "window/SeriesDecimation.h"
+
+namespace {
+
+QLineSeries* AddCurve(QChart* chart, const char* name, QColor colour, Qt::PenStyle style) {
+  auto* series = new QLineSeries(chart);
+  series->setName(QString::fromUtf8(name));
+  QPen pen(colour);
+  pen.setWidth(2);
+  pen.setStyle(style);
+  series->setPen(pen);
+  chart->addSeries(series);
+  return series;
+}
+
+}  // namespace
+
+ErrorChartView::ErrorChartView(const LastRun& lastRun, QWidget* parent)
+    : RunView(lastRun, QString::fromUtf8("Погрешность"), parent), chart_(new QChartView(this)) {
+  auto* chart = new QChart;
+  chart->setTitle(QString::fromUtf8("Погрешность вдоль t: решение минус точное решение"));
+  chart->legend()->setAlignment(Qt::AlignBottom);
+  chart->setLocalizeNumbers(true);  // the axes with the locale's decimal separator
+  chart_->setChart(chart);
+  chart_->setRenderHint(QPainter::Antialiasing);
+  // The colours of Series1, Series2, Series5 and Series6 of the main window.
+  curves_ = {AddCurve(chart, "Y явный − Y точное", QColor(255, 0, 0), Qt::SolidLine),
+             AddCurve(chart, "Z явный − Z точное", QColor(0, 128, 0), Qt::SolidLine),
+             AddCurve(chart, "Y неявный − Y точное", QColor(255, 128, 0), Qt::SolidLine),
+             AddCurve(chart, "Z неявный − Z точное", QColor(0, 0, 0), Qt::SolidLine)};
+  zero_ = AddCurve(chart, "0", QColor(128, 128, 128), Qt::DashLine);
+  for (QLegendMarker* marker : chart->legend()->markers(zero_)) marker->setVisible(false);
+  auto* axisX = new QValueAxis(chart);
+  auto* axisY = new QValueAxis(chart);
+  axisX->setTitleText(QStringLiteral("t"));
+  axisY->setTitleText(QString::fromUtf8("погрешность"));
+  axisX->setLabelFormat(QStringLiteral("%.2f"));
+  axisY->setLabelFormat(QStringLiteral("%.3g"));
+  chart->addAxis(axisX, Qt::AlignBottom);
+  chart->addAxis(axisY, Qt::AlignLeft);
+  for (QLineSeries* s : {curves_[0], curves_[1], curves_[2], curves_[3], zero_}) {
+    s->attachAxis(axisX);
+    s->attachAxis(axisY);
+  }
+  Content()->addWidget(chart_);
+  resize(760, 520);
+}
+
+void ErrorChartView::ShowRun(const RunResults& results) {
+  const ErrorCurves errors = SignedErrors(results);
+  const std::vector<double>* values[] = {&errors.explicitY, &errors.explicitZ, &errors.implicitY,
+                                         &errors.implicitZ};
+  const int columns =
+      std::max(1, int(std::max(chart_->chart()->plotArea().width(), qreal(chart_->width())) *
+                      chart_->devicePixelRatioF()));
+  double low = 0, high = 0;  // the zero line is always in range
+  for (std::size_t c = 0; c < curves_.size(); ++c) {
+    const std::vector<double>& y = *values[c];
+    const qsizetype count = qsizetype(std::min(y.size(), results.T.size()));
+    const QList<QPointF> points = DecimateForColumns(results.T.data(), y.data(), count, columns);
+    for (const QPointF& p : points) {
+      low = std::min(low, p.y());
+      high = std::max(high, p.y());
+    }
+    curves_[c]->replace(points);
+  }
+  const double first = results.T.empty() ? 1 : results.T.front();
+  const double last = results.T.empty() ? 2 : results.T.back();
+  zero_->replace({{first, 0}, {last, 0}});
+  if (!(low < high)) high = low + 1;
+  auto* axisX = qobject_cast<QValueAxis*>(chart_->chart()->axes(Qt::Horizontal).first());
+  auto* axisY = qobject_cast<QValueAxis*>(chart_->chart()->axes(Qt::Vertical).first());
+  axisX->setRange(first, last);
+  const double margin = (high - low) * 0.05;
+  axisY->setRange(low - margin, high + margin);
+  axisY->applyNiceNumbers();
+  chart_->show();
+}
+
+void ErrorChartView::ShowNoRun() {
+  for (QLineSeries* s : curves_) s->clear();
+  zero_->clear();
+  chart_->hide();
+}

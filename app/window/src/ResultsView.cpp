@@ -1,0 +1,37 @@
+#include "window/ResultsView.h"
+
+#include <QHeaderView>
+#include <QVBoxLayout>
+
+#include "experiment/ResultsTable.h"
+#include "window/CopyableTableView.h"
+#include "window/TextTableModel.h"
+
+ResultsView::ResultsView(const LastRun& lastRun, QWidget* parent)
+    : RunView(lastRun, QString::fromUtf8("Результаты"), parent),
+      model_(new TextTableModel(this)),
+      table_(new CopyableTableView(this)) {
+  table_->setModel(model_);
+  table_->horizontalHeader()->setStretchLastSection(true);
+  Content()->addWidget(table_);
+  resize(680, 480);
+}
+
+void ResultsView::ShowRun(const RunResults& results) {
+  const ResultsTable table = MakeResultsTable(results, DecimalSeparator());
+  QStringList headers{QString::fromUtf8("Величина")};
+  for (const std::string& column : table.columns) headers << QString::fromStdString(column);
+  QList<QStringList> rows;
+  for (const ResultsRow& row : table.rows)
+    rows << QStringList{QString::fromStdString(row.label),
+                        QString::fromStdString(row.explicitCell.text),
+                        QString::fromStdString(row.implicitCell.text)};
+  model_->SetTable(headers, rows, {1, 2});
+  table_->resizeColumnsToContents();
+  table_->show();
+}
+
+void ResultsView::ShowNoRun() {
+  model_->SetTable({}, {}, {});
+  table_->hide();
+}

@@ -1,0 +1,57 @@
+#include "window/RunView.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "experiment/RunInputs.h"
+#include "window/LastRun.h"
+#include "window/UserLocale.h"
+
+RunView::RunView(const LastRun& lastRun, const QString& title, QWidget* parent)
+    : QDialog(parent), lastRun_(lastRun), inputs_(new QLabel(this)), content_(new QVBoxLayout) {
+  setWindowTitle(title);
+  setModal(false);
+  inputs_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(inputs_);
+  layout->addLayout(content_, 1);
+  // After the run's handler has returned: the run is over, its boxes closed.
+  connect(
+      &lastRun, &LastRun::Changed, this,
+      [this] {
+        if (isVisible()) Refresh();
+      },
+      Qt::QueuedConnection);
+}
+
+QString RunView::NoResultText() {
+  return QString::fromUtf8("Результатов ещё нет: задайте N и нажмите «Построить».");
+}
+
+void RunView::OpenWithLastRun() {
+  show();
+  raise();
+  activateWindow();
+  Refresh();
+}
+
+QString RunView::InputsText() const { return inputs_->text(); }
+
+std::string RunView::DecimalSeparator() { return LocaleDecimalSeparator(); }
+
+void RunView::Refresh() {
+  const std::shared_ptr<const RunResults> results = lastRun_.Results();
+  if (results == nullptr) {
+    if (showsNoRun_) return;
+    inputs_->setText(NoResultText());
+    ShowNoRun();
+    showsNoRun_ = true;
+    return;
+  }
+  if (results == shown_) return;
+  shown_ = results;
+  showsNoRun_ = false;
+  inputs_->setText(QString::fromUtf8("Последний расчёт: ") +
+                   QString::fromStdString(DescribeInputs(results->inputs, DecimalSeparator())));
+  ShowRun(*results);
+}

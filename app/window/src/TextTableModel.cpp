@@ -1,0 +1,38 @@
+#include "window/TextTableModel.h"
+
+TextTableModel::TextTableModel(QObject* parent) : QAbstractTableModel(parent) {}
+
+void TextTableModel::SetTable(const QStringList& headers, const QList<QStringList>& rows,
+                              const QSet<int>& numberColumns) {
+  beginResetModel();
+  headers_ = headers;
+  rows_ = rows;
+  numberColumns_ = numberColumns;
+  endResetModel();
+}
+
+int TextTableModel::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : int(rows_.size());
+}
+
+int TextTableModel::columnCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : int(headers_.size());
+}
+
+QVariant TextTableModel::data(const QModelIndex& index, int role) const {
+  if (!index.isValid() || index.row() >= rows_.size()) return {};
+  const QStringList& row = rows_[index.row()];
+  if (role == Qt::DisplayRole) return index.column() < row.size() ? row[index.column()] : QString();
+  if (role == Qt::TextAlignmentRole)
+    return QVariant::fromValue(
+        Qt::AlignVCenter |
+        (numberColumns_.contains(index.column()) ? Qt::AlignRight : Qt::AlignLeft));
+  return {};
+}
+
+QVariant TextTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
+  if (role != Qt::DisplayRole) return {};
+  if (orientation == Qt::Horizontal)
+    return section < headers_.size() ? headers_[section] : QString();
+  return section + 1;
+}

@@ -1,0 +1,496 @@
+// The views beside the main window, driven as a person uses them: their keys
+// and the chart's context menu, runs through the real button, offscreen.
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtCharts/QChart>
+#include <QtCharts/QChartView>
+#include <QtCharts/QLegendMarker>
+#include <QtCharts/QLineSeries>
+#include <QtCharts/QLogValueAxis>
+#include <QtCharts/QValueAxis>
+#include <QtTest/QtTest>
+#include <functional>
+#include <memory>
+
+#include "WindowTests.h"
+#include "experiment/ConvergenceStudy.h"
+#include "experiment/NewtonTrace.h"
+#include "experiment/ResultsTable.h"
+#include "experiment/TextConversions.h"
+#include "window/ChartMenu.h"
+#include "window/ConvergenceView.h"
+#include "window/CopyableTableView.h"
+#include "window/ErrorChartView.h"
+#include "window/LastRun.h"
+#include "window/NewtonTraceView.h"
+#include "window/ResultsView.h"
+#include "window/TextTableModel.h"
+#include "window/Unit1.h"
+#include "window/WindowAdditions.h"
+
+namespace {
+
+// Answers what comes up modal while a test waits: message boxes are read and
+// closed, and a test may set what to do with any other modal window.
+class ModalAnswerer : public QObject {
+ public:
+  ModalAnswerer() {
+    connect(&timer_, &QTimer::timeout, this, &ModalAnswerer::Answer);
+    timer_.start(5);
+  }
+
+  QStringList messages;
+  QList<QMessageBox::Icon> icons;
+  std::function<bool(QWidget*)> other;  // true once it has answered that window
+
+ private:
+  void Answer() {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal == nullptr || !modal->isVisible()) return;
+    if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+      messages << box->text();
+      icons << box->icon();
+      QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+      return;
+    }
+    if (other) other(modal);
+  }
+
+  QTimer timer_;
+};
+
+const TextTableModel& ModelOf(const CopyableTableView* table) {
+  return *qobject_cast<const TextTableModel*>(table->model());
+}
+
+QString Cell(const CopyableTableView* table, int row, int column) {
+  return table->model()->index(row, column).data().toString();
+}
+
+QString Number(double value) { return QString::fromStdString(FloatToStr(value, ",")); }
+
+RunInputs DefaultInputs() {
+  RunInputs in;
+  in.N = 100;
+  in.Eps = 0.01;
+  return in;
+}
+
+}  // namespace
+
+class ViewsTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<TForm1> form;
+
+  WindowAdditions& Additions() { return *form->Additions; }
+
+  // A run with these inputs through the build button, its boxes answered.
+  void Run(const QString& n, bool toTolerance = true, const QString& k = "50",
+           const QString& eps = "0,01") {
+    ModalAnswerer answerer;
+    form->Edit1->setText(n);
+    form->Edit2->setText(k);
+    form->Edit3->setText(eps);
+    if (form->CheckBox7->isChecked() != toTolerance)
+      QTest::mouseClick(form->CheckBox7, Qt::LeftButton);
+    QTest::mouseClick(form->Button1, Qt::LeftButton);
+  }
+
+  // Presses the key of view number `item` (0 = F2 ... 3 = F5) on the main
+  // window; true when the view is open then.
+  [[nodiscard]] bool PressKey(int item) {
+    form->activateWindow();
+    if (!QTest::qWaitForWindowActive(form.get())) return false;
+    QTest::keyClick(form->windowHandle(), Qt::Key(Qt::Key_F2 + item));
+    return View(item) != nullptr && View(item)->isVisible();
+  }
+
+  RunView* View(int item) {
+    switch (item) {
+      case 0:
+        return Additions().Results();
+      case 1:
+        return Additions().Errors();
+      case 2:
+        return Additions().Convergence();
+      default:
+        return Additions().NewtonIterations();
+    }
+  }
+
+  void AddItemColumns() {
+    QTest::addColumn<int>("item");
+    QTest::newRow("Результаты F2") << 0;
+    QTest::newRow("Погрешность F3") << 1;
+    QTest::newRow("Сходимость F4") << 2;
+    QTest::newRow("Итерации Ньютона F5") << 3;
+  }
+
+ private slots:
+  void initTestCase() { QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia)); }
+
+  void init() {
+    form = std::make_unique<TForm1>();
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+  }
+
+  void cleanup() { form.reset(); }
+
+  void chartMenuListsTheViewsWithTheirKeys() {
+    // The views come first; the chart's own items follow after a separator.
+    const QList<QAction*> actions = Additions().Menu().Menu()->actions();
+    QVERIFY(actions.size() > 4);
+    QVERIFY(actions[4]->isSeparator());
+    const QStringList texts{"Результаты…", "Погрешность…", "Сходимость…", "Итерации Ньютона…"};
+    for (int i = 0; i < 4; ++i) {
+      QCOMPARE(actions[i]->text(), texts[i]);
+      QCOMPARE(actions[i]->shortcut(), QKeySequence(Qt::Key_F2 + i));
+    }
+    const QString tip = form->Chart1->toolTip();
+    for (const char* key : {"F2", "F3", "F4", "F5"}) QVERIFY2(tip.contains(key), qPrintable(tip));
+  }
+
+  void eachViewOpensFromItsKeyAndSaysThereIsNoResult_data() { AddItemColumns(); }
+  void eachViewOpensFromItsKeyAndSaysThereIsNoResult() {
+    QFETCH(int, item);
+    QVERIFY(View(item) == nullptr);
+    QVERIFY(PressKey(item));
+    QVERIFY(!View(item)->isModal());
+    QCOMPARE(View(item)->InputsText(), RunView::NoResultText());
+    QVERIFY(View(item)->InputsText().contains("Построить"));
+  }
+
+  // A right click on the chart opens its menu; the item opens the view.
+  void eachViewOpensFromTheChartsContextMenu_data() { AddItemColumns(); }
+  void eachViewOpensFromTheChartsContextMenu() {
+    QFETCH(int, item);
+    Run("100");
+    QMenu* menu = Additions().Menu().Menu();
+    const QWidget* viewport = form->Chart1->viewport();
+    // Through the window, as the platform delivers a click.
+    QTest::mouseClick(form->windowHandle(), Qt::RightButton, {},
+                      viewport->mapTo(form.get(), viewport->rect().center()));
+    QTRY_VERIFY(menu->isVisible());
+    QAction* action = menu->actions()[item];
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+    QTRY_VERIFY(View(item) != nullptr && View(item)->isVisible());
+    QVERIFY(!menu->isVisible());
+    QTRY_VERIFY(View(item)->InputsText().contains("N = 100"));
+  }
+
+  // The Menu key opens the same menu while the chart has the focus; the
+  // keyboard chooses the item. The offscreen platform has no Menu key of its
+  // own: a desktop's platform turns the key into this event for the focus
+  // widget.
+  void menuKeyOnTheFocusedChartOpensTheMenu() {
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    form->Chart1->setFocus();
+    QCOMPARE(QApplication::focusWidget(), form->Chart1);
+    const QPoint inChart(20, 20);
+    QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, inChart,
+                              form->Chart1->mapToGlobal(inChart));
+    QApplication::sendEvent(QApplication::focusWidget(), &menuKey);
+    QMenu* menu = Additions().Menu().Menu();
+    QTRY_VERIFY(menu->isVisible());
+    QTest::keyClick(menu, Qt::Key_Down);
+    QTest::keyClick(menu, Qt::Key_Down);
+    QTest::keyClick(menu, Qt::Key_Return);
+    QTRY_VERIFY(Additions().Errors() != nullptr && Additions().Errors()->isVisible());
+  }
+
+  // An open view shows the last successful run, follows each new one, and
+  // keeps showing the last good one after a run that failed.
+  void eachViewFollowsTheRuns_data() { AddItemColumns(); }
+  void eachViewFollowsTheRuns() {
+    QFETCH(int, item);
+    Run("100");
+    QVERIFY(PressKey(item));
+    QTRY_COMPARE(View(item)->InputsText(),
+                 QString("Последний расчёт: N = 100, окончание по условию, Eps = 0,01"));
+    Run("30", false, "4");
+    QTRY_COMPARE(View(item)->InputsText(),
+                 QString("Последний расчёт: N = 30, фиксированное число итераций K = 4"));
+    Run("abc");  // an error: nothing new
+    QTest::qWait(20);
+    QCOMPARE(View(item)->InputsText(),
+             QString("Последний расчёт: N = 30, фиксированное число итераций K = 4"));
+  }
+
+  // A view closed while runs go on shows the last of them when reopened.
+  void aClosedViewCatchesUpWhenOpened() {
+    Run("100");
+    QVERIFY(PressKey(0));
+    QTRY_VERIFY(Additions().Results()->InputsText().contains("N = 100,"));
+    Additions().Results()->close();
+    Run("50");
+    QTest::qWait(20);
+    QVERIFY(Additions().Results()->InputsText().contains("N = 100,"));
+    QVERIFY(PressKey(0));
+    QVERIFY(Additions().Results()->InputsText().contains("N = 50,"));
+  }
+
+  void resultsTableHoldsTheRunsResults() {
+    Run("100");
+    QVERIFY(PressKey(0));
+    const CopyableTableView* table = Additions().Results()->Table();
+    QVERIFY(table->isVisible());
+    const ResultsTable expected = MakeResultsTable(*Additions().Last().Results(), ",");
+    QCOMPARE(ModelOf(table).Headers(), (QStringList{"Величина", "Явный", "Неявный"}));
+    QCOMPARE(table->model()->rowCount(), int(expected.rows.size()));
+    for (int r = 0; r < int(expected.rows.size()); ++r) {
+      QCOMPARE(Cell(table, r, 0), QString::fromStdString(expected.rows[r].label));
+      QCOMPARE(Cell(table, r, 1), QString::fromStdString(expected.rows[r].explicitCell.text));
+      QCOMPARE(Cell(table, r, 2), QString::fromStdString(expected.rows[r].implicitCell.text));
+    }
+    QCOMPARE(Cell(table, 0, 1), QString("0,667392062399073"));  // the first message
+  }
+
+  // Ctrl+C copies the table, or the cells selected, as tab-separated text.
+  void ctrlCCopiesTabSeparatedText() {
+    Run("100");
+    QVERIFY(PressKey(0));
+    CopyableTableView* table = Additions().Results()->Table();
+    table->setFocus();
+    table->clearSelection();
+    QApplication::clipboard()->clear();
+    QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
+    const QStringList lines = QApplication::clipboard()->text().split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 17);
+    QCOMPARE(lines[0], QString("Величина\tЯвный\tНеявный"));
+    QCOMPARE(lines[1], "Y(2), N = 100\t0,667392062399073\t" + Cell(table, 0, 2));
+
+    table->selectionModel()->select(table->model()->index(2, 1), QItemSelectionModel::Select);
+    table->selectionModel()->select(table->model()->index(3, 2), QItemSelectionModel::Select);
+    QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), "0,667028773378216\t" + Cell(table, 2, 2) + "\n" +
+                                                    Cell(table, 3, 1) + "\t" + Cell(table, 3, 2) +
+                                                    "\n");
+  }
+
+  void errorChartShowsTheSignedErrorsInTheSeriesColours() {
+    Run("100");
+    QVERIFY(PressKey(1));
+    const ErrorChartView* view = Additions().Errors();
+    const RunResults& r = *Additions().Last().Results();
+    const auto& curves = view->Curves();
+    const QList<QColor> colours{form->Series1->pen().color(), form->Series2->pen().color(),
+                                form->Series5->pen().color(), form->Series6->pen().color()};
+    const TGridArray* values[] = {&r.YExpl, &r.ZExpl, &r.YImpl, &r.ZImpl};
+    const TGridArray* exact[] = {&r.YExact, &r.ZExact, &r.YExact, &r.ZExact};
+    for (int c = 0; c < 4; ++c) {
+      QCOMPARE(curves[c]->pen().color(), colours[c]);
+      QCOMPARE(curves[c]->count(), 101);
+      for (int i = 0; i <= 100; ++i) {
+        QCOMPARE(curves[c]->at(i).x(), r.T[i]);
+        QCOMPARE(curves[c]->at(i).y(),
+                 static_cast<double>(static_cast<long double>((*values[c])[i]) - (*exact[c])[i]));
+      }
+      const auto markers = view->Chart()->chart()->legend()->markers(curves[c]);
+      QVERIFY(!markers.isEmpty() && markers.first()->isVisible());
+    }
+    // Explicit Y above the exact solution, implicit Y below: the zero line
+    // runs between them inside the vertical range.
+    QVERIFY(curves[0]->at(50).y() > 0);
+    QVERIFY(curves[2]->at(50).y() < 0);
+    QCOMPARE(view->ZeroLine()->count(), 2);
+    QVERIFY(!view->Chart()->chart()->legend()->markers(view->ZeroLine()).first()->isVisible());
+    auto* y = qobject_cast<QValueAxis*>(view->Chart()->chart()->axes(Qt::Vertical).first());
+    QVERIFY(y->min() <= curves[2]->at(100).y() && y->min() < 0);
+    QVERIFY(y->max() >= curves[0]->at(100).y() && y->max() > 0);
+  }
+
+  void errorChartOfALargeRunIsThinned() {
+    Run("1000000");
+    QVERIFY(PressKey(1));
+    for (QLineSeries* curve : Additions().Errors()->Curves()) {
+      QVERIFY(curve->count() > 100);
+      QVERIFY(curve->count() < 10000);
+      QCOMPARE(curve->at(0).x(), 1.0);
+      QCOMPARE(curve->at(curve->count() - 1).x(), 2.0);
+    }
+  }
+
+  // The study runs with the wait cursor under a progress dialog that can be
+  // cancelled; its table and chart show the levels.
+  void convergenceStudyOfTheLastRun() {
+    Run("100");
+    bool progressShown = false, cancelButton = false, waitCursor = false;
+    ModalAnswerer answerer;
+    answerer.other = [&](QWidget* modal) {
+      if (auto* progress = qobject_cast<QProgressDialog*>(modal)) {
+        progressShown = true;
+        cancelButton = progress->findChild<QPushButton*>() != nullptr;
+        waitCursor = QApplication::overrideCursor() != nullptr &&
+                     QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+      }
+      return false;
+    };
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(PressKey(2));
+    const qint64 elapsedMs = clock.elapsed();
+    const ConvergenceView* view = Additions().Convergence();
+    QVERIFY(progressShown);
+    QVERIFY(cancelButton);
+    QVERIFY(waitCursor);
+    QVERIFY(QApplication::overrideCursor() == nullptr);
+    qInfo("convergence study from N0 = 100 in the window: %lld ms", elapsedMs);
+
+    const ConvergenceStudy expected = RunConvergenceStudy(DefaultInputs());
+    const CopyableTableView* table = view->Table();
+    QCOMPARE(table->model()->rowCount(), 8);
+    QCOMPARE(ModelOf(table).Headers().size(), 8);
+    for (int l = 0; l < 8; ++l) {
+      const ConvergenceLevel& level = expected.levels[l];
+      QCOMPARE(Cell(table, l, 0), QString::number(level.N));
+      QCOMPARE(Cell(table, l, 1), Number(level.h));
+      QCOMPARE(Cell(table, l, 2), Number(level.explicitMethod.estimate));
+      QCOMPARE(Cell(table, l, 3), Number(level.explicitMethod.trueError));
+      QCOMPARE(Cell(table, l, 6), Number(level.implicitMethod.trueError));
+      QCOMPARE(Cell(table, l, 7), l == 7 ? QString() : Number(*level.implicitMethod.order));
+    }
+    // Both axes logarithmic; four curves of eight points and the slope line.
+    QChart* chart = view->Chart()->chart();
+    QVERIFY(qobject_cast<QLogValueAxis*>(chart->axes(Qt::Horizontal).first()) != nullptr);
+    QVERIFY(qobject_cast<QLogValueAxis*>(chart->axes(Qt::Vertical).first()) != nullptr);
+    const auto series = chart->series();
+    QCOMPARE(series.size(), 5);
+    for (int s = 0; s < 4; ++s) QCOMPARE(static_cast<QLineSeries*>(series[s])->count(), 8);
+    auto* slope = static_cast<QLineSeries*>(series[4]);
+    QCOMPARE(slope->count(), 2);
+    // Slope 1 on log-log axes: the ratio of the errors is the ratio of the steps.
+    QCOMPARE(slope->at(0).y() / slope->at(1).y(), slope->at(0).x() / slope->at(1).x());
+    QVERIFY(view->Status()->text().contains("Уровней: 8"));
+  }
+
+  void cancellingTheStudyShowsTheLevelsDone() {
+    Run("100000");
+    ModalAnswerer answerer;
+    answerer.other = [](QWidget* modal) {
+      auto* progress = qobject_cast<QProgressDialog*>(modal);
+      if (progress == nullptr) return false;
+      QTest::mouseClick(progress->findChild<QPushButton*>(), Qt::LeftButton);
+      return true;
+    };
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(PressKey(2));
+    qInfo("cancelled study from N0 = 100000 in the window: %lld ms", clock.elapsed());
+    const ConvergenceView* view = Additions().Convergence();
+    QVERIFY(view->Study() != nullptr);
+    QVERIFY(view->Study()->cancelled);
+    const int done = int(view->Study()->levels.size());
+    QVERIFY(done < 4);
+    QCOMPARE(view->Table()->model()->rowCount(), done);
+    QCOMPARE(view->Status()->text(), QString("Прервано: выполнено уровней %1 из 4.").arg(done));
+  }
+
+  void studyFromOneHundredThousandStepsInTheWindow() {
+    Run("100000");
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(PressKey(2));
+    qInfo("convergence study from N0 = 100000 in the window: %lld ms", clock.elapsed());
+    QCOMPARE(Additions().Convergence()->Table()->model()->rowCount(), 4);
+  }
+
+  void studyIsSavedAsCsv() {
+    Run("100");
+    QVERIFY(PressKey(2));
+    ConvergenceView* view = Additions().Convergence();
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString file = QDir(folder.path()).absoluteFilePath("study.csv");
+    ModalAnswerer answerer;
+    QString target = file;
+    answerer.other = [&](QWidget* modal) {
+      auto* dialog = qobject_cast<QFileDialog*>(modal);
+      if (dialog == nullptr) return false;
+      dialog->selectFile(target);
+      QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+      return true;
+    };
+    QTest::mouseClick(view->SaveButton(), Qt::LeftButton);
+    QFile saved(file);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QCOMPARE(saved.readAll().toStdString(), ConvergenceCsv(*view->Study()));
+    QVERIFY(answerer.messages.isEmpty());
+
+    // A folder that does not exist: the box says which file and why.
+    target = QDir(folder.path()).absoluteFilePath("missing/study.csv");
+    QVERIFY(!view->SaveCsvTo(target));
+    QTRY_COMPARE(answerer.messages.size(), 1);
+    QVERIFY2(answerer.messages[0].startsWith("Не удалось сохранить «" + target + "»: "),
+             qPrintable(answerer.messages[0]));
+    QVERIFY(answerer.messages[0].size() >
+            QString("Не удалось сохранить «" + target + "»: ").size());
+    QCOMPARE(answerer.icons[0], QMessageBox::Warning);
+  }
+
+  void newtonIterationsOfOneStep() {
+    Run("1", false, "3");
+    QVERIFY(PressKey(3));
+    const NewtonTraceView* view = Additions().NewtonIterations();
+    const CopyableTableView* table = view->Table();
+    QCOMPARE(ModelOf(table).Headers(),
+             (QStringList{"Шаг", "t конца шага", "Итерация", "Y", "Z", "Изменение", "Остановка"}));
+    QCOMPARE(table->model()->rowCount(), 4);
+    RunInputs in;
+    in.N = 1;
+    in.toTolerance = false;
+    in.K = 3;
+    const NewtonTrace trace = TraceNewton(in);
+    for (int k = 0; k < 4; ++k) {
+      const NewtonIterate& it = trace.steps[0].iterates[k];
+      QCOMPARE(Cell(table, k, 0), QString("1"));
+      QCOMPARE(Cell(table, k, 1), QString("2"));
+      QCOMPARE(Cell(table, k, 2), QString::number(k));
+      QCOMPARE(Cell(table, k, 3), Number(it.Y));
+      QCOMPARE(Cell(table, k, 4), Number(it.Z));
+      QCOMPARE(Cell(table, k, 5), k == 0 ? QString() : Number(*it.change));
+    }
+    QVERIFY(Cell(table, 1, 3).startsWith("0,6153846"));
+    QCOMPARE(Cell(table, 3, 6), QString("K = 3 итераций"));
+    QVERIFY(!view->Note()->text().contains("первые"));
+  }
+
+  void newtonIterationsOfTheFirstTwentySteps() {
+    Run("100");
+    QVERIFY(PressKey(3));
+    const NewtonTraceView* view = Additions().NewtonIterations();
+    const CopyableTableView* table = view->Table();
+    QCOMPARE(table->model()->rowCount(), 40);  // each step: its start and one iteration
+    QCOMPARE(Cell(table, 39, 0), QString("20"));
+    QCOMPARE(Cell(table, 1, 6), QString("изменение ≤ Eps = 0,01"));
+    QCOMPARE(Cell(table, 0, 6), QString());
+    QVERIFY2(view->Note()->text().contains("Показаны первые 20 шагов из 100"),
+             qPrintable(view->Note()->text()));
+
+    Run("20", true, "50", "1e-300");
+    QTRY_VERIFY(Additions().NewtonIterations()->InputsText().contains("1E-300"));
+    bool limit = false;
+    for (int r = 0; r < table->model()->rowCount(); ++r)
+      limit = limit || Cell(table, r, 6) == "предел 100 итераций, изменение > Eps = 1E-300";
+    QVERIFY(limit);
+  }
+};
+
+QObject* NewViewsTest() { return new ViewsTest; }
+
+#include "ViewsTest.moc"
