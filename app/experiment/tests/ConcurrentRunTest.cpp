@@ -5,14 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdint>
-#include <cstring>
 #include <random>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "RecordingWindow.h"
+#include "SameBits.h"
 #include "experiment/ExperimentRun.h"
 
 namespace {
@@ -48,14 +47,6 @@ Outcome RunWith(const Inputs& in, int workerThreads, RunOptions options = {}) {
   }
   return o;
 }
-
-std::uint64_t Bits(double value) {
-  std::uint64_t bits;
-  std::memcpy(&bits, &value, sizeof bits);
-  return bits;
-}
-
-bool SameBits(double a, double b) { return Bits(a) == Bits(b); }
 
 void ExpectSameOutcome(const Outcome& sequential, const Outcome& concurrent) {
   EXPECT_EQ(concurrent.error, sequential.error);

@@ -8,6 +8,7 @@
 #include <random>
 #include <string>
 
+#include "SameBits.h"
 #include "experiment/CsvText.h"
 
 namespace {
@@ -53,7 +54,7 @@ TEST(CsvNumber, ReadsBackToTheSameDouble) {
     const std::string text = CsvNumber(value);
     double back = 0;
     std::from_chars(text.data(), text.data() + text.size(), back);
-    ASSERT_EQ(std::memcmp(&back, &value, sizeof value), 0) << text;
+    ASSERT_TRUE(SameBits(back, value)) << text;
   }
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "RecordingWindow.h"
+#include "SameBits.h"
 #include "experiment/ExperimentRun.h"
 #include "experiment/ResultsCsv.h"
 
@@ -35,13 +36,6 @@ RunResults RunWithSteps(const std::string& n) {
 // The values of a run's N-step pass, column by column as the file has them.
 std::vector<const TGridArray*> Columns(const RunResults& r) {
   return {&r.T, &r.YExpl, &r.ZExpl, &r.YExact, &r.ZExact, &r.YImpl, &r.ZImpl};
-}
-
-bool SameBits(double a, double b) {
-  std::uint64_t bitsA = 0, bitsB = 0;
-  std::memcpy(&bitsA, &a, sizeof a);
-  std::memcpy(&bitsB, &b, sizeof b);
-  return bitsA == bitsB;
 }
 
 // Sets the C locale of the process to one that writes a decimal comma, for as

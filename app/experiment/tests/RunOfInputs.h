@@ -1,9 +1,9 @@
 #pragma once
 
-#include <cstring>
 #include <string>
 
 #include "RecordingWindow.h"
+#include "SameBits.h"
 #include "experiment/ExperimentRun.h"
 
 // The texts of a run's inputs, comma as the decimal separator.
@@ -30,5 +30,3 @@ inline RecordedRun RunOf(const InputTexts& in, bool showsCurves = true) {
   run.results = RunExperiment(run.window, ",");
   return run;
 }
-
-inline bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
