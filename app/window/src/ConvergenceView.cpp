@@ -63,11 +63,11 @@ ConvergenceView::ConvergenceView(const LastRun& lastRun, QWidget* parent)
       save_(new QPushButton(QString::fromUtf8("Сохранить CSV…"), this)) {
   table_->setModel(model_);
 
-  auto* chart = new QChart;
+  // The view's own chart: one set in its place would leave this one behind.
+  QChart* chart = chart_->chart();
   chart->setTitle(QString::fromUtf8("Погрешность при t = 2 в зависимости от шага h"));
   chart->legend()->setAlignment(Qt::AlignRight);
   chart->setLocalizeNumbers(true);
-  chart_->setChart(chart);
   chart_->setRenderHint(QPainter::Antialiasing);
   chart_->setMinimumSize(480, 320);
   // The two methods' errors nearly coincide: the explicit one is drawn wide

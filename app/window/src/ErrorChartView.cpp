@@ -29,11 +29,11 @@ QLineSeries* AddCurve(QChart* chart, const char* name, QColor colour, Qt::PenSty
 
 ErrorChartView::ErrorChartView(const LastRun& lastRun, QWidget* parent)
     : RunView(lastRun, QString::fromUtf8("Погрешность"), parent), chart_(new QChartView(this)) {
-  auto* chart = new QChart;
+  // The view's own chart: one set in its place would leave this one behind.
+  QChart* chart = chart_->chart();
   chart->setTitle(QString::fromUtf8("Погрешность вдоль t: решение минус точное решение"));
   chart->legend()->setAlignment(Qt::AlignBottom);
   chart->setLocalizeNumbers(true);  // the axes with the locale's decimal separator
-  chart_->setChart(chart);
   chart_->setRenderHint(QPainter::Antialiasing);
   // The colours of Series1, Series2, Series5 and Series6 of the main window.
   curves_ = {AddCurve(chart, "Y явный − Y точное", QColor(255, 0, 0), Qt::SolidLine),
