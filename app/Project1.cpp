@@ -10,17 +10,19 @@
 #include <QStringList>
 #include <QTimer>
 #include <cerrno>
-#include <cstring>
 #include <functional>
 #include <iostream>
+#include <new>
 
 #include "experiment/ConvergenceStudy.h"
 #include "experiment/ExperimentRun.h"
 #include "experiment/InitialInputs.h"
 #include "experiment/NewtonTrace.h"
 #include "experiment/ResultsCsv.h"
+#include "numerics/FloatingPointFaults.h"
 #include "report/ReportWindow.h"
 #include "report/VisibleText.h"
+#include "window/FileSaving.h"
 #include "window/ResultsFile.h"
 #include "window/Unit1.h"
 #include "window/UserLocale.h"
@@ -85,9 +87,38 @@ void WriteCsv(const QString& file, const RunResults& results) {
   WriteResultsCsv(results, [](std::string_view piece) {
     return bool(std::cout.write(piece.data(), std::streamsize(piece.size())));
   });
-  if (!std::cout.flush())
-    throw std::runtime_error(std::string("cannot write the CSV") +
-                             (errno != 0 ? std::string(": ") + std::strerror(errno) : ""));
+  if (!std::cout.flush()) throw ReportWriteError(errno);
+}
+
+// Exit status of a report mode ended by a fault of the program itself.
+constexpr int kInternalErrorStatus = 70;
+
+// Prints what ended a report mode and returns the exit status. The user's
+// input, a fault of the numerics it led to, or output that cannot be written
+// are errors the user can mend (status 1); anything else is a fault of the
+// program, said as such.
+int Failure(const std::exception_ptr& failure) {
+  std::cout.flush();
+  try {
+    std::rethrow_exception(failure);
+  } catch (const InputError& e) {
+    PrintError(e.what());
+  } catch (const FloatingPointError& e) {
+    PrintError(e.what());
+  } catch (const ReportWriteError& e) {
+    PrintError(e.what());
+  } catch (const FileWriteError& e) {
+    PrintError(e.what());
+  } catch (const std::bad_alloc&) {
+    PrintError(kOutOfMemoryMessage);
+  } catch (const std::exception& e) {
+    PrintError(InternalErrorMessage(e.what()));
+    return kInternalErrorStatus;
+  } catch (...) {
+    PrintError(InternalErrorMessage("an exception of unknown type"));
+    return kInternalErrorStatus;
+  }
+  return 1;
 }
 
 int Report(const QCommandLineParser& parser) {
@@ -103,10 +134,8 @@ int Report(const QCommandLineParser& parser) {
   try {
     const RunResults results = RunExperiment(window, separator);
     if (parser.isSet("csv")) WriteCsv(parser.value("csv"), results);
-  } catch (const std::exception& e) {
-    std::cout.flush();
-    PrintError(e.what());
-    return 1;
+  } catch (...) {
+    return Failure(std::current_exception());
   }
   return 0;
 }
@@ -131,9 +160,8 @@ int PrintCsv(const QCommandLineParser& parser,
     errno = 0;
     std::cout << csv << std::flush;
     if (!std::cout) throw ReportWriteError(errno);
-  } catch (const std::exception& e) {
-    PrintError(e.what());
-    return 1;
+  } catch (...) {
+    return Failure(std::current_exception());
   }
   return 0;
 }
