@@ -1,5 +1,6 @@
 // The window offscreen: the time from a click on the build button to the
-// first message box, and the time to create and show the window.
+// first message box, the time to create and show the window, and the time
+// from F4 to the convergence study's table.
 
 #include <benchmark/benchmark.h>
 
@@ -11,7 +12,9 @@
 #include <QTimer>
 #include <QtTest/QTest>
 
+#include "window/ConvergenceView.h"
 #include "window/Unit1.h"
+#include "window/WindowAdditions.h"
 
 namespace {
 
@@ -68,6 +71,32 @@ void StartUpToShownWindow(benchmark::State& state) {
   }
 }
 BENCHMARK(StartUpToShownWindow)->Unit(benchmark::kMillisecond);
+
+// A run with N = the argument, then F4 on the window: the study runs under
+// its progress dialog until the table shows its levels.
+void ConvergenceStudyFromF4(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    TForm1 form;
+    form.show();
+    if (!QTest::qWaitForWindowExposed(&form)) state.SkipWithError("the window did not show");
+    form.Edit1->setText(QString::number(state.range(0)));
+    {
+      QElapsedTimer clock;
+      MessageBoxTimer boxes(clock);
+      form.Button1->click();
+    }
+    QCoreApplication::processEvents();
+    form.activateWindow();
+    if (!QTest::qWaitForWindowActive(&form)) state.SkipWithError("the window is not active");
+    state.ResumeTiming();
+    QTest::keyClick(form.windowHandle(), Qt::Key_F4);
+    if (form.Additions->Convergence() == nullptr ||
+        form.Additions->Convergence()->Study() == nullptr)
+      state.SkipWithError("no study");
+  }
+}
+BENCHMARK(ConvergenceStudyFromF4)->Arg(100)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
