@@ -1,10 +1,11 @@
 // One complete experiment run, both passes, through a window that does
-// nothing.
+// nothing; and a convergence study, eight runs or fewer.
 
 #include <benchmark/benchmark.h>
 
 #include <string>
 
+#include "experiment/ConvergenceStudy.h"
 #include "experiment/ExperimentRun.h"
 
 namespace {
@@ -89,6 +90,20 @@ BENCHMARK_CAPTURE(Run, tolerance_sequential, kTolerance, 0)->Apply(Sizes)->Apply
 BENCHMARK_CAPTURE(Run, tolerance_concurrent, kTolerance, 3)->Apply(Sizes)->Apply(ThresholdSizes);
 BENCHMARK_CAPTURE(Run, fixed_k50_sequential, kFixed50, 0)->Apply(Sizes);
 BENCHMARK_CAPTURE(Run, fixed_k50_concurrent, kFixed50, 3)->Apply(Sizes);
+
+// A study from N0 = the argument with the default inputs: eight levels from
+// 100, four from 100000.
+void Study(benchmark::State& state, bool toTolerance) {
+  RunInputs inputs;
+  inputs.N = static_cast<int>(state.range(0));
+  inputs.toTolerance = toTolerance;
+  inputs.K = 50;
+  inputs.Eps = 0.01;
+  for (auto _ : state) benchmark::DoNotOptimize(RunConvergenceStudy(inputs).levels.data());
+}
+
+BENCHMARK_CAPTURE(Study, tolerance, true)->Arg(100)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Study, fixed_k50, false)->Arg(100)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

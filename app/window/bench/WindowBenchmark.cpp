@@ -1,6 +1,7 @@
 // The window offscreen: the time from a click on the build button to the
 // first message box, the time to create and show the window, to open the
-// values table and scroll it through, and to save the run as CSV.
+// values table and scroll it through, to save the run as CSV, and the time
+// from F4 to the convergence study's table.
 
 #include <benchmark/benchmark.h>
 
@@ -16,6 +17,7 @@
 #include <QTimer>
 #include <QtTest/QTest>
 
+#include "window/ConvergenceView.h"
 #include "window/LastRun.h"
 #include "window/ResultsFile.h"
 #include "window/Unit1.h"
@@ -118,6 +120,32 @@ void SaveCsv(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * QFileInfo(path).size());
 }
 BENCHMARK(SaveCsv)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+// A run with N = the argument, then F4 on the window: the study runs under
+// its progress dialog until the table shows its levels.
+void ConvergenceStudyFromF4(benchmark::State& state) {
+  for ([[maybe_unused]] auto _ : state) {
+    state.PauseTiming();
+    TForm1 form;
+    form.show();
+    if (!QTest::qWaitForWindowExposed(&form)) state.SkipWithError("the window did not show");
+    form.Edit1->setText(QString::number(state.range(0)));
+    {
+      QElapsedTimer clock;
+      MessageBoxTimer boxes(clock);
+      form.Button1->click();
+    }
+    QCoreApplication::processEvents();
+    form.activateWindow();
+    if (!QTest::qWaitForWindowActive(&form)) state.SkipWithError("the window is not active");
+    state.ResumeTiming();
+    QTest::keyClick(form.windowHandle(), Qt::Key_F4);
+    if (form.Additions->Convergence() == nullptr ||
+        form.Additions->Convergence()->Study() == nullptr)
+      state.SkipWithError("no study");
+  }
+}
+BENCHMARK(ConvergenceStudyFromF4)->Arg(100)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -74,8 +74,8 @@ void NewtonUpdate(TVector2& X, double Yold, double Zold, double t, double h);
 // *stepIterations gets one count per step, the step from t_i to t_{i+1} at
 // index i; *totalIterations the sum of the counts of all steps. A count is the
 // number of Newton iterations the method performs in that step; where an
-// iterate repeats and the driver skips the rest (see the kernels), the skipped
-// iterations count as performed.
+// iterate repeats and the driver skips the iterations that could only repeat
+// it, the skipped ones count as performed.
 
 // K Newton iterations per step (none when K <= 0), starting each step from
 // the previous step's result; writes YImpl, ZImpl at 1..n. The bits are those
