@@ -4,11 +4,13 @@
 #include <array>
 #include <cmath>
 #include <exception>
+#include <functional>
+#include <future>
+#include <system_error>
 #include <thread>
 #include <utility>
 #include <vector>
 
-#include "MarchTasks.h"
 #include "experiment/SolutionErrors.h"
 #include "experiment/TextConversions.h"
 #include "numerics/FloatingPointFaults.h"
@@ -29,6 +31,20 @@ void ReadMode(const ExperimentWindow& window, const std::string& decimalSeparato
   } catch (...) {
     inputError = std::current_exception();
   }
+}
+
+// Performs task on a thread of its own when onWorker, or else, and also when
+// no thread can be had, on the calling thread when its future is first asked
+// for its result.
+std::future<void> Launch(bool onWorker, const std::function<void()>& task) {
+  if (onWorker) {
+    try {
+      return std::async(std::launch::async, task);
+    } catch (const std::system_error&) {
+      // no thread to be had: the calling thread performs it
+    }
+  }
+  return std::async(std::launch::deferred, task);
 }
 
 double Mean(long long total, int steps) {
@@ -169,38 +185,38 @@ RunResults RunExperiment(ExperimentWindow& window, const std::string& decimalSep
   // steps, goes to the first worker; the calling thread performs whatever has
   // no worker of its own, in the order of the waits below. Each thread has
   // its own floating-point flags, so each march keeps its own first fault;
-  // the waits raise them in the order of the marches.
+  // the waits raise them in the order of the marches: explicit N, the Eps or
+  // K read, implicit N, explicit 2N, implicit 2N.
   const int workers = options.workerThreads == RunOptions::kAutomaticWorkers
                           ? AutomaticWorkerThreads(N)
                           : options.workerThreads;
-  MarchTasks tasks(workers);
-  const int explicitFirst = tasks.Add(MarchTasks::kCallingThread, [&] {
-    if (shown)
-      MarchExplicitAndExact(N, h, options, first);
-    else
-      ExplicitStepsToEnd(N, h, first.explicitEnd[0], first.explicitEnd[1]);
-  });
-  int implicitFirst = -1, explicitSecond = -1, implicitSecond = -1;
+  // A march launched on a worker is joined when its future goes, before the
+  // storage it writes; every one is waited for before its results are read.
+  std::future<void> implicitSecond, implicitFirst, explicitSecond;
   if (!inputError) {
-    implicitSecond = tasks.Add(0, [&] {
+    implicitSecond = Launch(workers >= 1, [&] {
       MarchImplicitToEnd(N2, h2, mode, second.implicitEnd, second.K, second.totalIterations,
                          second.epsNotReached);
     });
-    implicitFirst = tasks.Add(1, [&] {
+    implicitFirst = Launch(workers >= 2, [&] {
       if (shown)
         MarchImplicit(N, h, mode, options, first);
       else
         MarchImplicitToEnd(N, h, mode, first.implicitEnd, first.K, first.totalIterations,
                            first.epsNotReached);
     });
-    explicitSecond = tasks.Add(
-        2, [&] { ExplicitStepsToEnd(N2, h2, second.explicitEnd[0], second.explicitEnd[1]); });
+    explicitSecond = Launch(workers >= 3, [&] {
+      ExplicitStepsToEnd(N2, h2, second.explicitEnd[0], second.explicitEnd[1]);
+    });
   }
-  tasks.Start();
 
-  tasks.Wait(explicitFirst);
+  // The calling thread's own march.
+  if (shown)
+    MarchExplicitAndExact(N, h, options, first);
+  else
+    ExplicitStepsToEnd(N, h, first.explicitEnd[0], first.explicitEnd[1]);
   if (inputError) std::rethrow_exception(inputError);
-  tasks.Wait(implicitFirst);
+  implicitFirst.get();
   window.SetText(EditField::Edit2, IntToStr(first.K));
 
   struct Curve {
@@ -221,8 +237,8 @@ RunResults RunExperiment(ExperimentWindow& window, const std::string& decimalSep
   for (std::size_t c = 0; c < curves.size(); ++c)
     if (drawn[c] && shown) window.AddPoints(curves[c].series, first.T, curves[c].values);
 
-  tasks.Wait(explicitSecond);
-  tasks.Wait(implicitSecond);
+  explicitSecond.get();
+  implicitSecond.get();
 
   window.ShowMessage(FloatToStr(first.explicitEnd[0], decimalSeparator));
   window.ShowMessage(FloatToStr(first.explicitEnd[1], decimalSeparator));
