@@ -51,23 +51,10 @@ double Mean(long long total, int steps) {
   return steps > 0 ? static_cast<double>(total) / steps : 0;
 }
 
-// The N-step pass: the curves on the chart, when the window shows them.
-struct FirstPass {
-  TGridArray T, YExpl, ZExpl, YExact, ZExact, YImpl, ZImpl;
-  std::vector<int> stepIterations;
-  TVector2 explicitEnd{};
-  TVector2 implicitEnd{};
-  int K = 0;  // as Edit2 shows it
-  long long totalIterations = 0;
-  bool epsNotReached = false;
-};
-
-// The 2N-step pass: its values at t = 2.
-struct SecondPass {
-  TVector2 explicitEnd{};
-  TVector2 implicitEnd{};
-  int K = 0;
-  long long totalIterations = 0;
+// What an implicit march counted, before it becomes a pass's NewtonIterations.
+struct MarchCounts {
+  int K = 0;  // the largest count of a step in tolerance mode, as Edit2 shows it
+  long long total = 0;
   bool epsNotReached = false;
 };
 
@@ -79,7 +66,7 @@ TGridArray Started(int n, double start) {
   return values;
 }
 
-void MarchExplicitAndExact(int N, double h, const RunOptions& options, FirstPass& p) {
+void MarchExplicitAndExact(int N, double h, const RunOptions& options, RunResults& p) {
   p.YExpl = Started(N, options.explicitStart[0]);
   p.ZExpl = Started(N, options.explicitStart[1]);
   p.YExact = Started(N, kInitialY);
@@ -88,29 +75,28 @@ void MarchExplicitAndExact(int N, double h, const RunOptions& options, FirstPass
   p.explicitEnd = {p.YExpl[N], p.ZExpl[N]};
 }
 
-void MarchImplicit(int N, double h, const RunInputs& mode, const RunOptions& options,
-                   FirstPass& p) {
+void MarchImplicit(int N, double h, const RunOptions& options, RunResults& p, MarchCounts& counts) {
+  const RunInputs& mode = p.inputs;
   p.YImpl = Started(N, options.implicitStart[0]);
   p.ZImpl = Started(N, options.implicitStart[1]);
   if (mode.toTolerance) {
-    ImplicitToTolerance(N, p.K, p.T, h, mode.Eps, p.YImpl, p.ZImpl, &p.epsNotReached,
+    ImplicitToTolerance(N, counts.K, p.T, h, mode.Eps, p.YImpl, p.ZImpl, &counts.epsNotReached,
                         &p.stepIterations);
   } else {
     ImplicitFixedCount(N, mode.K, p.T, h, p.YImpl, p.ZImpl, &p.stepIterations);
-    p.K = mode.K;
+    counts.K = mode.K;
   }
-  for (int count : p.stepIterations) p.totalIterations += count;
+  for (int count : p.stepIterations) counts.total += count;
   p.implicitEnd = {p.YImpl[N], p.ZImpl[N]};
 }
 
-// K becomes the largest count of any step, as Edit2 shows it.
-void MarchImplicitToEnd(int n, double h, const RunInputs& mode, TVector2& X, int& K,
-                        long long& totalIterations, bool& epsNotReached) {
+void MarchImplicitToEnd(int n, double h, const RunInputs& mode, TVector2& X, MarchCounts& counts) {
   if (mode.toTolerance) {
-    ImplicitToToleranceToEnd(n, K, h, mode.Eps, X[0], X[1], &epsNotReached, &totalIterations);
+    ImplicitToToleranceToEnd(n, counts.K, h, mode.Eps, X[0], X[1], &counts.epsNotReached,
+                             &counts.total);
   } else {
-    ImplicitFixedCountToEnd(n, mode.K, h, X[0], X[1], &totalIterations);
-    K = mode.K;
+    ImplicitFixedCountToEnd(n, mode.K, h, X[0], X[1], &counts.total);
+    counts.K = mode.K;
   }
 }
 
@@ -124,12 +110,11 @@ TVector2 ExactAtLastGridPoint(int N, double h) {
   return {Y[1], Z[1]};
 }
 
-NewtonIterations Iterations(const RunInputs& mode, int K, long long total, int steps,
-                            bool epsNotReached) {
+NewtonIterations Iterations(const RunInputs& mode, const MarchCounts& counts, int steps) {
   NewtonIterations iterations;
-  iterations.largest = mode.toTolerance ? K : std::max(mode.K, 0);
-  iterations.mean = Mean(total, steps);
-  iterations.epsNotReached = epsNotReached;
+  iterations.largest = mode.toTolerance ? counts.K : std::max(mode.K, 0);
+  iterations.mean = Mean(counts.total, steps);
+  iterations.epsNotReached = counts.epsNotReached;
   return iterations;
 }
 
@@ -153,18 +138,19 @@ int AutomaticWorkerThreads(int n) {
 
 RunResults RunExperiment(ExperimentWindow& window, const std::string& decimalSeparator,
                          const RunOptions& options) {
-  // First pass: N steps, drawn on the chart.
-  RunInputs mode;
+  // What the run computes, filled as it goes. First pass: N steps, drawn on
+  // the chart.
+  RunResults results;
+  RunInputs& mode = results.inputs;
   // N = 0 passes on to the step 1 / N, whose division by zero is the error
   // the user is shown for it.
   const int N = mode.N = ReadStepCount(window.Text(EditField::Edit1));
   const double h = ReadStepSize(N);
   const bool shown = window.ShowsCurves();
-  FirstPass first;
-  first.T.resize(shown ? std::size_t(N) + 1 : 0);
-  if (shown) FillGrid(N, first.T, h);
-  first.explicitEnd = options.explicitStart;
-  first.implicitEnd = options.implicitStart;
+  results.T.resize(shown ? std::size_t(N) + 1 : 0);
+  if (shown) FillGrid(N, results.T, h);
+  results.explicitEnd = options.explicitStart;
+  results.implicitEnd = options.implicitStart;
 
   for (int s = 0; s < kSeriesCount; ++s) window.ClearSeries(static_cast<Series>(s));
 
@@ -177,9 +163,11 @@ RunResults RunExperiment(ExperimentWindow& window, const std::string& decimalSep
   // Second pass: 2N steps, compared with the first at t = 2.
   const int N2 = 2 * N;
   const double h2 = StepSize(N2);
-  SecondPass second;
-  second.explicitEnd = options.explicitStartOfSecondPass;
-  second.implicitEnd = options.implicitStartOfSecondPass;
+  TVector2& explicitEnd2 = results.explicitEndOfSecondPass;
+  TVector2& implicitEnd2 = results.implicitEndOfSecondPass;
+  explicitEnd2 = options.explicitStartOfSecondPass;
+  implicitEnd2 = options.implicitStartOfSecondPass;
+  MarchCounts firstCounts, secondCounts;
 
   // The four marches are independent. The longest, the implicit one with 2N
   // steps, goes to the first worker; the calling thread performs whatever has
@@ -194,30 +182,27 @@ RunResults RunExperiment(ExperimentWindow& window, const std::string& decimalSep
   // storage it writes; every one is waited for before its results are read.
   std::future<void> implicitSecond, implicitFirst, explicitSecond;
   if (!inputError) {
-    implicitSecond = Launch(workers >= 1, [&] {
-      MarchImplicitToEnd(N2, h2, mode, second.implicitEnd, second.K, second.totalIterations,
-                         second.epsNotReached);
-    });
+    implicitSecond =
+        Launch(workers >= 1, [&] { MarchImplicitToEnd(N2, h2, mode, implicitEnd2, secondCounts); });
     implicitFirst = Launch(workers >= 2, [&] {
       if (shown)
-        MarchImplicit(N, h, mode, options, first);
+        MarchImplicit(N, h, options, results, firstCounts);
       else
-        MarchImplicitToEnd(N, h, mode, first.implicitEnd, first.K, first.totalIterations,
-                           first.epsNotReached);
+        MarchImplicitToEnd(N, h, mode, results.implicitEnd, firstCounts);
     });
-    explicitSecond = Launch(workers >= 3, [&] {
-      ExplicitStepsToEnd(N2, h2, second.explicitEnd[0], second.explicitEnd[1]);
-    });
+    explicitSecond =
+        Launch(workers >= 3, [&] { ExplicitStepsToEnd(N2, h2, explicitEnd2[0], explicitEnd2[1]); });
   }
 
   // The calling thread's own march.
   if (shown)
-    MarchExplicitAndExact(N, h, options, first);
+    MarchExplicitAndExact(N, h, options, results);
   else
-    ExplicitStepsToEnd(N, h, first.explicitEnd[0], first.explicitEnd[1]);
+    ExplicitStepsToEnd(N, h, results.explicitEnd[0], results.explicitEnd[1]);
   if (inputError) std::rethrow_exception(inputError);
   implicitFirst.get();
-  window.SetText(EditField::Edit2, IntToStr(first.K));
+  results.iterationCount = firstCounts.K;
+  window.SetText(EditField::Edit2, IntToStr(results.iterationCount));
 
   struct Curve {
     CheckBox box;
@@ -225,56 +210,38 @@ RunResults RunExperiment(ExperimentWindow& window, const std::string& decimalSep
     const TGridArray& values;
   };
   const std::array<Curve, kSeriesCount> curves{{
-      {CheckBox::CheckBox1, Series::Series1, first.YExpl},
-      {CheckBox::CheckBox2, Series::Series2, first.ZExpl},
-      {CheckBox::CheckBox3, Series::Series3, first.YExact},
-      {CheckBox::CheckBox4, Series::Series4, first.ZExact},
-      {CheckBox::CheckBox5, Series::Series5, first.YImpl},
-      {CheckBox::CheckBox6, Series::Series6, first.ZImpl},
+      {CheckBox::CheckBox1, Series::Series1, results.YExpl},
+      {CheckBox::CheckBox2, Series::Series2, results.ZExpl},
+      {CheckBox::CheckBox3, Series::Series3, results.YExact},
+      {CheckBox::CheckBox4, Series::Series4, results.ZExact},
+      {CheckBox::CheckBox5, Series::Series5, results.YImpl},
+      {CheckBox::CheckBox6, Series::Series6, results.ZImpl},
   }};
   std::array<bool, kSeriesCount> drawn{};
   for (std::size_t c = 0; c < curves.size(); ++c) drawn[c] = window.Checked(curves[c].box);
   for (std::size_t c = 0; c < curves.size(); ++c)
-    if (drawn[c] && shown) window.AddPoints(curves[c].series, first.T, curves[c].values);
+    if (drawn[c] && shown) window.AddPoints(curves[c].series, results.T, curves[c].values);
 
   explicitSecond.get();
   implicitSecond.get();
 
-  window.ShowMessage(FloatToStr(first.explicitEnd[0], decimalSeparator));
-  window.ShowMessage(FloatToStr(first.explicitEnd[1], decimalSeparator));
-  window.ShowMessage(FloatToStr(second.explicitEnd[0], decimalSeparator));
-  window.ShowMessage(FloatToStr(second.explicitEnd[1], decimalSeparator));
-  const double explicitEstimate = LargerDifference(first.explicitEnd, second.explicitEnd);
-  const double implicitEstimate = LargerDifference(first.implicitEnd, second.implicitEnd);
-  const double explicitError = RoundToSevenDecimals(explicitEstimate);
-  const double implicitError = RoundToSevenDecimals(implicitEstimate);
+  window.ShowMessage(FloatToStr(results.explicitEnd[0], decimalSeparator));
+  window.ShowMessage(FloatToStr(results.explicitEnd[1], decimalSeparator));
+  window.ShowMessage(FloatToStr(explicitEnd2[0], decimalSeparator));
+  window.ShowMessage(FloatToStr(explicitEnd2[1], decimalSeparator));
+  results.explicitEstimate = LargerDifference(results.explicitEnd, explicitEnd2);
+  results.implicitEstimate = LargerDifference(results.implicitEnd, implicitEnd2);
+  const double explicitError = RoundToSevenDecimals(results.explicitEstimate);
+  const double implicitError = RoundToSevenDecimals(results.implicitEstimate);
 
   window.SetCaption(CaptionLabel::Label2, "Е = " + FloatToStr(explicitError, decimalSeparator));
   window.SetCaption(CaptionLabel::Label3, "Е = " + FloatToStr(implicitError, decimalSeparator));
-  if (first.epsNotReached || second.epsNotReached)
+  if (firstCounts.epsNotReached || secondCounts.epsNotReached)
     window.ShowMessage(EpsNotReachedMessage(mode.Eps, decimalSeparator));
 
-  RunResults results;
-  results.inputs = mode;
   results.exactEnd =
-      shown ? TVector2{first.YExact[N], first.ZExact[N]} : ExactAtLastGridPoint(N, h);
-  results.T = std::move(first.T);
-  results.YExpl = std::move(first.YExpl);
-  results.ZExpl = std::move(first.ZExpl);
-  results.YExact = std::move(first.YExact);
-  results.ZExact = std::move(first.ZExact);
-  results.YImpl = std::move(first.YImpl);
-  results.ZImpl = std::move(first.ZImpl);
-  results.stepIterations = std::move(first.stepIterations);
-  results.explicitEnd = first.explicitEnd;
-  results.implicitEnd = first.implicitEnd;
-  results.iterationCount = first.K;
-  results.iterations = Iterations(mode, first.K, first.totalIterations, N, first.epsNotReached);
-  results.explicitEndOfSecondPass = second.explicitEnd;
-  results.implicitEndOfSecondPass = second.implicitEnd;
-  results.iterationsOfSecondPass =
-      Iterations(mode, second.K, second.totalIterations, N2, second.epsNotReached);
-  results.explicitEstimate = explicitEstimate;
-  results.implicitEstimate = implicitEstimate;
+      shown ? TVector2{results.YExact[N], results.ZExact[N]} : ExactAtLastGridPoint(N, h);
+  results.iterations = Iterations(mode, firstCounts, N);
+  results.iterationsOfSecondPass = Iterations(mode, secondCounts, N2);
   return results;
 }
