@@ -206,6 +206,9 @@ int main(int argc, char** argv) {
   QCommandLineParser parser;
   AddOptions(parser);
   if (!parser.parse(arguments)) return UsageError(parser.errorText());
+  if (!parser.positionalArguments().isEmpty())
+    return UsageError("unexpected argument '" + parser.positionalArguments().first() +
+                      "'; every input is given by an option, such as --n 100");
   if (parser.isSet("help")) {
     // The usage line names the program only while an application object
     // exists; a core one needs no display.

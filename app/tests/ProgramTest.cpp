@@ -208,6 +208,9 @@ class ProgramTest : public QObject {
     QTest::newRow("--n --newton") << QStringList{"--n", "--newton"} << 2
                                   << "error: --n is used only with --report, --convergence or "
                                      "--newton\n";
+    QTest::newRow("a stray argument")
+        << QStringList{"--report", "5"} << 2
+        << "error: unexpected argument '5'; every input is given by an option, such as --n 100\n";
     QTest::newRow("--csv without --report")
         << QStringList{"--csv", "-"} << 2 << "error: --csv is used only with --report\n";
     QTest::newRow("--csv with --newton") << QStringList{"--newton", "--csv", "-"} << 2
