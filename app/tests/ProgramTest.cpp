@@ -20,9 +20,11 @@ Result RunProgram(const QStringList& arguments, const QString& lang = "ru_RU.UTF
   QProcess process;
   if (!standardOutputFile.isEmpty()) process.setStandardOutputFile(standardOutputFile);
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  for (const char* name :
-       {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LC_ALL", "LC_NUMERIC", "LANGUAGE"})
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANGUAGE"})
     env.remove(name);
+  // LANG alone decides the locale: no LC_ variable of the caller's overrides it.
+  for (const QString& name : env.keys())
+    if (name.startsWith("LC_")) env.remove(name);
   env.insert("LANG", lang);
   if (!platform.isEmpty()) env.insert("QT_QPA_PLATFORM", platform);
   process.setProcessEnvironment(env);

@@ -42,6 +42,16 @@ inline std::array<QLineSeries*, 6> AllSeries(const TForm1& f) {
   return {f.Series1, f.Series2, f.Series3, f.Series4, f.Series5, f.Series6};
 }
 
+// The check boxes of the six curves, in the order of their series.
+inline std::array<QCheckBox*, 6> CurveBoxes(const TForm1& f) {
+  return {f.CheckBox1, f.CheckBox2, f.CheckBox3, f.CheckBox4, f.CheckBox5, f.CheckBox6};
+}
+
+// Checks only the box of series `shown` (0 to 5), without a run.
+inline void ShowOnlyCurve(const TForm1& f, int shown) {
+  for (int s = 0; s < 6; ++s) CurveBoxes(f)[s]->setChecked(s == shown);
+}
+
 inline std::array<qsizetype, 6> SeriesCounts(const TForm1& f) {
   std::array<qsizetype, 6> counts{};
   const auto series = AllSeries(f);
