@@ -61,33 +61,45 @@ ChartExport::PictureFormat ChartExport::FormatOf(const QString& path) {
              : PictureFormat::Png;
 }
 
-QImage ChartExport::Picture(qreal scale) const {
-  QChartView& view = *form_.Chart1;
-  const qreal ratio = view.devicePixelRatioF() * scale;
-  QImage image(view.viewport()->size() * ratio, QImage::Format_ARGB32_Premultiplied);
+QImage PaintedImage(const QWidget& widget, QSize size, qreal scale,
+                    const std::function<void(QPaintDevice&)>& paint) {
+  const qreal ratio = widget.devicePixelRatioF() * scale;
+  QImage image(size * ratio, QImage::Format_ARGB32_Premultiplied);
   image.setDevicePixelRatio(ratio);
   image.fill(Qt::white);
-  Render(view, image);
+  paint(image);
   return image;
 }
 
-void ChartExport::SavePicture(const QString& path) const {
-  if (FormatOf(path) == PictureFormat::Png) {
-    const QImage image = Picture(kPngScale);
+void SavePictureFile(const QString& path, const QWidget& widget, QSize size, qreal pngScale,
+                     const QString& title, const std::function<void(QPaintDevice&)>& paint) {
+  if (ChartExport::FormatOf(path) == ChartExport::PictureFormat::Png) {
+    const QImage image = PaintedImage(widget, size, pngScale, paint);
     SaveFile(path, [&image](QIODevice& file) { return image.save(&file, "PNG"); });
     return;
   }
-  QChartView& view = *form_.Chart1;
   SaveFile(path, [&](QIODevice& file) {
     QSvgGenerator svg;
     svg.setOutputDevice(&file);
-    svg.setSize(view.viewport()->size());
-    svg.setViewBox(QRect(QPoint(0, 0), view.viewport()->size()));
-    svg.setResolution(view.logicalDpiX());  // one SVG pixel to one pixel of the screen
-    svg.setTitle(view.chart()->title());
-    Render(view, svg);
+    svg.setSize(size);
+    svg.setViewBox(QRect(QPoint(0, 0), size));
+    svg.setResolution(widget.logicalDpiX());  // one SVG pixel to one pixel of the screen
+    svg.setTitle(title);
+    paint(svg);
     return true;  // a failed write shows when the file is committed
   });
+}
+
+QImage ChartExport::Picture(qreal scale) const {
+  QChartView& view = *form_.Chart1;
+  return PaintedImage(view, view.viewport()->size(), scale,
+                      [&view](QPaintDevice& device) { Render(view, device); });
+}
+
+void ChartExport::SavePicture(const QString& path) const {
+  QChartView& view = *form_.Chart1;
+  SavePictureFile(path, view, view.viewport()->size(), kPngScale, view.chart()->title(),
+                  [&view](QPaintDevice& device) { Render(view, device); });
 }
 
 void ChartExport::SaveData(const QString& path) const {

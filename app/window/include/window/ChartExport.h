@@ -2,13 +2,27 @@
 
 #include <QImage>
 #include <QObject>
+#include <QSize>
 #include <QString>
 #include <functional>
 
 class ChartMenu;
 class LastRun;
 class QAction;
+class QPaintDevice;
+class QWidget;
 class TForm1;
+
+// What `paint` draws on a picture of `size` logical pixels shown on `widget`'s
+// screen, as an image on white at `scale` times the screen's resolution.
+QImage PaintedImage(const QWidget& widget, QSize size, qreal scale,
+                    const std::function<void(QPaintDevice&)>& paint);
+// The same picture saved at `path` through SaveFile, in the format the name
+// gives (ChartExport::FormatOf): PaintedImage at `pngScale` as PNG, or SVG,
+// one SVG pixel to one pixel of the screen, titled `title`. Throws
+// FileWriteError when the file cannot be written.
+void SavePictureFile(const QString& path, const QWidget& widget, QSize size, qreal pngScale,
+                     const QString& title, const std::function<void(QPaintDevice&)>& paint);
 
 // The chart and its data taken out of the window: "Сохранить график…"
 // (Ctrl+S) as PNG at twice the on-screen resolution or as SVG, chosen by the
