@@ -128,7 +128,9 @@ int UsageError(const std::string& message) {
     // Qt's options are those of the application object that exists, and
     // Qt prints them only through process(). The window's kind of object
     // needs a platform, which the offscreen one gives without any display;
-    // nothing is shown.
+    // nothing is shown, and what the platform would note (a missing
+    // runtime folder, say) is no part of the help.
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     char platformOption[] = "-platform";
     char offscreen[] = "offscreen";
     char* qtArguments[] = {programPath, platformOption, offscreen, nullptr};
