@@ -80,14 +80,14 @@ build_all() {
   cmake --build "$1" --parallel "$jobs"
 }
 
-# Runs every test registered in a build folder, with the settings of a test
-# preset: offscreen, the output of a failure shown, finding no test a failure,
-# and a test that hangs (a message box nobody answers) failing after five
-# minutes. Further arguments go to ctest.
+# Runs every test registered in a build folder, with the test presets'
+# settings (ctest 3.25 cannot take a preset for another folder than the
+# preset's own): offscreen, the output of a failure shown, finding no test a
+# failure, and a test that hangs (a message box nobody answers) failing after
+# five minutes.
 run_suite() {
-  local preset=$1 build=$2
-  shift 2
-  ctest --preset "$preset" --test-dir "$build" --parallel "$jobs" "$@"
+  QT_QPA_PLATFORM=offscreen ctest --test-dir "$1" --output-on-failure --no-tests=error \
+    --timeout 300 --parallel "$jobs"
 }
 
 # The sanitizer build (the asan preset, in build-asan/) and its suite; the
@@ -100,5 +100,5 @@ sanitizer_build() {
 }
 
 sanitized_suite() {
-  run_suite asan build-asan
+  ctest --preset asan --parallel "$jobs"
 }

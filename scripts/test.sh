@@ -23,7 +23,7 @@ install_missing() {
 
 build=build
 suite_in_users_locale() {
-  LANG=$users_locale LC_ALL=$users_locale run_suite release "$build"
+  LANG=$users_locale LC_ALL=$users_locale run_suite "$build"
 }
 release_build() {
   configure_preset release "$build"
@@ -32,7 +32,7 @@ release_build() {
 
 run_stage install "missing packages and the $users_locale locale" install_missing
 run_stage build "$build/ (Release, warnings are errors)" release_build
-run_stage suite "the tests in $build/" run_suite release "$build"
+run_stage suite "the tests in $build/" run_suite "$build"
 run_stage "suite ${users_locale%%.*}" "the tests in $build/ under $users_locale" \
   suite_in_users_locale
 run_stage package "the Debian package from $build/, built and checked" \
