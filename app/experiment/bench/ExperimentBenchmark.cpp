@@ -99,7 +99,8 @@ void Study(benchmark::State& state, bool toTolerance) {
   inputs.toTolerance = toTolerance;
   inputs.K = 50;
   inputs.Eps = 0.01;
-  for ([[maybe_unused]] auto _ : state) benchmark::DoNotOptimize(RunConvergenceStudy(inputs).levels.data());
+  for ([[maybe_unused]] auto _ : state)
+    benchmark::DoNotOptimize(RunConvergenceStudy(inputs).levels.data());
 }
 
 BENCHMARK_CAPTURE(Study, tolerance, true)->Arg(100)->Arg(100000)->Unit(benchmark::kMillisecond);
