@@ -51,6 +51,17 @@ class ChartExplorerTest : public QObject {
                        .arg(expected.maxY, 0, 'g', 10)));
   }
 
+  // Zooms in, then returns by a double click; zooms in, then returns by
+  // "Исходный масштаб": each time to the automatic range, exactly.
+  void ReturnByDoubleClickAndMenu() {
+    ZoomIn();
+    QTest::mouseDClick(Viewport(), Qt::LeftButton, Qt::NoModifier, PlotPoint(*form, 0.5, 0.5));
+    QVERIFY(Ranges(*form) == automatic);
+    ZoomIn();
+    MenuAction(*form, "Исходный масштаб")->trigger();
+    QVERIFY(Ranges(*form) == automatic);
+  }
+
  private slots:
   void init() {
     form = ShownForm();
@@ -71,13 +82,8 @@ class ChartExplorerTest : public QObject {
   // Double click, "Исходный масштаб" and 0 on the focused chart each return
   // to the range of the run, exactly.
   void everyResetReturnsToTheRunsRange() {
-    ZoomIn();
-    QTest::mouseDClick(Viewport(), Qt::LeftButton, Qt::NoModifier, PlotPoint(*form, 0.5, 0.5));
-    QVERIFY(Ranges(*form) == automatic);
-
-    ZoomIn();
-    MenuAction(*form, "Исходный масштаб")->trigger();
-    QVERIFY(Ranges(*form) == automatic);
+    ReturnByDoubleClickAndMenu();
+    if (QTest::currentTestFailed()) return;
 
     ZoomIn();
     form->Chart1->setFocus();
@@ -116,12 +122,8 @@ class ChartExplorerTest : public QObject {
                               .arg(automatic.maxY)
                               .arg(tick)));
 
-      ZoomIn();
-      QTest::mouseDClick(Viewport(), Qt::LeftButton, Qt::NoModifier, PlotPoint(*form, 0.5, 0.5));
-      QVERIFY(Ranges(*form) == automatic);
-      ZoomIn();
-      MenuAction(*form, "Исходный масштаб")->trigger();
-      QVERIFY(Ranges(*form) == automatic);
+      ReturnByDoubleClickAndMenu();
+      if (QTest::currentTestFailed()) return;
     }
   }
 
