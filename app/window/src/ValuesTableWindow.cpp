@@ -29,8 +29,10 @@ ValuesTableWindow::ValuesTableWindow(const QWidget& mainWindow, const LastRun& l
   rows->setMinimumWidth(metrics.horizontalAdvance(QStringLiteral("0000000")) + 12);
   QHeaderView* columns = view_->horizontalHeader();
   columns->setSectionResizeMode(QHeaderView::Interactive);
+  // The widest number and a cell's margins: the seven columns fit a laptop's
+  // screen at 125 %.
   columns->setDefaultSectionSize(metrics.horizontalAdvance(QStringLiteral("-0,000000000000000")) +
-                                 16);
+                                 10);
 
   auto* copy = new QAction(this);
   copy->setShortcut(QKeySequence::Copy);
