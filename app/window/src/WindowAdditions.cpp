@@ -52,12 +52,6 @@ WindowAdditions::WindowAdditions(TForm1& form)
 // The windows go before the last run they show.
 WindowAdditions::~WindowAdditions() = default;
 
-std::vector<ViewWindow*> WindowAdditions::Windows() const {
-  std::vector<ViewWindow*> windows;
-  for (const auto& window : windows_) windows.push_back(window.get());
-  return windows;
-}
-
 bool WindowAdditions::eventFilter(QObject* watched, QEvent* event) {
   if (watched == &form_ && event->type() == QEvent::Close)
     for (const auto& window : windows_) window->close();

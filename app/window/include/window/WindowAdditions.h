@@ -63,8 +63,6 @@ class WindowAdditions : public QObject {
   ErrorChartView* Errors() const { return errors_; }
   ConvergenceView* Convergence() const { return convergence_; }
   NewtonTraceView* NewtonIterations() const { return newton_; }
-  // The views and the values table made so far, in the order they were made.
-  std::vector<ViewWindow*> Windows() const;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
