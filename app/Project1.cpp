@@ -29,6 +29,7 @@
 #include "report/VisibleText.h"
 #include "window/ChartExport.h"
 #include "window/FileSaving.h"
+#include "window/QtTranslation.h"
 #include "window/ResultsFile.h"
 #include "window/Unit1.h"
 #include "window/UserLocale.h"
@@ -315,6 +316,13 @@ int main(int argc, char** argv) {
   }
 
   QApplication app(argc, argv);
+  // Qt's own texts (file dialogs, edit menus, standard buttons, the reasons
+  // of file errors) in the window's language; --screenshot, a command-line
+  // mode, tells its errors in English as the report modes do.
+  if (!screenshot && InstallQtTranslation() == nullptr)
+    std::cerr << "warning: Qt's Russian texts cannot be loaded; is qt6-translations-l10n "
+                 "installed?"
+              << std::endl;
   // Qt reads the icon's SVG drawing through a plugin; without one the icon is
   // not null, only empty, which shows once it is drawn.
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/icon.svg")));

@@ -1,6 +1,7 @@
 #include "window/ChartExport.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
@@ -19,6 +20,7 @@
 #include "window/MessageBox.h"
 #include "window/ResultsFile.h"
 #include "window/Unit1.h"
+#include "window/ViewWindow.h"
 
 const QString ChartExport::kPngFilter = QStringLiteral("PNG (*.png)");
 const QString ChartExport::kSvgFilter = QStringLiteral("SVG (*.svg)");
@@ -45,12 +47,14 @@ void Render(QChartView& view, QPaintDevice& device) {
 
 ChartExport::ChartExport(TForm1& form, const LastRun& lastRun, ChartMenu& menu)
     : QObject(&form), form_(form), lastRun_(lastRun) {
-  menu.AddAction(QString::fromUtf8("Сохранить график…"), QKeySequence(Qt::CTRL | Qt::Key_S),
-                 [this] { AskAndSavePicture(); });
+  menu.AddAction(
+      QString::fromUtf8("Сохранить график…"), QKeySequence(Qt::CTRL | Qt::Key_S),
+      [this] { AskAndSavePicture(); }, ChartMenu::Reach::EveryWindow);
   menu.AddAction(QString::fromUtf8("Копировать график"),
                  QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), [this] { CopyPicture(); });
-  saveData_ = menu.AddAction(QString::fromUtf8("Сохранить данные…"),
-                             QKeySequence(Qt::CTRL | Qt::Key_E), [this] { AskAndSaveData(); });
+  saveData_ = menu.AddAction(
+      QString::fromUtf8("Сохранить данные…"), QKeySequence(Qt::CTRL | Qt::Key_E),
+      [this] { AskAndSaveData(); }, ChartMenu::Reach::EveryWindow);
   saveData_->setEnabled(false);
   connect(&lastRun, &LastRun::Changed, this, [this] { saveData_->setEnabled(true); });
 }
@@ -96,8 +100,9 @@ QImage ChartExport::Picture(qreal scale) const {
                       [&view](QPaintDevice& device) { Render(view, device); });
 }
 
-void ChartExport::SavePicture(const QString& path) const {
-  QChartView& view = *form_.Chart1;
+void ChartExport::SavePicture(const QString& path) const { SaveChartPicture(path, *form_.Chart1); }
+
+void ChartExport::SaveChartPicture(const QString& path, QChartView& view) {
   SavePictureFile(path, view, view.viewport()->size(), kPngScale, view.chart()->title(),
                   [&view](QPaintDevice& device) { Render(view, device); });
 }
@@ -139,9 +144,14 @@ QString ChartExport::AskFileName(const QString& title, const QStringList& filter
 }
 
 void ChartExport::AskAndSavePicture() {
+  // The chart of the window the item was chosen in: a view's own, or the
+  // main one.
+  const auto* window = qobject_cast<const ViewWindow*>(QApplication::activeWindow());
+  QChartView* chart = window != nullptr ? window->ExportableChart() : nullptr;
+  if (chart == nullptr) chart = form_.Chart1;
   const QString path = AskFileName(QString::fromUtf8("Сохранить график"), {kPngFilter, kSvgFilter},
                                    QStringLiteral("chart"));
-  if (!path.isEmpty()) Saving([&] { SavePicture(path); });
+  if (!path.isEmpty()) Saving([&] { SaveChartPicture(path, *chart); });
 }
 
 void ChartExport::AskAndSaveData() {

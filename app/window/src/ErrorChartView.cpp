@@ -29,8 +29,8 @@ QLineSeries* AddCurve(QChart* chart, const char* name, QColor colour, Qt::PenSty
 
 }  // namespace
 
-ErrorChartView::ErrorChartView(const LastRun& lastRun, QWidget* parent)
-    : RunView(lastRun, QString::fromUtf8("Погрешность"), parent), chart_(new QChartView(this)) {
+ErrorChartView::ErrorChartView(const LastRun& lastRun, const QWidget& mainWindow)
+    : RunView(lastRun, QString::fromUtf8("Погрешность"), mainWindow), chart_(new QChartView(this)) {
   // The view's own chart: one set in its place would leave this one behind.
   QChart* chart = chart_->chart();
   chart->setTitle(QString::fromUtf8("Погрешность вдоль t: решение минус точное решение"));

@@ -42,6 +42,9 @@ const TestClass kTestClasses[] = {
     {"InputFeedbackTest", NewInputFeedbackTest},
     {"WindowFitTest", NewWindowFitTest},
     {"ViewsTest", NewViewsTest},
+    {"ViewWindowsTest", NewViewWindowsTest},
+    {"KeyboardTest", NewKeyboardTest},
+    {"QtTranslationTest", NewQtTranslationTest},
 };
 
 const TestClass* FindTestClass(const char* name) {

@@ -9,6 +9,7 @@
 class ChartMenu;
 class LastRun;
 class QAction;
+class QChartView;
 class QPaintDevice;
 class QWidget;
 class TForm1;
@@ -29,7 +30,9 @@ void SavePictureFile(const QString& path, const QWidget& widget, QSize size, qre
 // file dialog's filter and the name's extension; "Копировать график"
 // (Ctrl+Shift+C) to the clipboard; "Сохранить данные…" (Ctrl+E) as CSV of the
 // last successful run (ResultsCsv), unavailable before one. A file that cannot
-// be written shows the reason in a message box.
+// be written shows the reason in a message box. Ctrl+S and Ctrl+E work in the
+// views too; Ctrl+S there saves the view's own chart (ExportableChart), or the
+// main one in a view without a chart.
 class ChartExport : public QObject {
   Q_OBJECT
 
@@ -43,6 +46,8 @@ class ChartExport : public QObject {
   QImage Picture(qreal scale) const;
   // These throw FileWriteError when the file cannot be written.
   void SavePicture(const QString& path) const;
+  // The same for any chart, a view's own included.
+  static void SaveChartPicture(const QString& path, QChartView& view);
   void SaveData(const QString& path) const;
   void CopyPicture() const;
 
