@@ -23,11 +23,15 @@ QAction* ChartMenu::AddAction(const QString& text, const QKeySequence& shortcut,
                               std::function<void()> trigger) {
   auto* action = new QAction(text, &form_);
   action->setShortcut(shortcut);
-  action->setShortcutContext(Qt::WindowShortcut);
   connect(action, &QAction::triggered, this, [trigger = std::move(trigger)] { trigger(); });
+  Add(action);
+  return action;
+}
+
+void ChartMenu::Add(QAction* action) {
+  action->setShortcutContext(Qt::WindowShortcut);
   form_.addAction(action);  // the shortcut works while the menu is closed
   menu_->addAction(action);
-  return action;
 }
 
 void ChartMenu::AddSeparator() { menu_->addSeparator(); }

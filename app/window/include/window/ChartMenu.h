@@ -21,6 +21,8 @@ class ChartMenu : public QObject {
 
   QAction* AddAction(const QString& text, const QKeySequence& shortcut,
                      std::function<void()> trigger);
+  // An action made elsewhere, its shortcut working in the window too.
+  void Add(QAction* action);
   void AddSeparator();
   QMenu* Menu() const { return menu_; }
 
