@@ -3,6 +3,7 @@
 // clipboard, the CSV file and the values table; files that cannot be written.
 
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QSvgRenderer>
 #include <QTableView>
@@ -242,6 +243,13 @@ class ChartExportTest : public QObject {
     QCOMPARE(picture.SaveAction()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
     QCOMPARE(picture.CopyAction()->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
     QVERIFY(picture.SaveAction()->isEnabled() && picture.CopyAction()->isEnabled());
+    // A right click on the chart opens it.
+    QWidget* viewport = picture.View().viewport();
+    const QPoint at = viewport->rect().center();
+    QContextMenuEvent click(QContextMenuEvent::Mouse, at, viewport->mapToGlobal(at));
+    QApplication::sendEvent(viewport, &click);
+    QTRY_VERIFY(menu->isVisible());
+    menu->close();
   }
 
   // The titles, the inputs and the picture's legend are the picture's only:
