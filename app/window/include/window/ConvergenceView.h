@@ -5,10 +5,10 @@
 #include "experiment/ConvergenceStudy.h"
 #include "window/RunView.h"
 
+class ConvergenceChart;
 class CopyableTableView;
 class QChartView;
 class QLabel;
-class QLineSeries;
 class QPushButton;
 class QSplitter;
 class TextTableModel;
@@ -45,6 +45,7 @@ class ConvergenceView : public RunView {
 
   TextTableModel* model_;
   CopyableTableView* table_;
+  ConvergenceChart* convergence_;
   QChartView* chart_;
   QLabel* status_;
   QPushButton* save_;

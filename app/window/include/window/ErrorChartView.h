@@ -4,12 +4,12 @@
 
 #include "window/RunView.h"
 
+class ErrorChart;
 class QChartView;
 class QLineSeries;
 
 // "Погрешность" (F3): the signed errors of the last run's N-step pass along
-// t, Y - Y exact and Z - Z exact for each method, in the colours of the main
-// window's curves, with the zero line between them.
+// t (ErrorChart).
 class ErrorChartView : public RunView {
   Q_OBJECT
 
@@ -18,15 +18,14 @@ class ErrorChartView : public RunView {
 
   QChartView* Chart() const { return chart_; }
   // Explicit Y, explicit Z, implicit Y, implicit Z.
-  const std::array<QLineSeries*, 4>& Curves() const { return curves_; }
-  QLineSeries* ZeroLine() const { return zero_; }
+  const std::array<QLineSeries*, 4>& Curves() const;
+  QLineSeries* ZeroLine() const;
 
  protected:
   void ShowRun(const RunResults& results) override;
   void ShowNoRun() override;
 
  private:
+  ErrorChart* errors_;
   QChartView* chart_;
-  std::array<QLineSeries*, 4> curves_{};
-  QLineSeries* zero_;
 };
