@@ -199,7 +199,8 @@ class ProgramTest : public QObject {
     QTest::newRow("unknown option with a line feed")
         << QStringList{"--report", "--bo\ngus"} << "error: Unknown option 'bo\\ngus'.\n";
     const QString twoModes =
-        "error: --report, --convergence, --newton and --screenshot exclude each other\n";
+        "error: --report, --convergence, --newton, --lab-report and --screenshot exclude each "
+        "other\n";
     QTest::newRow("--report --screenshot")
         << QStringList{"--report", "--screenshot", "window.png"} << twoModes;
     QTest::newRow("--screenshot --convergence")
@@ -208,10 +209,10 @@ class ProgramTest : public QObject {
         << QStringList{"--newton", "--screenshot", "window.svg"} << twoModes;
     QTest::newRow("--screenshot --n")
         << QStringList{"--screenshot", "window.png", "--n", "5"}
-        << "error: --n is used only with --report, --convergence or --newton\n";
+        << "error: --n is used only with --report, --convergence, --newton or --lab-report\n";
     QTest::newRow("--fixed --screenshot")
         << QStringList{"--fixed", "--screenshot", "window.png"}
-        << "error: --fixed is used only with --report, --convergence or --newton\n";
+        << "error: --fixed is used only with --report, --convergence, --newton or --lab-report\n";
     QTest::newRow("--screenshot --csv") << QStringList{"--screenshot", "window.png", "--csv", "-"}
                                         << "error: --csv is used only with --report\n";
     QTest::newRow("--csv ''") << QStringList{"--report", "--csv", ""}
@@ -305,12 +306,12 @@ class ProgramTest : public QObject {
     QTest::addColumn<QString>("error");
     QTest::newRow("--eps --report")
         << QStringList{"--eps", "--report"} << 2
-        << "error: --eps is used only with --report, --convergence or --newton\n";
+        << "error: --eps is used only with --report, --convergence, --newton or --lab-report\n";
     QTest::newRow("--n -v") << QStringList{"--n", "-v"} << 2
-                            << "error: --n is used only with --report, --convergence or --newton\n";
+                            << "error: --n is used only with --report, --convergence, --newton or --lab-report\n";
     QTest::newRow("--n --newton") << QStringList{"--n", "--newton"} << 2
-                                  << "error: --n is used only with --report, --convergence or "
-                                     "--newton\n";
+                                  << "error: --n is used only with --report, --convergence, "
+                                     "--newton or --lab-report\n";
     QTest::newRow("a stray argument")
         << QStringList{"--report", "5"} << 2
         << "error: unexpected argument '5'; every input is given by an option, such as --n 100\n";
@@ -418,8 +419,8 @@ class ProgramTest : public QObject {
         << QStringList{"--newton", "--fixed", "--k", "1\x1B[2J"} << 1
         << "error: '1\\e[2J' is not a valid integer value\n";
     QTest::newRow("two modes") << QStringList{"--convergence", "--newton"} << 2
-                               << "error: --report, --convergence, --newton and --screenshot "
-                                  "exclude each other\n";
+                               << "error: --report, --convergence, --newton, --lab-report and "
+                                  "--screenshot exclude each other\n";
   }
 
   void errorsOfTheCsvModes() {

@@ -16,8 +16,9 @@ namespace {
 
 enum Heading { kProblem, kInputs, kResults, kSolutions, kErrors, kConvergence, kNewton };
 
-LabReportSection Section(Heading heading, std::vector<LabReportBlock> blocks) {
-  return {kLabReportHeadings[heading], std::move(blocks)};
+LabReportSection Section(Heading heading, std::vector<LabReportBlock> blocks,
+                         bool startsPage = false) {
+  return {kLabReportHeadings[heading], std::move(blocks), startsPage};
 }
 
 LabReportParagraph Text(std::string text) { return {std::move(text)}; }
@@ -47,7 +48,7 @@ LabReportSection Inputs(const RunInputs& inputs, const std::string& date, const 
   return Section(kInputs, {Text(DescribeInputs(inputs, sep) + "."),
                            Text("Шаг h = 1 / N = " + FloatToStr(StepSize(inputs.N), sep) +
                                 ", сетка t = 1, 1 + h, …, 2. " + mode),
-                           Text("Дата: " + date + ".")});
+                           Text("Дата: " + date)});
 }
 
 LabReportSection Results(const RunResults& results, const std::string& sep) {
@@ -91,8 +92,10 @@ LabReport MakeLabReport(const RunResults& results, const ConvergenceStudy& study
   report.sections.push_back(Inputs(results.inputs, date, sep));
   report.sections.push_back(Results(results, sep));
   report.sections.push_back(Section(
-      kSolutions, {LabReportFigure{LabReportChart::Solutions,
-                                   "Решения Y и Z явным, неявным методом и точное; " + inputs}}));
+      kSolutions,
+      {LabReportFigure{LabReportChart::Solutions,
+                       "Решения Y и Z явным, неявным методом и точное; " + inputs}},
+      true));
   report.sections.push_back(Section(
       kErrors, {Text("Погрешность в каждой точке сетки с N шагами: решение минус точное "
                      "решение, для Y и Z каждого метода."),
@@ -103,11 +106,14 @@ LabReport MakeLabReport(const RunResults& results, const ConvergenceStudy& study
             ", 2N0, 4N0, … шагами: оценка погрешности и истинная погрешность при t = 2 "
             "(большее из |Y − y(2)| и |Z − z(2)|) на каждом уровне. " +
             ConvergenceNote(study)),
-       ConvergenceTable(study, sep),
+       Text("Явный метод:"), ConvergenceTable(study, Method::Explicit, sep),
+       Text("Неявный метод:"), ConvergenceTable(study, Method::Implicit, sep),
        LabReportFigure{LabReportChart::Convergence,
-                       "Погрешность при t = 2 в зависимости от шага h, оси логарифмические"}}));
-  report.sections.push_back(
-      Section(kNewton, {Text(NewtonTraceNote(trace, kLabReportNewtonSteps)),
-                        NewtonTraceTable(trace, sep, kLabReportNewtonSteps)}));
+                       "Погрешность при t = 2 в зависимости от шага h, оси логарифмические"}},
+      true));
+  report.sections.push_back(Section(kNewton,
+                                    {Text(NewtonTraceNote(trace, kLabReportNewtonSteps)),
+                                     NewtonTraceTable(trace, sep, kLabReportNewtonSteps)},
+                                    true));
   return report;
 }

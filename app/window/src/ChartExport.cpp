@@ -109,9 +109,9 @@ void ChartExport::SaveData(const QString& path) const {
 
 void ChartExport::CopyPicture() const { QGuiApplication::clipboard()->setImage(Picture(1)); }
 
-QString ChartExport::AskFileName(const QString& title, const QStringList& filters,
-                                 const QString& name) {
-  QFileDialog dialog(&form_, title, folder_);
+QString ChartExport::AskFileName(QWidget* parent, const QString& title,
+                                 const QStringList& filters, const QString& name) {
+  QFileDialog dialog(parent, title, folder_);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setNameFilters(filters);
   // The suffix may still change below, so the question whether to replace a
@@ -130,7 +130,7 @@ QString ChartExport::AskFileName(const QString& title, const QStringList& filter
     QMessageBox question(
         QMessageBox::Question, QCoreApplication::applicationName(),
         QString::fromUtf8("Файл «%1» уже есть. Заменить его?").arg(QDir::toNativeSeparators(path)),
-        QMessageBox::Yes | QMessageBox::No, &form_);
+        QMessageBox::Yes | QMessageBox::No, parent);
     question.setTextFormat(Qt::PlainText);
     question.setDefaultButton(QMessageBox::No);
     if (question.exec() != QMessageBox::Yes) return {};
@@ -139,7 +139,7 @@ QString ChartExport::AskFileName(const QString& title, const QStringList& filter
 }
 
 void ChartExport::AskAndSavePicture() {
-  const QString path = AskFileName(QString::fromUtf8("Сохранить график"), {kPngFilter, kSvgFilter},
+  const QString path = AskFileName(&form_, QString::fromUtf8("Сохранить график"), {kPngFilter, kSvgFilter},
                                    QStringLiteral("chart"));
   if (!path.isEmpty()) Saving([&] { SavePicture(path); });
 }
@@ -147,7 +147,7 @@ void ChartExport::AskAndSavePicture() {
 void ChartExport::AskAndSaveData() {
   const auto results = lastRun_.Results();
   if (!results) return;
-  const QString path = AskFileName(QString::fromUtf8("Сохранить данные"), {kCsvFilter},
+  const QString path = AskFileName(&form_, QString::fromUtf8("Сохранить данные"), {kCsvFilter},
                                    QString("euler-N%1").arg(results->inputs.N));
   if (!path.isEmpty()) Saving([&] { SaveData(path); });
 }

@@ -19,18 +19,7 @@
 #include "window/CopyableTableView.h"
 #include "window/MessageBox.h"
 #include "window/TextTableModel.h"
-
-namespace {
-
-class WaitCursor {
- public:
-  WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-  WaitCursor(const WaitCursor&) = delete;
-  WaitCursor& operator=(const WaitCursor&) = delete;
-};
-
-}  // namespace
+#include "window/WaitCursor.h"
 
 ConvergenceView::ConvergenceView(const LastRun& lastRun, QWidget* parent)
     : RunView(lastRun, QString::fromUtf8("Сходимость"), parent),

@@ -23,6 +23,7 @@
 #include "window/FormExperimentWindow.h"
 #include "window/MessageBox.h"
 #include "window/UserLocale.h"
+#include "window/WaitCursor.h"
 #include "window/WindowAdditions.h"
 
 namespace {
@@ -73,13 +74,6 @@ QLineSeries* MakeSeries(QChart* chart, const CurveDescription& curve) {
   return series;
 }
 
-class ScopedWaitCursor {
- public:
-  ScopedWaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~ScopedWaitCursor() { QApplication::restoreOverrideCursor(); }
-  ScopedWaitCursor(const ScopedWaitCursor&) = delete;
-  ScopedWaitCursor& operator=(const ScopedWaitCursor&) = delete;
-};
 
 }  // namespace
 
@@ -159,7 +153,7 @@ void TForm1::Button1Click() {
   QString error;
   std::optional<EditField> rejected;
   {
-    ScopedWaitCursor wait;
+    const WaitCursor wait;
     FormExperimentWindow window(*this);
     try {
       Additions->RunSucceeded(RunExperiment(window, LocaleDecimalSeparator()));

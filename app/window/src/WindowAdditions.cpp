@@ -11,6 +11,7 @@
 #include "window/CurveTooltip.h"
 #include "window/ErrorChartView.h"
 #include "window/InputFeedback.h"
+#include "window/LabReportMenu.h"
 #include "window/LastRun.h"
 #include "window/NewtonTraceView.h"
 #include "window/ResultsView.h"
@@ -37,13 +38,18 @@ WindowAdditions::WindowAdditions(TForm1& form)
                        [this] { ShowValuesTable(); });
   table->setEnabled(false);
   connect(lastRun_, &LastRun::Changed, table, [table] { table->setEnabled(true); });
+  menu_->AddSeparator();
+  labReport_ = new LabReportMenu(form, *lastRun_, *menu_, *export_);
   inputFeedback_ = new InputFeedback(form);
   fit_ = new WindowFit(form);
 }
 
 template <class View>
 void WindowAdditions::Open(View*& view) {
-  if (view == nullptr) view = new View(*lastRun_, &form_);
+  if (view == nullptr) {
+    view = new View(*lastRun_, &form_);
+    labReport_->AddTo(*view);
+  }
   view->OpenWithLastRun();
 }
 
@@ -52,7 +58,10 @@ void WindowAdditions::RunSucceeded(RunResults results) { lastRun_->Keep(std::mov
 void WindowAdditions::InputRejected(EditField field) { inputFeedback_->FocusRejected(field); }
 
 ValuesTableWindow& WindowAdditions::ShowValuesTable() {
-  if (valuesTable_ == nullptr) valuesTable_ = new ValuesTableWindow(&form_, *lastRun_);
+  if (valuesTable_ == nullptr) {
+    valuesTable_ = new ValuesTableWindow(&form_, *lastRun_);
+    labReport_->AddTo(*valuesTable_);
+  }
   valuesTable_->show();
   valuesTable_->raise();
   valuesTable_->activateWindow();

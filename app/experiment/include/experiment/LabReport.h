@@ -39,6 +39,10 @@ using LabReportBlock =
 struct LabReportSection {
   std::string heading;
   std::vector<LabReportBlock> blocks;
+  // Begins a page in print: the two charts along t share one, the study and
+  // the Newton steps have one each, so that no chart or table is parted from
+  // its heading.
+  bool startsPage = false;
 };
 
 struct LabReport {

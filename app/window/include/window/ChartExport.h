@@ -51,11 +51,15 @@ class ChartExport : public QObject {
   static const QString kSvgFilter;
   static const QString kCsvFilter;
 
+  // Asks for a file name in a dialog over `parent`, offering `name` and
+  // `filters` of one suffix each ("PNG (*.png)" gives png), in the folder the
+  // last file went to; a name without one of those suffixes gets the chosen
+  // filter's; an existing file is replaced only when the user says so. Empty
+  // when the user cancels.
+  QString AskFileName(QWidget* parent, const QString& title, const QStringList& filters,
+                      const QString& name);
+
  private:
-  // Asks for a file name, offering `name` and `filters` of one suffix each
-  // ("PNG (*.png)" gives png); a name without one of those suffixes gets the
-  // chosen filter's.
-  QString AskFileName(const QString& title, const QStringList& filters, const QString& name);
   void AskAndSavePicture();
   void AskAndSaveData();
   // Performs `save`, showing a failure in a message box.

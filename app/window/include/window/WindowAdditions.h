@@ -13,6 +13,7 @@ class ConvergenceView;
 class CurveTooltip;
 class ErrorChartView;
 class InputFeedback;
+class LabReportMenu;
 class LastRun;
 class NewtonTraceView;
 class ResultsView;
@@ -24,7 +25,8 @@ class WindowFit;
 // chart's context menu, and the views reached from it and from their keys
 // ("Результаты…" F2, "Погрешность…" F3, "Сходимость…" F4, "Итерации Ньютона…"
 // F5, each made when it is first opened); exploring the chart, its look and its
-// export; the window's fit to the screen and the keyboard's feedback.
+// export; the lab report; the window's fit to the screen and the keyboard's
+// feedback.
 class WindowAdditions : public QObject {
   Q_OBJECT
 
@@ -43,6 +45,7 @@ class WindowAdditions : public QObject {
   CurveTooltip& Tooltip() const { return *tooltip_; }
   ChartAppearance& Appearance() const { return *appearance_; }
   ChartExport& Export() const { return *export_; }
+  LabReportMenu& LabReport() const { return *labReport_; }
   WindowFit& Fit() const { return *fit_; }
   // Opens the values table, made on first use; it stays until the window goes.
   ValuesTableWindow& ShowValuesTable();
@@ -68,6 +71,7 @@ class WindowAdditions : public QObject {
   CurveTooltip* tooltip_;
   ChartAppearance* appearance_;
   ChartExport* export_;
+  LabReportMenu* labReport_;
   InputFeedback* inputFeedback_;
   WindowFit* fit_;
   ValuesTableWindow* valuesTable_ = nullptr;
