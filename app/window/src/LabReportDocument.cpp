@@ -24,6 +24,7 @@
 #include <QtCharts/QLineSeries>
 #include <array>
 #include <cstddef>
+#include <stdexcept>
 
 #include "experiment/ConvergenceStudy.h"
 #include "experiment/Curves.h"
@@ -462,13 +463,19 @@ void LabReportDocument::Save(const QString& path) const {
     SaveFile(path, [&html](QIODevice& file) { return file.write(html) == html.size(); });
     return;
   }
-  SaveFile(path, [this](QIODevice& file) {
-    QPdfWriter pdf(&file);
-    pdf.setPageLayout(LabReportPageLayout());
-    pdf.setTitle(Text(report_.title));
-    pdf.setCreator(QCoreApplication::applicationName());
-    return Paint(pdf);  // a failed write shows when the file is committed
-  });
+  // The PDF writer ignores a write that stops short, as one does on a full
+  // disk: the document is made in memory and written in one piece.
+  QBuffer pdf;
+  pdf.open(QIODevice::WriteOnly);
+  {
+    QPdfWriter writer(&pdf);
+    writer.setPageLayout(LabReportPageLayout());
+    writer.setTitle(Text(report_.title));
+    writer.setCreator(QCoreApplication::applicationName());
+    if (!Paint(writer)) throw std::logic_error("the PDF writer cannot be painted on");
+  }
+  const QByteArray& bytes = pdf.data();
+  SaveFile(path, [&bytes](QIODevice& file) { return file.write(bytes) == bytes.size(); });
 }
 
 #include "LabReportDocument.moc"

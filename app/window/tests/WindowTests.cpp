@@ -42,6 +42,7 @@ const TestClass kTestClasses[] = {
     {"InputFeedbackTest", NewInputFeedbackTest},
     {"WindowFitTest", NewWindowFitTest},
     {"ViewsTest", NewViewsTest},
+    {"LabReportTest", NewLabReportTest},
 };
 
 const TestClass* FindTestClass(const char* name) {
