@@ -454,13 +454,28 @@ QByteArray LabReportDocument::Html() const {
   return html.toUtf8();
 }
 
+namespace {
+
+// Writes all of `bytes`; what a write leaves, as one does at the end of a
+// disk, is written again, so that the write that fails says why.
+bool WriteWhole(QIODevice& file, const QByteArray& bytes) {
+  for (qint64 written = 0; written < bytes.size();) {
+    const qint64 now = file.write(bytes.constData() + written, bytes.size() - written);
+    if (now <= 0) return false;
+    written += now;
+  }
+  return true;
+}
+
+}  // namespace
+
 void LabReportDocument::Save(const QString& path) const {
   const std::optional<LabReportFormat> format = LabReportFormatOf(path);
   if (!format)
     throw FileWriteError(path, QString("a lab report's name ends in %1").arg(kLabReportEndings));
   if (*format == LabReportFormat::Html) {
     const QByteArray html = Html();
-    SaveFile(path, [&html](QIODevice& file) { return file.write(html) == html.size(); });
+    SaveFile(path, [&html](QIODevice& file) { return WriteWhole(file, html); });
     return;
   }
   // The PDF writer ignores a write that stops short, as one does on a full
@@ -475,7 +490,7 @@ void LabReportDocument::Save(const QString& path) const {
     if (!Paint(writer)) throw std::logic_error("the PDF writer cannot be painted on");
   }
   const QByteArray& bytes = pdf.data();
-  SaveFile(path, [&bytes](QIODevice& file) { return file.write(bytes) == bytes.size(); });
+  SaveFile(path, [&bytes](QIODevice& file) { return WriteWhole(file, bytes); });
 }
 
 #include "LabReportDocument.moc"

@@ -11,7 +11,9 @@
 #include <QStandardPaths>
 #include <QSvgRenderer>
 #include <QtTest/QtTest>
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 
 #include "WindowTestSupport.h"
 #include "WindowTests.h"
@@ -260,7 +262,8 @@ class LabReportTest : public QObject {
       Report().Save(path);
       QFAIL("no error");
     } catch (const FileWriteError& e) {
-      QVERIFY2(QString::fromUtf8(e.what()).startsWith("cannot write " + path + ": "), e.what());
+      QCOMPARE(QString::fromUtf8(e.what()),
+               "cannot write " + path + ": " + QString::fromLocal8Bit(std::strerror(EFBIG)));
     }
     QCOMPARE(Contents(path), earlier);
     QCOMPARE(FolderEntries(), QStringList{name});
