@@ -266,8 +266,8 @@ int WriteLabReport(const QCommandLineParser& parser, char* programPath) {
   const std::optional<QString> file = FileName(typed);
   if (!file) return UsageError(NotAFileNameMessage("--lab-report", typed));
   if (!LabReportFormatOf(*file))
-    return UsageError("--lab-report takes a file name ending in " +
-                      std::string(kLabReportEndings) + ", not '" + typed + "'");
+    return UsageError("--lab-report takes a file name ending in " + std::string(kLabReportEndings) +
+                      ", not '" + typed + "'");
   const std::string separator = LocaleDecimalSeparator();
   try {
     std::ostringstream lines;  // report mode's; the lab report says the same in its own words

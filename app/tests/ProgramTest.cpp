@@ -345,8 +345,9 @@ class ProgramTest : public QObject {
     QTest::newRow("--eps --report")
         << QStringList{"--eps", "--report"} << 2
         << "error: --eps is used only with --report, --convergence, --newton or --lab-report\n";
-    QTest::newRow("--n -v") << QStringList{"--n", "-v"} << 2
-                            << "error: --n is used only with --report, --convergence, --newton or --lab-report\n";
+    QTest::newRow("--n -v")
+        << QStringList{"--n", "-v"} << 2
+        << "error: --n is used only with --report, --convergence, --newton or --lab-report\n";
     QTest::newRow("--n --newton") << QStringList{"--n", "--newton"} << 2
                                   << "error: --n is used only with --report, --convergence, "
                                      "--newton or --lab-report\n";
@@ -586,10 +587,10 @@ class ProgramTest : public QObject {
     QCOMPARE(Entries(folder), QStringList{name});
     const QString text = LabReportText(path);
     for (const char* part :
-         {"Задача", "Исходные данные", "Результаты", "Графики решений", "Погрешность",
-          "Сходимость", "Итерации Ньютона", "N = 100, окончание по условию, Eps = 0,01",
-          "0,667392062399073", "0,222166887141359", "0,667028773378216", "0,222194431119395",
-          "Е = 0,0003633", "Е = 0,0003593", "Уровней: 8 (N0 = 100"})
+         {"Задача", "Исходные данные", "Результаты", "Графики решений", "Погрешность", "Сходимость",
+          "Итерации Ньютона", "N = 100, окончание по условию, Eps = 0,01", "0,667392062399073",
+          "0,222166887141359", "0,667028773378216", "0,222194431119395", "Е = 0,0003633",
+          "Е = 0,0003593", "Уровней: 8 (N0 = 100"})
       QVERIFY2(text.contains(QString::fromUtf8(part)),
                qPrintable(QString("no «%1» in %2").arg(QString::fromUtf8(part), name)));
   }
@@ -634,9 +635,9 @@ class ProgramTest : public QObject {
     QTest::addColumn<QString>("error");
     QTest::newRow("N abc") << QStringList{"--n", "abc"}
                            << "error: 'abc' is not a valid integer value\n";
-    QTest::newRow("N zero") << QStringList{"--n", "0"} << "error: Floating point division by zero\n";
-    QTest::newRow("Eps zero") << QStringList{"--eps", "0"}
-                              << "error: Eps must be greater than 0\n";
+    QTest::newRow("N zero") << QStringList{"--n", "0"}
+                            << "error: Floating point division by zero\n";
+    QTest::newRow("Eps zero") << QStringList{"--eps", "0"} << "error: Eps must be greater than 0\n";
     QTest::newRow("K abc") << QStringList{"--fixed", "--k", "abc"}
                            << "error: 'abc' is not a valid integer value\n";
   }
@@ -695,7 +696,7 @@ class ProgramTest : public QObject {
     const QString path = folder.filePath(name);
     QCOMPARE(RunProgram({"--lab-report", path, "--n", "4"}).exitCode, 0);
     const QByteArray earlier = Contents(path);
-    QVERIFY(earlier.size() > 16 * 1024);
+    QVERIFY(earlier.size() > qsizetype{16} * 1024);
     // The limit in blocks of 512 bytes; ignored SIGXFSZ stays ignored in the
     // program, whose write then fails instead.
     const QString script = "trap '' XFSZ; ulimit -f 16; exec \"$0\" --lab-report \"$1\"";

@@ -91,11 +91,11 @@ LabReport MakeLabReport(const RunResults& results, const ConvergenceStudy& study
   report.sections.push_back(Problem(sep));
   report.sections.push_back(Inputs(results.inputs, date, sep));
   report.sections.push_back(Results(results, sep));
-  report.sections.push_back(Section(
-      kSolutions,
-      {LabReportFigure{LabReportChart::Solutions,
-                       "Решения Y и Z явным, неявным методом и точное; " + inputs}},
-      true));
+  report.sections.push_back(
+      Section(kSolutions,
+              {LabReportFigure{LabReportChart::Solutions,
+                               "Решения Y и Z явным, неявным методом и точное; " + inputs}},
+              true));
   report.sections.push_back(Section(
       kErrors, {Text("Погрешность в каждой точке сетки с N шагами: решение минус точное "
                      "решение, для Y и Z каждого метода."),
@@ -106,8 +106,8 @@ LabReport MakeLabReport(const RunResults& results, const ConvergenceStudy& study
             ", 2N0, 4N0, … шагами: оценка погрешности и истинная погрешность при t = 2 "
             "(большее из |Y − y(2)| и |Z − z(2)|) на каждом уровне. " +
             ConvergenceNote(study)),
-       Text("Явный метод:"), ConvergenceTable(study, Method::Explicit, sep),
-       Text("Неявный метод:"), ConvergenceTable(study, Method::Implicit, sep),
+       Text("Явный метод:"), ConvergenceTable(study, Method::Explicit, sep), Text("Неявный метод:"),
+       ConvergenceTable(study, Method::Implicit, sep),
        LabReportFigure{LabReportChart::Convergence,
                        "Погрешность при t = 2 в зависимости от шага h, оси логарифмические"}},
       true));

@@ -109,8 +109,8 @@ void ChartExport::SaveData(const QString& path) const {
 
 void ChartExport::CopyPicture() const { QGuiApplication::clipboard()->setImage(Picture(1)); }
 
-QString ChartExport::AskFileName(QWidget* parent, const QString& title,
-                                 const QStringList& filters, const QString& name) {
+QString ChartExport::AskFileName(QWidget* parent, const QString& title, const QStringList& filters,
+                                 const QString& name) {
   QFileDialog dialog(parent, title, folder_);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setNameFilters(filters);
@@ -139,8 +139,8 @@ QString ChartExport::AskFileName(QWidget* parent, const QString& title,
 }
 
 void ChartExport::AskAndSavePicture() {
-  const QString path = AskFileName(&form_, QString::fromUtf8("Сохранить график"), {kPngFilter, kSvgFilter},
-                                   QStringLiteral("chart"));
+  const QString path = AskFileName(&form_, QString::fromUtf8("Сохранить график"),
+                                   {kPngFilter, kSvgFilter}, QStringLiteral("chart"));
   if (!path.isEmpty()) Saving([&] { SavePicture(path); });
 }
 

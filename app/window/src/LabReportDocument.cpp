@@ -95,8 +95,7 @@ QString SectionHeading(const LabReport& report, std::size_t section) {
 std::optional<LabReportFormat> LabReportFormatOf(const QString& path) {
   const QString suffix = QFileInfo(path).suffix();
   if (suffix.compare(QLatin1String("pdf"), Qt::CaseInsensitive) == 0) return LabReportFormat::Pdf;
-  if (suffix.compare(QLatin1String("html"), Qt::CaseInsensitive) == 0)
-    return LabReportFormat::Html;
+  if (suffix.compare(QLatin1String("html"), Qt::CaseInsensitive) == 0) return LabReportFormat::Html;
   return std::nullopt;
 }
 
@@ -126,8 +125,8 @@ LabReportDocument::LabReportDocument(const TForm1& form, const RunResults& resul
     : charts_(std::make_unique<Charts>()) {
   const std::string separator = LocaleDecimalSeparator();
   const ConvergenceStudy study = RunConvergenceStudy(results.inputs);
-  report_ = MakeLabReport(results, study, TraceNewton(results.inputs), date.toStdString(),
-                          separator);
+  report_ =
+      MakeLabReport(results, study, TraceNewton(results.inputs), date.toStdString(), separator);
 
   // The main chart in the window's look, with the run's curves of the boxes
   // checked, fitted as a run fits it.
@@ -222,8 +221,8 @@ QTextBlockFormat CellFormat(const TextTable& table, int column, const std::strin
 }
 
 // Writes the text into a cell, which is as high as its text even when empty.
-void FillCell(QTextTableCell cell, const QTextBlockFormat& block, const QTextCharFormat& text,
-              const QString& content) {
+void FillCell(const QTextTableCell& cell, const QTextBlockFormat& block,
+              const QTextCharFormat& text, const QString& content) {
   QTextCursor in = cell.firstCursorPosition();
   in.setBlockFormat(block);
   in.setBlockCharFormat(text);

@@ -74,7 +74,6 @@ QLineSeries* MakeSeries(QChart* chart, const CurveDescription& curve) {
   return series;
 }
 
-
 }  // namespace
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent) {

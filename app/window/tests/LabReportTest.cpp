@@ -255,7 +255,7 @@ class LabReportTest : public QObject {
     const QString path = folder->filePath(name);
     Report().Save(path);
     const QByteArray earlier = Contents(path);
-    QVERIFY(earlier.size() > 8 * 1024);
+    QVERIFY(earlier.size() > qsizetype{8} * 1024);
     RunWithSteps(*form, "100");
     try {
       const FileSizeLimit full(rlim_t{8} * 1024);
