@@ -22,6 +22,7 @@
 #include <QtCharts/QChart>
 #include <QtCharts/QChartView>
 #include <QtCharts/QLineSeries>
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <stdexcept>
@@ -84,6 +85,12 @@ QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
 // A heading's lines as one cell shows them.
 QString CellText(const std::string& utf8) {
   return Text(utf8).replace(QLatin1Char('\n'), QChar::LineSeparator);
+}
+
+// A number, or a word that heads a column of numbers, is never broken over
+// lines (at its decimal separator, say); a text of words in such a column is.
+bool KeptWhole(const TextTable& table, int column, const std::string& text) {
+  return table.IsNumberColumn(column) && text.find(' ') == std::string::npos;
 }
 
 QString SectionHeading(const LabReport& report, std::size_t section) {
@@ -211,12 +218,11 @@ QTextBlockFormat BlockFormat(qreal above, qreal below, Qt::Alignment alignment =
   return format;
 }
 
-// A cell of a number column is aligned to the right, and a number in it, or
-// a word of its heading, is never broken (at its decimal separator, say).
+// A cell of a number column is aligned to the right.
 QTextBlockFormat CellFormat(const TextTable& table, int column, const std::string& text) {
-  const bool number = table.IsNumberColumn(column);
-  QTextBlockFormat format = BlockFormat(0, 0, number ? Qt::AlignRight : Qt::AlignLeft);
-  format.setNonBreakableLines(number && text.find(' ') == std::string::npos);
+  QTextBlockFormat format =
+      BlockFormat(0, 0, table.IsNumberColumn(column) ? Qt::AlignRight : Qt::AlignLeft);
+  format.setNonBreakableLines(KeptWhole(table, column, text));
   return format;
 }
 
@@ -396,7 +402,8 @@ h2 { font-size: 1.2em; margin-top: 1.6em; }
 table { border-collapse: collapse; margin: 0.5em 0 1em; font-size: 0.85em; }
 th, td { border: 1px solid #8c8c8c; padding: 0.15em 0.45em; vertical-align: top; }
 th { background: #ebebeb; text-align: left; }
-.number { text-align: right; white-space: nowrap; }
+.number { text-align: right; }
+.whole { white-space: nowrap; }
 .formulas { margin: 0.4em 2.5em; font-style: italic; }
 figure { margin: 1em 0; text-align: center; }
 figure svg { width: 100%; height: auto; }
@@ -426,9 +433,12 @@ QByteArray LabReportDocument::Html() const {
         add(QString("<p class=\"formulas\">%1</p>\n").arg(lines.join("<br>")));
       } else if (const auto* table = std::get_if<TextTable>(&block)) {
         const auto cell = [table](const char* tag, int column, const std::string& text) {
+          QStringList classes;
+          if (table->IsNumberColumn(column)) classes << "number";
+          if (KeptWhole(*table, column, text)) classes << "whole";
           return QString("<%1%2>%3</%1>")
               .arg(QLatin1String(tag),
-                   table->IsNumberColumn(column) ? QString(" class=\"number\"") : QString(),
+                   classes.isEmpty() ? QString() : " class=\"" + classes.join(' ') + "\"",
                    Escaped(text).replace(QLatin1Char('\n'), QLatin1String("<br>")));
         };
         add("<table>\n<thead><tr>");
