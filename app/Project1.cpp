@@ -1,6 +1,7 @@
 // The program: the main window, or without any display one run printed to
 // standard output (--report), a convergence study or the Newton iterations of
-// the first steps as CSV (--convergence, --newton).
+// the first steps as CSV (--convergence, --newton), or the lab report of one
+// run written to a file (--lab-report).
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -17,6 +18,7 @@
 #include <functional>
 #include <iostream>
 #include <optional>
+#include <sstream>
 #include <string>
 
 #include "experiment/ConvergenceStudy.h"
@@ -29,6 +31,7 @@
 #include "report/VisibleText.h"
 #include "window/ChartExport.h"
 #include "window/FileSaving.h"
+#include "window/LabReportDocument.h"
 #include "window/QtTranslation.h"
 #include "window/ResultsFile.h"
 #include "window/Unit1.h"
@@ -54,6 +57,10 @@ void AddOptions(QCommandLineParser& parser) {
       {"newton",
        "Print the Newton iterates of the first 20 implicit steps as CSV: step, iteration "
        "(0 is the starting iterate), Y, Z and the change."},
+      {"lab-report",
+       "Perform one run with all curves and write its lab report to FILE: PDF (A4) for a "
+       "name ending in .pdf, HTML for one ending in .html.",
+       "FILE"},
       {"n", "Report modes: the number of steps N (default 100).", "TEXT"},
       {"k", "Report modes: the fixed Newton iteration count K (default 50).", "TEXT"},
       {"eps", "Report modes: the tolerance Eps (default 0,01 in the locale's notation).", "TEXT"},
@@ -70,7 +77,7 @@ void AddOptions(QCommandLineParser& parser) {
 // The inputs of the report modes; the window has fields for them.
 const QStringList kReportInputOptions{"n", "k", "eps", "fixed"};
 // What the program can do besides showing the window for the user, one at a time.
-const QStringList kModes{"report", "convergence", "newton", "screenshot"};
+const QStringList kModes{"report", "convergence", "newton", "lab-report", "screenshot"};
 
 // The command line is parsed from a copy in which each byte of argv is one
 // Latin-1 character. The option names are ASCII and every byte of a UTF-8
@@ -106,6 +113,35 @@ int UsageError(const std::string& message) {
   return kUsageErrorStatus;
 }
 
+// The window's kind of application object, for what needs one without a
+// display: the offscreen platform gives it, and nothing is shown. What the
+// platform would note (a missing runtime folder, say) is no part of the
+// program's output; Qt's critical messages still are.
+class OffscreenApplication {
+ public:
+  explicit OffscreenApplication(char* programPath)
+      : arguments_{programPath, platformOption_, offscreen_, nullptr},
+        application_(QuietPlatform(count_), arguments_) {}
+
+ private:
+  // Installs the filter of Qt's messages before the application object
+  // exists, and hands on its argument count.
+  static int& QuietPlatform(int& count) {
+    static const QtMessageHandler standard = qInstallMessageHandler(nullptr);
+    qInstallMessageHandler(
+        [](QtMsgType type, const QMessageLogContext& context, const QString& message) {
+          if (type == QtCriticalMsg || type == QtFatalMsg) standard(type, context, message);
+        });
+    return count;
+  }
+
+  char platformOption_[10] = "-platform";
+  char offscreen_[10] = "offscreen";
+  char* arguments_[4];
+  int count_ = 3;
+  QApplication application_;
+};
+
 // Qt prints the help and the version itself, then ends the process with
 // std::exit, which runs the functions registered with atexit before it
 // flushes standard output. The one registered here flushes it first, so that
@@ -127,16 +163,8 @@ int UsageError(const std::string& message) {
   }
   if (parser.isSet("help-all")) {
     // Qt's options are those of the application object that exists, and
-    // Qt prints them only through process(). The window's kind of object
-    // needs a platform, which the offscreen one gives without any display;
-    // nothing is shown, and what the platform would note (a missing
-    // runtime folder, say) is no part of the help.
-    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
-    char platformOption[] = "-platform";
-    char offscreen[] = "offscreen";
-    char* qtArguments[] = {programPath, platformOption, offscreen, nullptr};
-    int count = 3;
-    const QApplication named(count, qtArguments);
+    // Qt prints them only through process().
+    const OffscreenApplication named(programPath);
     parser.process(QStringList{QString::fromLocal8Bit(programPath), "--help-all"});
   }
   parser.showVersion();
@@ -231,6 +259,35 @@ int PrintCsv(const QCommandLineParser& parser,
   return 0;
 }
 
+// Performs the run the report modes' inputs give, as report mode does, and
+// writes its lab report; a name of another ending is a mistake of the command
+// line, found before the run.
+int WriteLabReport(const QCommandLineParser& parser, char* programPath) {
+  const std::string typed = TypedBytes(parser.value("lab-report"));
+  const std::optional<QString> file = FileName(typed);
+  if (!file) return UsageError(NotAFileNameMessage("--lab-report", typed));
+  if (!LabReportFormatOf(*file))
+    return UsageError("--lab-report takes a file name ending in " + std::string(kLabReportEndings) +
+                      ", not '" + typed + "'");
+  const std::string separator = LocaleDecimalSeparator();
+  try {
+    std::ostringstream lines;  // report mode's; the lab report says the same in its own words
+    ReportWindow window(
+        InputText(parser, "n", kInitialStepCount), InputText(parser, "k", kInitialIterationCount),
+        InputText(parser, "eps", InitialTolerance(separator)), !parser.isSet("fixed"), lines);
+    window.SetShowsCurves(true);  // the charts need the run's arrays
+    const RunResults results = RunExperiment(window, separator);
+    // The charts need the window's kind of application, and the form, never
+    // shown, gives the main chart its look.
+    const OffscreenApplication application(programPath);
+    const TForm1 form;
+    LabReportDocument(form, results, LabReportDate()).Save(*file);
+  } catch (...) {
+    return Failure(std::current_exception());
+  }
+  return 0;
+}
+
 int Convergence(const QCommandLineParser& parser) {
   return PrintCsv(parser,
                   [](const RunInputs& in) { return ConvergenceCsv(RunConvergenceStudy(in)); });
@@ -295,15 +352,17 @@ int main(int argc, char** argv) {
   int modes = 0;
   for (const QString& mode : kModes) modes += parser.isSet(mode) ? 1 : 0;
   if (modes > 1)
-    return UsageError("--report, --convergence, --newton and --screenshot exclude each other");
+    return UsageError(
+        "--report, --convergence, --newton, --lab-report and --screenshot exclude each other");
   if (parser.isSet("report")) return Report(parser);
   if (parser.isSet("csv")) return UsageError("--csv is used only with --report");
   if (parser.isSet("convergence")) return Convergence(parser);
   if (parser.isSet("newton")) return Newton(parser);
+  if (parser.isSet("lab-report")) return WriteLabReport(parser, argv[0]);
   for (const QString& option : kReportInputOptions)
     if (parser.isSet(option))
       return UsageError("--" + option.toStdString() +
-                        " is used only with --report, --convergence or --newton");
+                        " is used only with --report, --convergence, --newton or --lab-report");
   std::optional<QString> screenshot;
   if (parser.isSet("screenshot")) {
     const std::string typed = TypedBytes(parser.value("screenshot"));

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "experiment/RunMessages.h"
 #include "experiment/SolutionErrors.h"
 #include "experiment/TextConversions.h"
 #include "numerics/FloatingPointFaults.h"
@@ -225,17 +226,13 @@ RunResults RunExperiment(ExperimentWindow& window, const std::string& decimalSep
   explicitSecond.get();
   implicitSecond.get();
 
-  window.ShowMessage(FloatToStr(results.explicitEnd[0], decimalSeparator));
-  window.ShowMessage(FloatToStr(results.explicitEnd[1], decimalSeparator));
-  window.ShowMessage(FloatToStr(explicitEnd2[0], decimalSeparator));
-  window.ShowMessage(FloatToStr(explicitEnd2[1], decimalSeparator));
+  for (const std::string& message : EndValueMessages(results, decimalSeparator))
+    window.ShowMessage(message);
   results.explicitEstimate = LargerDifference(results.explicitEnd, explicitEnd2);
   results.implicitEstimate = LargerDifference(results.implicitEnd, implicitEnd2);
-  const double explicitError = RoundToSevenDecimals(results.explicitEstimate);
-  const double implicitError = RoundToSevenDecimals(results.implicitEstimate);
 
-  window.SetCaption(CaptionLabel::Label2, "Е = " + FloatToStr(explicitError, decimalSeparator));
-  window.SetCaption(CaptionLabel::Label3, "Е = " + FloatToStr(implicitError, decimalSeparator));
+  window.SetCaption(CaptionLabel::Label2, ErrorCaption(results.explicitEstimate, decimalSeparator));
+  window.SetCaption(CaptionLabel::Label3, ErrorCaption(results.implicitEstimate, decimalSeparator));
   if (firstCounts.epsNotReached || secondCounts.epsNotReached)
     window.ShowMessage(EpsNotReachedMessage(mode.Eps, decimalSeparator));
 

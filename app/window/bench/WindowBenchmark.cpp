@@ -1,7 +1,8 @@
 // The window offscreen: the time from a click on the build button to the
 // first message box, the time to create and show the window, to open the
-// values table and scroll it through, to save the run as CSV, and the time
-// from F4 to the convergence study's table.
+// values table and scroll it through, to save the run as CSV, the time
+// from F4 to the convergence study's table, and the time to make and write
+// the lab report.
 
 #include <benchmark/benchmark.h>
 
@@ -18,6 +19,7 @@
 #include <QtTest/QTest>
 
 #include "window/ConvergenceView.h"
+#include "window/LabReportMenu.h"
 #include "window/LastRun.h"
 #include "window/ResultsFile.h"
 #include "window/Unit1.h"
@@ -146,6 +148,25 @@ void ConvergenceStudyFromF4(benchmark::State& state) {
   }
 }
 BENCHMARK(ConvergenceStudyFromF4)->Arg(100)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// After a run with N = the argument: the lab report made (the convergence
+// study and the Newton trace of the run's inputs, the three charts) and
+// written to a file of the name's format, as "Отчёт…" does.
+void LabReportSaved(benchmark::State& state, const char* name) {
+  RunWindow window(int(state.range(0)));
+  QTemporaryDir folder;
+  const QString path = folder.filePath(QString::fromLatin1(name));
+  for ([[maybe_unused]] auto _ : state) window.form.Additions->LabReport().Save(path);
+  state.counters["bytes"] = double(QFileInfo(path).size());
+}
+BENCHMARK_CAPTURE(LabReportSaved, pdf, "report.pdf")
+    ->Arg(100)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LabReportSaved, html, "report.html")
+    ->Arg(100)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -83,12 +83,15 @@ void ChartExport::SaveData(const QString& path) const {
   if (results) SaveResultsCsv(path, *results);
 }
 
+ChartCaptions MainChartCaptions(const QString& inputs) {
+  return {QStringLiteral("t"), QStringLiteral("Y, Z"), inputs};
+}
+
 ChartCaptions ChartExport::Captions() const {
   const auto results = lastRun_.Results();
-  return {QStringLiteral("t"), QStringLiteral("Y, Z"),
-          results
-              ? QString::fromStdString(DescribeInputs(results->inputs, LocaleDecimalSeparator()))
-              : QString()};
+  return MainChartCaptions(
+      results ? QString::fromStdString(DescribeInputs(results->inputs, LocaleDecimalSeparator()))
+              : QString());
 }
 
 ChartPicture& ChartExport::ActivePicture() const {

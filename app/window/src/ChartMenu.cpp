@@ -18,7 +18,7 @@ ChartMenu::ChartMenu(TForm1& form) : QObject(&form), form_(form), menu_(new QMen
   chart->setToolTip(
       QString::fromUtf8("Правый щелчок или клавиша меню — результаты (F2), погрешность (F3), "
                         "сходимость (F4), итерации Ньютона (F5), масштаб, сохранение графика "
-                        "и данных"));
+                        "и данных, отчёт (Ctrl+R)"));
   // Sees the question whether the focused control keeps a key before the
   // shortcuts do, in every window.
   qApp->installEventFilter(this);
@@ -42,7 +42,10 @@ void ChartMenu::Add(QAction* action, Reach reach) {
 
 void ChartMenu::AddSeparator() { menu_->addSeparator(); }
 
-void ChartMenu::ShareWith(QWidget& window) const { window.addActions(everyWindow_); }
+void ChartMenu::ShareWith(QWidget& window) const {
+  window.addActions(everyWindow_);
+  window.setContextMenuPolicy(Qt::ActionsContextMenu);
+}
 
 bool ChartMenu::eventFilter(QObject* watched, QEvent* event) {
   // A control that accepts this event keeps the key from the shortcuts.

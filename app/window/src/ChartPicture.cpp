@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QPainter>
+#include <QScreen>
 #include <QtCharts/QAbstractAxis>
 #include <QtCharts/QChart>
 #include <QtCharts/QChartView>
@@ -101,7 +102,7 @@ class PictureLegend {
   void Paint(QPainter& painter, const QRectF& room, const QRectF& plotArea) const {
     if (entries_.empty()) return;
     painter.save();
-    painter.setFont(font_);
+    painter.setFont(FontOn(*painter.device()));
     if (vertical_) {
       qreal y = plotArea.center().y() - qreal(entries_.size()) * line_ / 2;
       for (const LegendEntry& e : entries_) {
@@ -113,7 +114,10 @@ class PictureLegend {
       for (const auto& [first, last] : rows_) {
         qreal width = 0;
         for (std::size_t i = first; i < last; ++i) width += EntryWidth(entries_[i]) + 2 * gap_;
-        qreal x = plotArea.center().x() - (width - 2 * gap_) / 2;
+        // Centred on the plot area as far as the strip lets it be.
+        const qreal rowWidth = width - 2 * gap_;
+        qreal x = std::max(room.left() + gap_, std::min(plotArea.center().x() - rowWidth / 2,
+                                                        room.right() - gap_ - rowWidth));
         for (std::size_t i = first; i < last; ++i) {
           PaintEntry(painter, entries_[i], QPointF(x, y + line_ / 2));
           x += EntryWidth(entries_[i]) + 2 * gap_;
@@ -125,6 +129,18 @@ class PictureLegend {
   }
 
  private:
+  // The font on `device` at the size it has on the screen, where it was
+  // measured: the painter of a device of another resolution (a PDF, a
+  // printer) is scaled from the screen's pixels already, and a size in points
+  // would grow with the resolution once more.
+  QFont FontOn(const QPaintDevice& device) const {
+    QFont font = font_;
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (font.pointSizeF() > 0 && screen != nullptr && device.logicalDpiY() > 0)
+      font.setPointSizeF(font.pointSizeF() * screen->logicalDotsPerInchY() / device.logicalDpiY());
+    return font;
+  }
+
   qreal EntryWidth(const LegendEntry& e) const {
     return piece_ + gap_ + metrics_.horizontalAdvance(e.label);
   }
@@ -263,6 +279,14 @@ class PictureLook {
 };
 
 }  // namespace
+
+ChartCaptions CaptionsOfTitledAxes(const QChart& chart, const QString& inputs) {
+  const auto titleOf = [&chart](Qt::Orientation orientation) {
+    const QList<QAbstractAxis*> axes = chart.axes(orientation);
+    return axes.isEmpty() ? QString() : axes.first()->titleText();
+  };
+  return {titleOf(Qt::Horizontal), titleOf(Qt::Vertical), inputs};
+}
 
 void PaintAnnotatedChart(QChart& chart, const ChartCaptions& captions, QSizeF size,
                          QPainter& painter, const QRectF& target) {

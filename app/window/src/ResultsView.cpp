@@ -18,15 +18,7 @@ ResultsView::ResultsView(const LastRun& lastRun, const QWidget& mainWindow)
 }
 
 void ResultsView::ShowRun(const RunResults& results) {
-  const ResultsTable table = MakeResultsTable(results, DecimalSeparator());
-  QStringList headers{QString::fromUtf8("Величина")};
-  for (const std::string& column : table.columns) headers << QString::fromStdString(column);
-  QList<QStringList> rows;
-  for (const ResultsRow& row : table.rows)
-    rows << QStringList{QString::fromStdString(row.label),
-                        QString::fromStdString(row.explicitCell.text),
-                        QString::fromStdString(row.implicitCell.text)};
-  model_->SetTable(headers, rows, {1, 2});
+  model_->SetTable(ResultsTextTable(MakeResultsTable(results, DecimalSeparator())));
   table_->resizeColumnsToContents();
   table_->show();
 }

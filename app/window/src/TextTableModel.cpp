@@ -11,6 +11,19 @@ void TextTableModel::SetTable(const QStringList& headers, const QList<QStringLis
   endResetModel();
 }
 
+void TextTableModel::SetTable(const TextTable& table) {
+  const auto texts = [](const std::vector<std::string>& cells) {
+    QStringList list;
+    for (const std::string& cell : cells) list << QString::fromStdString(cell);
+    return list;
+  };
+  QList<QStringList> rows;
+  rows.reserve(qsizetype(table.rows.size()));
+  for (const std::vector<std::string>& row : table.rows) rows << texts(row);
+  SetTable(texts(table.headers), rows,
+           QSet<int>(table.numberColumns.begin(), table.numberColumns.end()));
+}
+
 int TextTableModel::rowCount(const QModelIndex& parent) const {
   return parent.isValid() ? 0 : int(rows_.size());
 }

@@ -21,6 +21,7 @@
 #include "window/FormExperimentWindow.h"
 #include "window/MessageBox.h"
 #include "window/UserLocale.h"
+#include "window/WaitCursor.h"
 #include "window/WindowAdditions.h"
 
 namespace {
@@ -70,14 +71,6 @@ QLineSeries* MakeSeries(QChart* chart, const CurveDescription& curve) {
   chart->addSeries(series);
   return series;
 }
-
-class ScopedWaitCursor {
- public:
-  ScopedWaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~ScopedWaitCursor() { QApplication::restoreOverrideCursor(); }
-  ScopedWaitCursor(const ScopedWaitCursor&) = delete;
-  ScopedWaitCursor& operator=(const ScopedWaitCursor&) = delete;
-};
 
 }  // namespace
 
@@ -157,7 +150,7 @@ void TForm1::Button1Click() {
   QString error;
   std::optional<EditField> rejected;
   {
-    ScopedWaitCursor wait;
+    const WaitCursor wait;
     FormExperimentWindow window(*this);
     try {
       Additions->RunSucceeded(RunExperiment(window, LocaleDecimalSeparator()));

@@ -12,6 +12,7 @@
 #include "window/CurveTooltip.h"
 #include "window/ErrorChartView.h"
 #include "window/InputFeedback.h"
+#include "window/LabReportMenu.h"
 #include "window/LastRun.h"
 #include "window/NewtonTraceView.h"
 #include "window/ResultsView.h"
@@ -44,6 +45,8 @@ WindowAdditions::WindowAdditions(TForm1& form)
       [this] { ShowValuesTable(); }, everyWindow);
   table->setEnabled(false);
   connect(lastRun_, &LastRun::Changed, table, [table] { table->setEnabled(true); });
+  menu_->AddSeparator();
+  labReport_ = new LabReportMenu(form, *lastRun_, *menu_);
   inputFeedback_ = new InputFeedback(form);
   fit_ = new WindowFit(form);
   form.installEventFilter(this);

@@ -123,6 +123,7 @@ class KeyboardTest : public QObject {
     QTest::newRow("Ctrl+S") << (Qt::CTRL | Qt::Key_S).toCombined() << -1;
     QTest::newRow("Ctrl+Shift+C") << (Qt::CTRL | Qt::SHIFT | Qt::Key_C).toCombined() << -1;
     QTest::newRow("Ctrl+E") << (Qt::CTRL | Qt::Key_E).toCombined() << -1;
+    QTest::newRow("Ctrl+R") << (Qt::CTRL | Qt::Key_R).toCombined() << -1;
     for (std::size_t w = 0; w < kOwnWindows.size(); ++w)
       QTest::newRow(kOwnWindows[w].name) << kOwnWindows[w].key.toCombined() << int(w);
   }
@@ -179,7 +180,8 @@ class KeyboardTest : public QObject {
     check(false);
   }
 
-  // F2 to F5, Ctrl+T and Ctrl+E work in every view as in the main window;
+  // F2 to F5, Ctrl+T, Ctrl+E and Ctrl+R work in every view as in the main
+  // window;
   // Ctrl+S saves and Ctrl+Shift+C copies the picture of the chart of the
   // window they are pressed in, the main one where the window has none.
   void theKeysWorkFromEveryView_data() { AddOwnWindowRows(); }
@@ -193,11 +195,11 @@ class KeyboardTest : public QObject {
       QTRY_COMPARE(QApplication::activeWindow(), opened);
       if (opened != from) opened->close();
     }
-    {
+    for (const QKeyCombination key : {Qt::CTRL | Qt::Key_E, Qt::CTRL | Qt::Key_R}) {
       const FileDialogAnswer cancel({}, {});
       QVERIFY(Activate(*from));
-      Press(*from, Qt::CTRL | Qt::Key_E);
-      QVERIFY(cancel.answered);
+      Press(*from, key);
+      QVERIFY2(cancel.answered, qPrintable(QKeySequence(key).toString()));
     }
     QTemporaryDir folder;
     QVERIFY(folder.isValid());

@@ -45,6 +45,7 @@ const TestClass kTestClasses[] = {
     {"ViewWindowsTest", NewViewWindowsTest},
     {"KeyboardTest", NewKeyboardTest},
     {"QtTranslationTest", NewQtTranslationTest},
+    {"LabReportTest", NewLabReportTest},
 };
 
 const TestClass* FindTestClass(const char* name) {

@@ -16,6 +16,7 @@ QObject* NewViewsTest();
 QObject* NewViewWindowsTest();
 QObject* NewKeyboardTest();
 QObject* NewQtTranslationTest();
+QObject* NewLabReportTest();
 
 // Settings of a test process, in a folder of their own that goes with it.
 void UseTemporarySettings();

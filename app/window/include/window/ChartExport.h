@@ -26,6 +26,10 @@ QImage PaintedImage(const QWidget& widget, QSize size, qreal scale,
 void SavePictureFile(const QString& path, const QWidget& widget, QSize size, qreal pngScale,
                      const QString& title, const std::function<void(QPaintDevice&)>& paint);
 
+// What a picture of the main chart says beyond the chart on the screen: its
+// axes titled "t" and "Y, Z", and `inputs`.
+ChartCaptions MainChartCaptions(const QString& inputs);
+
 // The main chart and its data taken out of the window: the chart's picture
 // (ChartPicture: "Сохранить график…" Ctrl+S, "Копировать график"
 // Ctrl+Shift+C), its axes titled "t" and "Y, Z" and the inputs of the last

@@ -33,7 +33,8 @@ class ChartMenu : public QObject {
   void Add(QAction* action, Reach reach = Reach::MainWindow);
   void AddSeparator();
   // The shortcuts of the items for every window, those added so far, work in
-  // `window` as in the main window.
+  // `window` as in the main window, and the items make its context menu
+  // outside the widgets that have their own.
   void ShareWith(QWidget& window) const;
   QMenu* Menu() const { return menu_; }
 

@@ -21,6 +21,10 @@ struct ChartCaptions {
   QString inputs;  // the run shown, as the views say it (DescribeInputs)
 };
 
+// The captions of a chart whose axes have their titles: those titles, and
+// `inputs`.
+ChartCaptions CaptionsOfTitledAxes(const QChart& chart, const QString& inputs);
+
 // Paints `chart` as a picture that says what it shows: laid out at `size`
 // (pixels of its scene) with the axes titled as `captions` has it, the inputs
 // in a line under the chart's title and the legend's markers drawn in each

@@ -6,10 +6,10 @@
 #include "window/RunView.h"
 
 class ChartPicture;
+class ConvergenceChart;
 class CopyableTableView;
 class QChartView;
 class QLabel;
-class QLineSeries;
 class QPushButton;
 class QSplitter;
 class TextTableModel;
@@ -47,12 +47,11 @@ class ConvergenceView : public RunView {
 
  private:
   void ShowStudy();
-  // The study's inputs and how many of its levels are done.
-  QString StudyText() const;
   QString FileName() const;
 
   TextTableModel* model_;
   CopyableTableView* table_;
+  ConvergenceChart* convergence_;
   QChartView* chart_;
   QLabel* status_;
   QPushButton* save_;

@@ -5,6 +5,8 @@
 #include <QSet>
 #include <QStringList>
 
+#include "experiment/TextTable.h"
+
 // A table of texts for a QTableView: the views put their headless tables
 // into it, numbers already written as the window writes them. Columns of
 // numbers are aligned to the right.
@@ -16,6 +18,8 @@ class TextTableModel : public QAbstractTableModel {
 
   void SetTable(const QStringList& headers, const QList<QStringList>& rows,
                 const QSet<int>& numberColumns);
+  // A table the experiment layer wrote.
+  void SetTable(const TextTable& table);
   const QStringList& Headers() const { return headers_; }
   const QList<QStringList>& Rows() const { return rows_; }
 

@@ -15,6 +15,7 @@ class ConvergenceView;
 class CurveTooltip;
 class ErrorChartView;
 class InputFeedback;
+class LabReportMenu;
 class LastRun;
 class NewtonTraceView;
 class ResultsView;
@@ -27,10 +28,11 @@ class WindowFit;
 // chart's context menu, and the views reached from it and from their keys
 // ("Результаты…" F2, "Погрешность…" F3, "Сходимость…" F4, "Итерации Ньютона…"
 // F5, each made when it is first opened); exploring the chart, its look and its
-// export; the window's fit to the screen and the keyboard's feedback. The
-// views and the values table are windows of their own (ViewWindow), owned
-// here: they close with the main window and go with it; the keys of the views,
-// of the values table and of saving the chart and the data work in each.
+// export; the lab report; the window's fit to the screen and the keyboard's
+// feedback. The views and the values table are windows of their own
+// (ViewWindow), owned here: they close with the main window and go with it;
+// the keys of the views, of the values table, of saving the chart and the
+// data and of the lab report work in each.
 class WindowAdditions : public QObject {
   Q_OBJECT
 
@@ -52,6 +54,7 @@ class WindowAdditions : public QObject {
   CurveTooltip& Tooltip() const { return *tooltip_; }
   ChartAppearance& Appearance() const { return *appearance_; }
   ChartExport& Export() const { return *export_; }
+  LabReportMenu& LabReport() const { return *labReport_; }
   WindowFit& Fit() const { return *fit_; }
   // Opens the values table, made on first use; it stays until the window goes.
   ValuesTableWindow& ShowValuesTable();
@@ -84,6 +87,7 @@ class WindowAdditions : public QObject {
   CurveTooltip* tooltip_;
   ChartAppearance* appearance_;
   ChartExport* export_;
+  LabReportMenu* labReport_;
   InputFeedback* inputFeedback_;
   WindowFit* fit_;
   ValuesTableWindow* valuesTable_ = nullptr;
