@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QSaveFile>
@@ -18,18 +19,13 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <optional>
 
-#include "experiment/TextConversions.h"
+#include "experiment/ConvergenceTable.h"
 #include "window/CopyableTableView.h"
 #include "window/MessageBox.h"
 #include "window/TextTableModel.h"
 
 namespace {
-
-QString Number(const std::optional<double>& value, const std::string& separator) {
-  return value ? QString::fromStdString(FloatToStr(*value, separator)) : QString();
-}
 
 class WaitCursor {
  public:
@@ -56,6 +52,8 @@ QLineSeries* AddSeries(QChart* chart, const char* name, QColor colour, int width
 
 ConvergenceView::ConvergenceView(const LastRun& lastRun, const QWidget& mainWindow)
     : RunView(lastRun, QString::fromUtf8("Сходимость"), mainWindow),
+      n0_(new QLineEdit(this)),
+      recompute_(new QPushButton(QString::fromUtf8("&Пересчитать"), this)),
       model_(new TextTableModel(this)),
       table_(new CopyableTableView(this)),
       chart_(new QChartView(this)),
@@ -95,6 +93,24 @@ ConvergenceView::ConvergenceView(const LastRun& lastRun, const QWidget& mainWind
     s->attachAxis(axisY);
   }
 
+  auto* label = new QLabel(QStringLiteral("&N0:"), this);
+  label->setBuddy(n0_);
+  n0_->setToolTip(QString::fromUtf8("N первого уровня: целое от 1 до %1; уровней столько, "
+                                    "чтобы проход с 2N шагами последнего был не длиннее %2 шагов")
+                      .arg(kMaxSteps)
+                      .arg(2 * kMaxSteps));
+  // Room for seven digits and a little more.
+  n0_->setMaximumWidth(n0_->fontMetrics().horizontalAdvance(QStringLiteral("0000000000")) +
+                       n0_->sizeHint().height());
+  auto* top = new QHBoxLayout;
+  top->addWidget(label);
+  top->addWidget(n0_);
+  top->addWidget(recompute_);
+  top->addStretch(1);
+  Content()->addLayout(top);
+  connect(n0_, &QLineEdit::returnPressed, this, &ConvergenceView::Recompute);
+  connect(recompute_, &QPushButton::clicked, this, &ConvergenceView::Recompute);
+
   splitter_ = new QSplitter(Qt::Vertical, this);
   splitter_->addWidget(table_);
   splitter_->addWidget(chart_);
@@ -105,11 +121,41 @@ ConvergenceView::ConvergenceView(const LastRun& lastRun, const QWidget& mainWind
   bottom->addWidget(save_);
   Content()->addLayout(bottom);
   connect(save_, &QPushButton::clicked, this, &ConvergenceView::SaveCsv);
+  // The view opens for its table, which Ctrl+C then copies; the field above
+  // it is first in the Tab order, as it is on the screen.
+  table_->setFocus(Qt::OtherFocusReason);
   resize(1060, 820);
 }
 
 void ConvergenceView::ShowRun(const RunResults& results) {
-  const int levels = ConvergenceLevelCount(results.inputs.N);
+  runInputs_ = results.inputs;
+  n0_->setText(QString::number(results.inputs.N));
+  n0_->setEnabled(true);
+  recompute_->setEnabled(true);
+  RunStudy(results.inputs);
+}
+
+void ConvergenceView::Recompute() {
+  if (!runInputs_) return;
+  RunInputs inputs = *runInputs_;
+  inputs.N = 0;  // rejected, unless read below
+  try {
+    inputs.N = ReadStepCount(n0_->text().toStdString());
+  } catch (const InputError&) {  // reported below, with the range
+  }
+  if (inputs.N < 1) {
+    status_->setText(QString::fromUtf8("Ошибка ввода: N0 — целое число от 1 до %1, а не «%2».")
+                         .arg(kMaxSteps)
+                         .arg(n0_->text()));
+    n0_->setFocus(Qt::OtherFocusReason);
+    n0_->selectAll();
+    return;
+  }
+  RunStudy(inputs);
+}
+
+void ConvergenceView::RunStudy(const RunInputs& inputs) {
+  const int levels = ConvergenceLevelCount(inputs.N);
   QProgressDialog progress(QString(), QString::fromUtf8("Отмена"), 0, levels, this);
   progress.setWindowTitle(windowTitle());
   progress.setWindowModality(Qt::WindowModal);
@@ -121,13 +167,13 @@ void ConvergenceView::ShowRun(const RunResults& results) {
   {
     const WaitCursor wait;
     try {
-      study = std::make_unique<ConvergenceStudy>(
-          RunConvergenceStudy(results.inputs, [&](int done, int count) {
+      study =
+          std::make_unique<ConvergenceStudy>(RunConvergenceStudy(inputs, [&](int done, int count) {
             if (done < count)
               progress.setLabelText(QString::fromUtf8("Уровень %1 из %2: N = %3")
                                         .arg(done + 1)
                                         .arg(count)
-                                        .arg(static_cast<long long>(results.inputs.N) << done));
+                                        .arg(static_cast<long long>(inputs.N) << done));
             progress.setValue(done);
             // Paints the dialog and takes a click on its Cancel button; the
             // dialog blocks every other window of the program meanwhile.
@@ -146,18 +192,19 @@ void ConvergenceView::ShowRun(const RunResults& results) {
 }
 
 void ConvergenceView::ShowStudy() {
-  const std::string separator = DecimalSeparator();
-  const QStringList headers{
-      QStringLiteral("N"),
-      QStringLiteral("h"),
-      QString::fromUtf8("Оценка\nявный"),
-      QString::fromUtf8("Истинная погрешность\nявный"),
-      QString::fromUtf8("Порядок\nявный"),
-      QString::fromUtf8("Оценка\nнеявный"),
-      QString::fromUtf8("Истинная погрешность\nнеявный"),
-      QString::fromUtf8("Порядок\nнеявный"),
-  };
-  QList<QStringList> rows;
+  const ConvergenceTable table =
+      MakeConvergenceTable(study_ != nullptr ? *study_ : ConvergenceStudy{}, DecimalSeparator());
+  QStringList headers;
+  for (const std::string& header : table.headers) headers << QString::fromStdString(header);
+  QList<QStringList> rows, copiedRows;
+  for (const std::vector<ConvergenceCell>& cells : table.rows) {
+    QStringList& shown = rows.emplace_back();
+    QStringList& copied = copiedRows.emplace_back();
+    for (const ConvergenceCell& cell : cells) {
+      shown << QString::fromStdString(cell.shown);
+      copied << QString::fromStdString(cell.copied);
+    }
+  }
   const QList<QAbstractSeries*> series = chart_->chart()->series();
   QList<QList<QPointF>> points(series.size());
   double lowest = std::numeric_limits<double>::infinity(), highest = 0;
@@ -169,19 +216,13 @@ void ConvergenceView::ShowStudy() {
   };
   if (study_ != nullptr) {
     for (const ConvergenceLevel& level : study_->levels) {
-      const MethodConvergence& e = level.explicitMethod;
-      const MethodConvergence& i = level.implicitMethod;
-      rows << QStringList{QString::number(level.N),       Number(level.h, separator),
-                          Number(e.estimate, separator),  Number(e.trueError, separator),
-                          Number(e.order, separator),     Number(i.estimate, separator),
-                          Number(i.trueError, separator), Number(i.order, separator)};
-      plot(0, level.h, e.trueError);
-      plot(1, level.h, i.trueError);
-      plot(2, level.h, e.estimate);
-      plot(3, level.h, i.estimate);
+      plot(0, level.h, level.explicitMethod.trueError);
+      plot(1, level.h, level.implicitMethod.trueError);
+      plot(2, level.h, level.explicitMethod.estimate);
+      plot(3, level.h, level.implicitMethod.estimate);
     }
   }
-  model_->SetTable(headers, rows, {0, 1, 2, 3, 4, 5, 6, 7});
+  model_->SetTable(headers, rows, {0, 1, 2, 3, 4, 5, 6, 7}, copiedRows);
   table_->resizeColumnsToContents();
   // The table as high as its rows, the chart below it the rest.
   const int tableHeight = table_->horizontalHeader()->sizeHint().height() +
@@ -221,9 +262,11 @@ void ConvergenceView::ShowStudy() {
   if (study_ == nullptr) {
     status_->clear();
   } else if (study_->cancelled) {
-    status_->setText(QString::fromUtf8("Прервано: выполнено уровней %1 из %2.")
+    status_->setText(QString::fromUtf8("Расчёт прерван: готово уровней %1 из %2 (N0 = %3). "
+                                       "«Пересчитать» вычислит исследование заново.")
                          .arg(levels.size())
-                         .arg(study_->levelCount));
+                         .arg(study_->levelCount)
+                         .arg(study_->inputs.N));
   } else {
     status_->setText(QString::fromUtf8("Уровней: %1 (N0 = %2, каждый следующий — 2N). "
                                        "Порядок = log2(E(N) / E(2N)) истинных погрешностей.")
@@ -235,6 +278,10 @@ void ConvergenceView::ShowStudy() {
 }
 
 void ConvergenceView::ShowNoRun() {
+  runInputs_.reset();
+  n0_->clear();
+  n0_->setEnabled(false);
+  recompute_->setEnabled(false);
   study_.reset();
   ShowStudy();
   table_->hide();
