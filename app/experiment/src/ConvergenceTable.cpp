@@ -4,37 +4,40 @@
 #include <optional>
 #include <stdexcept>
 #include <utility>
-#include <vector>
 
 #include "experiment/TextConversions.h"
 
 namespace {
 
-std::string Number(const std::optional<double>& value, const std::string& separator) {
-  return value ? FloatToStr(*value, separator) : std::string();
+ConvergenceCell Scientific(double value, const std::string& separator) {
+  return {ScientificText(value, kConvergenceSignificantDigits, separator),
+          FloatToStr(value, separator)};
 }
 
-// The columns of the methods given, headed by the method's name when there
-// is more than one.
-TextTable TableOf(const ConvergenceStudy& study, const std::vector<Method>& methods,
-                  const std::string& separator) {
-  TextTable table;
+ConvergenceCell Order(const std::optional<double>& order, const std::string& separator) {
+  if (!order) return {};
+  return {FixedText(*order, kConvergenceOrderDecimals, separator), FloatToStr(*order, separator)};
+}
+
+ConvergenceTable TableOf(const ConvergenceStudy& study, const std::vector<Method>& methods,
+                         const std::string& separator) {
+  ConvergenceTable table;
   table.headers = {"N", "h"};
   for (const Method method : methods) {
     if (method == Method::Exact) throw std::logic_error("the exact solution has no convergence");
-    const std::string of =
-        methods.size() > 1 ? (method == Method::Explicit ? "\nявный" : "\nнеявный") : "";
-    for (const char* heading : {"Оценка", "Истинная погрешность", "Порядок"})
-      table.headers.push_back(heading + of);
+    const char* of = method == Method::Explicit ? "явный метод" : "неявный метод";
+    for (const char* what : {"Оценка", "Истинная погрешность", "Порядок"})
+      table.headers.push_back(std::string(what) + ",\n" + of);
   }
-  for (std::size_t c = 0; c < table.headers.size(); ++c) table.numberColumns.push_back(int(c));
   for (const ConvergenceLevel& level : study.levels) {
-    std::vector<std::string> row{IntToStr(level.N), Number(level.h, separator)};
+    const std::string N = IntToStr(level.N);
+    std::vector<ConvergenceCell> row{{N, N}, Scientific(level.h, separator)};
     for (const Method method : methods) {
       const MethodConvergence& m =
           method == Method::Explicit ? level.explicitMethod : level.implicitMethod;
-      row.insert(row.end(), {Number(m.estimate, separator), Number(m.trueError, separator),
-                             Number(m.order, separator)});
+      row.push_back(Scientific(m.estimate, separator));
+      row.push_back(Scientific(m.trueError, separator));
+      row.push_back(Order(m.order, separator));
     }
     table.rows.push_back(std::move(row));
   }
@@ -43,19 +46,33 @@ TextTable TableOf(const ConvergenceStudy& study, const std::vector<Method>& meth
 
 }  // namespace
 
-TextTable ConvergenceTable(const ConvergenceStudy& study, const std::string& decimalSeparator) {
+ConvergenceTable MakeConvergenceTable(const ConvergenceStudy& study,
+                                      const std::string& decimalSeparator) {
   return TableOf(study, {Method::Explicit, Method::Implicit}, decimalSeparator);
 }
 
-TextTable ConvergenceTable(const ConvergenceStudy& study, Method method,
-                           const std::string& decimalSeparator) {
+ConvergenceTable MakeConvergenceTable(const ConvergenceStudy& study, Method method,
+                                      const std::string& decimalSeparator) {
   return TableOf(study, {method}, decimalSeparator);
+}
+
+TextTable ConvergenceTextTable(const ConvergenceTable& table) {
+  TextTable text;
+  text.headers = table.headers;
+  for (const std::vector<ConvergenceCell>& cells : table.rows) {
+    std::vector<std::string>& row = text.rows.emplace_back();
+    for (const ConvergenceCell& cell : cells) row.push_back(cell.shown);
+  }
+  for (std::size_t c = 0; c < text.headers.size(); ++c) text.numberColumns.push_back(int(c));
+  return text;
 }
 
 std::string ConvergenceNote(const ConvergenceStudy& study) {
   const std::string done = IntToStr(static_cast<int>(study.levels.size()));
+  const std::string N0 = IntToStr(study.inputs.N);
   if (study.cancelled)
-    return "Прервано: выполнено уровней " + done + " из " + IntToStr(study.levelCount) + ".";
-  return "Уровней: " + done + " (N0 = " + IntToStr(study.inputs.N) +
+    return "Расчёт прерван: готово уровней " + done + " из " + IntToStr(study.levelCount) +
+           " (N0 = " + N0 + ").";
+  return "Уровней: " + done + " (N0 = " + N0 +
          ", каждый следующий — 2N). Порядок = log2(E(N) / E(2N)) истинных погрешностей.";
 }

@@ -106,8 +106,10 @@ LabReport MakeLabReport(const RunResults& results, const ConvergenceStudy& study
             ", 2N0, 4N0, … шагами: оценка погрешности и истинная погрешность при t = 2 "
             "(большее из |Y − y(2)| и |Z − z(2)|) на каждом уровне. " +
             ConvergenceNote(study)),
-       Text("Явный метод:"), ConvergenceTable(study, Method::Explicit, sep), Text("Неявный метод:"),
-       ConvergenceTable(study, Method::Implicit, sep),
+       Text("Явный метод:"),
+       ConvergenceTextTable(MakeConvergenceTable(study, Method::Explicit, sep)),
+       Text("Неявный метод:"),
+       ConvergenceTextTable(MakeConvergenceTable(study, Method::Implicit, sep)),
        LabReportFigure{LabReportChart::Convergence,
                        "Погрешность при t = 2 в зависимости от шага h, оси логарифмические"}},
       true));

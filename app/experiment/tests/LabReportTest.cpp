@@ -125,13 +125,15 @@ TEST_P(LabReportOfRuns, ConvergenceIsTheViewsTableByMethod) {
   const MadeReport made = ReportOf(GetParam());
   const auto tables = BlocksOf<TextTable>(made.report, "Сходимость");
   ASSERT_EQ(tables.size(), 2u);
-  const TextTable both = ConvergenceTable(made.study, ",");
+  const TextTable both = ConvergenceTextTable(MakeConvergenceTable(made.study, ","));
   ASSERT_EQ(both.headers.size(), 8u);
   EXPECT_EQ(tables[0].rows, Columns(both, {0, 1, 2, 3, 4}).rows);
   EXPECT_EQ(tables[1].rows, Columns(both, {0, 1, 5, 6, 7}).rows);
   EXPECT_EQ(tables[0].rows.size(), made.study.levels.size());
-  EXPECT_EQ(tables[0].headers,
-            (std::vector<std::string>{"N", "h", "Оценка", "Истинная погрешность", "Порядок"}));
+  EXPECT_EQ(tables[0].headers, (std::vector<std::string>{"N", "h", "Оценка,\nявный метод",
+                                                         "Истинная погрешность,\nявный метод",
+                                                         "Порядок,\nявный метод"}));
+  EXPECT_EQ(tables[1].headers, Columns(both, {0, 1, 5, 6, 7}).headers);
   EXPECT_NE(AllText(made.report, "Сходимость").find(ConvergenceNote(made.study)),
             std::string::npos);
 }
@@ -203,9 +205,9 @@ TEST(ConvergenceTable, NoteOfADoneAndOfACancelledStudy) {
             "истинных погрешностей.");
   const ConvergenceStudy cancelled =
       RunConvergenceStudy(in, [](int levelsDone, int) { return levelsDone < 3; });
-  EXPECT_EQ(ConvergenceNote(cancelled), "Прервано: выполнено уровней 3 из 8.");
-  EXPECT_EQ(ConvergenceTable(cancelled, ",").rows.size(), 3u);
-  EXPECT_THROW(ConvergenceTable(done, Method::Exact, ","), std::logic_error);
+  EXPECT_EQ(ConvergenceNote(cancelled), "Расчёт прерван: готово уровней 3 из 8 (N0 = 100).");
+  EXPECT_EQ(MakeConvergenceTable(cancelled, ",").rows.size(), 3u);
+  EXPECT_THROW(MakeConvergenceTable(done, Method::Exact, ","), std::logic_error);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QScrollBar>
@@ -25,6 +26,8 @@
 
 ConvergenceView::ConvergenceView(const LastRun& lastRun, const QWidget& mainWindow)
     : RunView(lastRun, QString::fromUtf8("Сходимость"), mainWindow),
+      n0_(new QLineEdit(this)),
+      recompute_(new QPushButton(QString::fromUtf8("&Пересчитать"), this)),
       model_(new TextTableModel(this)),
       table_(new CopyableTableView(this)),
       convergence_(new ConvergenceChart),
@@ -36,6 +39,24 @@ ConvergenceView::ConvergenceView(const LastRun& lastRun, const QWidget& mainWind
   chart_->setRenderHint(QPainter::Antialiasing);
   // Low enough that on a screen 600 pixels high the table keeps all its rows.
   chart_->setMinimumSize(400, 200);
+
+  auto* label = new QLabel(QStringLiteral("&N0:"), this);
+  label->setBuddy(n0_);
+  n0_->setToolTip(QString::fromUtf8("N первого уровня: целое от 1 до %1; уровней столько, "
+                                    "чтобы проход с 2N шагами последнего был не длиннее %2 шагов")
+                      .arg(kMaxSteps)
+                      .arg(2 * kMaxSteps));
+  // Room for seven digits and a little more.
+  n0_->setMaximumWidth(n0_->fontMetrics().horizontalAdvance(QStringLiteral("0000000000")) +
+                       n0_->sizeHint().height());
+  auto* top = new QHBoxLayout;
+  top->addWidget(label);
+  top->addWidget(n0_);
+  top->addWidget(recompute_);
+  top->addStretch(1);
+  Content()->addLayout(top);
+  connect(n0_, &QLineEdit::returnPressed, this, &ConvergenceView::Recompute);
+  connect(recompute_, &QPushButton::clicked, this, &ConvergenceView::Recompute);
 
   splitter_ = new QSplitter(Qt::Vertical, this);
   splitter_->addWidget(table_);
@@ -57,11 +78,41 @@ ConvergenceView::ConvergenceView(const LastRun& lastRun, const QWidget& mainWind
       [this] { return FileName(); }, this);
   picture_->AddContextMenu();
   picture_->SetAvailable(false);
+  // The view opens for its table, which Ctrl+C then copies; the field above
+  // it is first in the Tab order, as it is on the screen.
+  table_->setFocus(Qt::OtherFocusReason);
   resize(1060, 820);
 }
 
 void ConvergenceView::ShowRun(const RunResults& results) {
-  const int levels = ConvergenceLevelCount(results.inputs.N);
+  runInputs_ = results.inputs;
+  n0_->setText(QString::number(results.inputs.N));
+  n0_->setEnabled(true);
+  recompute_->setEnabled(true);
+  RunStudy(results.inputs);
+}
+
+void ConvergenceView::Recompute() {
+  if (!runInputs_) return;
+  RunInputs inputs = *runInputs_;
+  inputs.N = 0;  // rejected, unless read below
+  try {
+    inputs.N = ReadStepCount(n0_->text().toStdString());
+  } catch (const InputError&) {  // reported below, with the range
+  }
+  if (inputs.N < 1) {
+    status_->setText(QString::fromUtf8("Ошибка ввода: N0 — целое число от 1 до %1, а не «%2».")
+                         .arg(kMaxSteps)
+                         .arg(n0_->text()));
+    n0_->setFocus(Qt::OtherFocusReason);
+    n0_->selectAll();
+    return;
+  }
+  RunStudy(inputs);
+}
+
+void ConvergenceView::RunStudy(const RunInputs& inputs) {
+  const int levels = ConvergenceLevelCount(inputs.N);
   QProgressDialog progress(QString(), QString::fromUtf8("Отмена"), 0, levels, this);
   progress.setWindowTitle(windowTitle());
   progress.setWindowModality(Qt::WindowModal);
@@ -73,13 +124,13 @@ void ConvergenceView::ShowRun(const RunResults& results) {
   {
     const WaitCursor wait;
     try {
-      study = std::make_unique<ConvergenceStudy>(
-          RunConvergenceStudy(results.inputs, [&](int done, int count) {
+      study =
+          std::make_unique<ConvergenceStudy>(RunConvergenceStudy(inputs, [&](int done, int count) {
             if (done < count)
               progress.setLabelText(QString::fromUtf8("Уровень %1 из %2: N = %3")
                                         .arg(done + 1)
                                         .arg(count)
-                                        .arg(static_cast<long long>(results.inputs.N) << done));
+                                        .arg(static_cast<long long>(inputs.N) << done));
             progress.setValue(done);
             // Paints the dialog and takes a click on its Cancel button; the
             // dialog blocks every other window of the program meanwhile.
@@ -99,8 +150,14 @@ void ConvergenceView::ShowRun(const RunResults& results) {
 }
 
 void ConvergenceView::ShowStudy() {
-  model_->SetTable(
-      ConvergenceTable(study_ != nullptr ? *study_ : ConvergenceStudy{}, DecimalSeparator()));
+  const ConvergenceTable table =
+      MakeConvergenceTable(study_ != nullptr ? *study_ : ConvergenceStudy{}, DecimalSeparator());
+  QList<QStringList> copiedRows;
+  for (const std::vector<ConvergenceCell>& cells : table.rows) {
+    QStringList& copied = copiedRows.emplace_back();
+    for (const ConvergenceCell& cell : cells) copied << QString::fromStdString(cell.copied);
+  }
+  model_->SetTable(ConvergenceTextTable(table), copiedRows);
   table_->resizeColumnsToContents();
   // The table as high as its rows, the chart below it the rest.
   const int tableHeight = table_->horizontalHeader()->sizeHint().height() +
@@ -115,6 +172,9 @@ void ConvergenceView::ShowStudy() {
   picture_->SetAvailable(anyLevel);
   if (study_ == nullptr)
     status_->clear();
+  else if (study_->cancelled)
+    status_->setText(QString::fromStdString(ConvergenceNote(*study_)) +
+                     QString::fromUtf8(" «Пересчитать» вычислит исследование заново."));
   else
     status_->setText(QString::fromStdString(ConvergenceNote(*study_)));
   table_->show();
@@ -122,6 +182,10 @@ void ConvergenceView::ShowStudy() {
 }
 
 void ConvergenceView::ShowNoRun() {
+  runInputs_.reset();
+  n0_->clear();
+  n0_->setEnabled(false);
+  recompute_->setEnabled(false);
   study_.reset();
   ShowStudy();
   table_->hide();

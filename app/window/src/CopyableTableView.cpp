@@ -45,7 +45,11 @@ QString CopyableTableView::CopiedText() const {
   }
   for (int r = top; r <= bottom; ++r) {
     QStringList cells;
-    for (int c = left; c <= right; ++c) cells << m->index(r, c).data(Qt::DisplayRole).toString();
+    for (int c = left; c <= right; ++c) {
+      const QModelIndex cell = m->index(r, c);
+      const QVariant copied = cell.data(kCopiedTextRole);
+      cells << (copied.isValid() ? copied : cell.data(Qt::DisplayRole)).toString();
+    }
     lines << cells.join('\t');
   }
   return lines.join('\n') + '\n';

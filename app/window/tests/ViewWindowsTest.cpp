@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QPointer>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSettings>
 #include <QTableView>
 #include <QWindow>
@@ -15,6 +16,7 @@
 
 #include "WindowTestSupport.h"
 #include "WindowTests.h"
+#include "window/CopyableTableView.h"
 #include "window/WindowFit.h"
 
 namespace {
@@ -151,6 +153,31 @@ class ViewWindowsTest : public QObject {
       QVERIFY(table->columnViewportPosition(last) >= 0);
       QVERIFY(table->columnViewportPosition(last) + table->columnWidth(last) <=
               table->viewport()->width());
+    }
+  }
+
+  // The convergence table's columns fit their texts and the window, on each
+  // screen, without scrolling sideways: from the run's N0, from a small one
+  // typed and from the largest, whose N column is widest.
+  void theConvergenceTableNeedsNoSidewaysScrolling() {
+    auto* view = static_cast<ConvergenceView*>(Open(2));
+    QVERIFY(view != nullptr);
+    QTableView* table = view->Table();
+    for (const char* n0 : {"", "10", "1000000"}) {
+      if (*n0 != '\0') {
+        view->FirstStepCount()->setText(n0);
+        QTest::mouseClick(view->RecomputeButton(), Qt::LeftButton);
+        QCOMPARE(view->Study()->inputs.N, QString(n0).toInt());
+      }
+      QCoreApplication::processEvents();  // the layout after the table's new contents
+      const int last = table->model()->columnCount() - 1;
+      const int right = table->columnViewportPosition(last) + table->columnWidth(last);
+      qInfo("N0 = %d: the last column ends at %d of %d", view->Study()->inputs.N, right,
+            table->viewport()->width());
+      QVERIFY2(right <= table->viewport()->width(), n0);
+      QVERIFY(!table->horizontalScrollBar()->isVisible());
+      for (int c = 0; c <= last; ++c)
+        QVERIFY(table->columnWidth(c) >= table->horizontalHeader()->sectionSizeHint(c));
     }
   }
 

@@ -6,12 +6,14 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtCharts/QChart>
@@ -26,6 +28,7 @@
 
 #include "WindowTests.h"
 #include "experiment/ConvergenceStudy.h"
+#include "experiment/ConvergenceTable.h"
 #include "experiment/NewtonTrace.h"
 #include "experiment/ResultsTable.h"
 #include "experiment/TextConversions.h"
@@ -353,18 +356,13 @@ class ViewsTest : public QObject {
     qInfo("convergence study from N0 = 100 in the window: %lld ms", elapsedMs);
 
     const ConvergenceStudy expected = RunConvergenceStudy(DefaultInputs());
+    const ConvergenceTable texts = MakeConvergenceTable(expected, ",");
     const CopyableTableView* table = view->Table();
     QCOMPARE(table->model()->rowCount(), 8);
     QCOMPARE(ModelOf(table).Headers().size(), 8);
-    for (int l = 0; l < 8; ++l) {
-      const ConvergenceLevel& level = expected.levels[l];
-      QCOMPARE(Cell(table, l, 0), QString::number(level.N));
-      QCOMPARE(Cell(table, l, 1), Number(level.h));
-      QCOMPARE(Cell(table, l, 2), Number(level.explicitMethod.estimate));
-      QCOMPARE(Cell(table, l, 3), Number(level.explicitMethod.trueError));
-      QCOMPARE(Cell(table, l, 6), Number(level.implicitMethod.trueError));
-      QCOMPARE(Cell(table, l, 7), l == 7 ? QString() : Number(*level.implicitMethod.order));
-    }
+    for (int l = 0; l < 8; ++l)
+      for (int c = 0; c < 8; ++c)
+        QCOMPARE(Cell(table, l, c), QString::fromStdString(texts.rows[l][c].shown));
     // Both axes logarithmic; four curves of eight points and the slope line.
     QChart* chart = view->Chart()->chart();
     QVERIFY(qobject_cast<QLogValueAxis*>(chart->axes(Qt::Horizontal).first()) != nullptr);
@@ -377,6 +375,154 @@ class ViewsTest : public QObject {
     // Slope 1 on log-log axes: the ratio of the errors is the ratio of the steps.
     QCOMPARE(slope->at(0).y() / slope->at(1).y(), slope->at(0).x() / slope->at(1).x());
     QVERIFY(view->Status()->text().contains("Уровней: 8"));
+  }
+
+  // Each column in one notation, in the locale's; every digit in the
+  // tooltip and in what Ctrl+C copies; the headings say of which method.
+  void convergenceTableIsReadable() {
+    Run("100");
+    QVERIFY(PressKey(2));
+    CopyableTableView* table = Additions().Convergence()->Table();
+    QCOMPARE(QApplication::focusWidget(), table);  // for Ctrl+C as it opens
+    QCOMPARE(ModelOf(table).Headers(),
+             (QStringList{"N", "h", "Оценка,\nявный метод", "Истинная погрешность,\nявный метод",
+                          "Порядок,\nявный метод", "Оценка,\nнеявный метод",
+                          "Истинная погрешность,\nнеявный метод", "Порядок,\nнеявный метод"}));
+    const ConvergenceStudy& study = *Additions().Convergence()->Study();
+    const ConvergenceLevel& first = study.levels[0];
+    QCOMPARE(Cell(table, 0, 0), QString("100"));
+    QCOMPARE(Cell(table, 0, 1), QString("1,0000E-02"));
+    QCOMPARE(Cell(table, 7, 1), QString("7,8125E-05"));
+    QVERIFY2(Cell(table, 0, 2).startsWith("3,63") && Cell(table, 0, 2).endsWith("E-04"),
+             qPrintable(Cell(table, 0, 2)));
+    QVERIFY2(QRegularExpression("^[01],\\d{3}$").match(Cell(table, 0, 4)).hasMatch(),
+             qPrintable(Cell(table, 0, 4)));
+    for (int c : {1, 2, 3, 5, 6})
+      for (int l = 0; l < 8; ++l)
+        QVERIFY2(QRegularExpression("^\\d,\\d{4}E-\\d{2}$").match(Cell(table, l, c)).hasMatch(),
+                 qPrintable(Cell(table, l, c)));
+    const QModelIndex estimate = table->model()->index(0, 2);
+    QCOMPARE(estimate.data(Qt::ToolTipRole).toString(), Number(first.explicitMethod.estimate));
+    QVERIFY(!table->model()->index(0, 0).data(Qt::ToolTipRole).isValid());  // N: nothing more
+    // Every column as wide as its widest text: none cut short.
+    for (int c = 0; c < 8; ++c) {
+      QVERIFY(table->columnWidth(c) >= table->horizontalHeader()->sectionSizeHint(c));
+      for (int l = 0; l < 8; ++l)
+        QVERIFY(table->columnWidth(c) > table->fontMetrics().horizontalAdvance(Cell(table, l, c)));
+    }
+
+    table->clearSelection();
+    QApplication::clipboard()->clear();
+    QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
+    const QStringList lines = QApplication::clipboard()->text().split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 9);
+    QCOMPARE(lines[0], QString("N\th\tОценка, явный метод\tИстинная погрешность, явный метод\t"
+                               "Порядок, явный метод\tОценка, неявный метод\t"
+                               "Истинная погрешность, неявный метод\tПорядок, неявный метод"));
+    QCOMPARE(
+        lines[1],
+        QStringList({"100", Number(first.h), Number(first.explicitMethod.estimate),
+                     Number(first.explicitMethod.trueError), Number(*first.explicitMethod.order),
+                     Number(first.implicitMethod.estimate), Number(first.implicitMethod.trueError),
+                     Number(*first.implicitMethod.order)})
+            .join('\t'));
+    QVERIFY(lines[8].endsWith("\t"));  // the last level has no orders
+  }
+
+  // After a run at N = 1000000 the study has one level; N0 = 10 typed in the
+  // view gives eight, with the run's other inputs. A new run puts its N back.
+  void studyFromTheFirstStepCountTyped() {
+    Run("1000000", false, "3");
+    QVERIFY(PressKey(2));
+    ConvergenceView* view = Additions().Convergence();
+    QLineEdit* n0 = view->FirstStepCount();
+    QCOMPARE(n0->text(), QString("1000000"));
+    QCOMPARE(view->Table()->model()->rowCount(), 1);
+
+    // Alt+N, the label's mnemonic, goes to the field; Enter computes.
+    QVERIFY(QTest::qWaitForWindowActive(view));
+    QTest::keyClick(view->windowHandle(), Qt::Key_N, Qt::AltModifier);
+    QCOMPARE(QApplication::focusWidget(), n0);
+    n0->selectAll();
+    QTest::keyClicks(n0, "10");
+    QTest::keyClick(n0, Qt::Key_Return);
+    QCOMPARE(view->Table()->model()->rowCount(), 8);
+    QCOMPARE(Cell(view->Table(), 0, 0), QString("10"));
+    QCOMPARE(Cell(view->Table(), 7, 0), QString("1280"));
+    RunInputs expected;
+    expected.N = 10;
+    expected.toTolerance = false;
+    expected.K = 3;
+    QCOMPARE(view->Study()->inputs.K, 3);
+    QVERIFY(!view->Study()->inputs.toTolerance);
+    QCOMPARE(view->Study()->levels[3].implicitMethod.trueError,
+             RunConvergenceStudy(expected).levels[3].implicitMethod.trueError);
+    QVERIFY2(view->Status()->text().contains("N0 = 10,"), qPrintable(view->Status()->text()));
+    // The line above the table still names the run.
+    QVERIFY(view->InputsText().contains("N = 1000000"));
+
+    // "Пересчитать" computes from the field as it is now.
+    n0->setText("500");
+    QTest::mouseClick(view->RecomputeButton(), Qt::LeftButton);
+    QCOMPARE(view->Study()->inputs.N, 500);
+    QCOMPARE(view->Table()->model()->rowCount(), ConvergenceLevelCount(500));
+
+    Run("30", true, "50", "0,001");
+    QTRY_COMPARE(n0->text(), QString("30"));
+    QCOMPARE(view->Study()->inputs.N, 30);
+    QCOMPARE(view->Study()->inputs.Eps, 0.001);
+    QCOMPARE(Cell(view->Table(), 0, 0), QString("30"));
+  }
+
+  // An N0 a run would not take as N is the user's error, said in the status
+  // line without a box; the study shown stays and the text is selected.
+  void aRejectedFirstStepCountIsSaidInTheStatusLine_data() {
+    QTest::addColumn<QString>("text");
+    QTest::newRow("letters") << "abc";
+    QTest::newRow("empty") << "";
+    QTest::newRow("zero") << "0";
+    QTest::newRow("negative") << "-5";
+    QTest::newRow("above_the_largest_N") << "1000001";
+    QTest::newRow("fraction") << "10,5";
+  }
+  void aRejectedFirstStepCountIsSaidInTheStatusLine() {
+    QFETCH(QString, text);
+    Run("100");
+    QVERIFY(PressKey(2));
+    ConvergenceView* view = Additions().Convergence();
+    const ConvergenceStudy* shown = view->Study();
+    ModalAnswerer answerer;
+    bool otherModal = false;
+    answerer.other = [&](QWidget*) { return otherModal = true; };
+    view->FirstStepCount()->setText(text);
+    QTest::mouseClick(view->RecomputeButton(), Qt::LeftButton);
+    QTest::qWait(20);
+    QVERIFY(answerer.messages.isEmpty());
+    QVERIFY(!otherModal);  // not even the progress dialog
+    QCOMPARE(view->Status()->text(),
+             "Ошибка ввода: N0 — целое число от 1 до 1000000, а не «" + text + "».");
+    QCOMPARE(view->Study(), shown);
+    QCOMPARE(view->Table()->model()->rowCount(), 8);
+    QCOMPARE(QApplication::focusWidget(), view->FirstStepCount());
+    QCOMPARE(view->FirstStepCount()->selectedText(), text);
+  }
+
+  // N0 is read as N is: blanks before it, a hexadecimal number.
+  void theFirstStepCountIsReadAsNIs() {
+    Run("100");
+    QVERIFY(PressKey(2));
+    ConvergenceView* view = Additions().Convergence();
+    view->FirstStepCount()->setText(" $10");
+    QTest::mouseClick(view->RecomputeButton(), Qt::LeftButton);
+    QCOMPARE(view->Study()->inputs.N, 16);
+  }
+
+  void beforeARunThereIsNoStudyToCompute() {
+    QVERIFY(PressKey(2));
+    const ConvergenceView* view = Additions().Convergence();
+    QVERIFY(!view->FirstStepCount()->isEnabled());
+    QVERIFY(!view->RecomputeButton()->isEnabled());
+    QVERIFY(view->Study() == nullptr);
   }
 
   void cancellingTheStudyShowsTheLevelsDone() {
@@ -398,7 +544,17 @@ class ViewsTest : public QObject {
     const int done = int(view->Study()->levels.size());
     QVERIFY(done < 4);
     QCOMPARE(view->Table()->model()->rowCount(), done);
-    QCOMPARE(view->Status()->text(), QString("Прервано: выполнено уровней %1 из 4.").arg(done));
+    QCOMPARE(view->Status()->text(),
+             QString("Расчёт прерван: готово уровней %1 из 4 (N0 = 100000). "
+                     "«Пересчитать» вычислит исследование заново.")
+                 .arg(done));
+
+    // Computed again, and not cancelled this time: the whole study.
+    answerer.other = {};
+    QTest::mouseClick(view->RecomputeButton(), Qt::LeftButton);
+    QVERIFY(!view->Study()->cancelled);
+    QCOMPARE(view->Table()->model()->rowCount(), 4);
+    QVERIFY2(view->Status()->text().startsWith("Уровней: 4"), qPrintable(view->Status()->text()));
   }
 
   void studyFromOneHundredThousandStepsInTheWindow() {
