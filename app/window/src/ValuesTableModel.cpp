@@ -29,15 +29,28 @@ ValuesTableModel::ValuesTableModel(QObject* parent)
 void ValuesTableModel::SetResults(std::shared_ptr<const RunResults> results) {
   beginResetModel();
   results_ = std::move(results);
+  rows_ = RowsOf(results_.get());
   separator_ = LocaleDecimalSeparator();
   endResetModel();
 }
 
-int ValuesTableModel::rowCount(const QModelIndex& parent) const {
-  if (parent.isValid() || !results_) return 0;
-  std::size_t rows = results_->T.size();
-  for (int c = 1; c < kColumnCount; ++c) rows = std::min(rows, ColumnOf(*results_, c).size());
+void ValuesTableModel::TakeBack(std::shared_ptr<const RunResults> results) {
+  if (results == nullptr || RowsOf(results.get()) != rows_) {
+    SetResults(std::move(results));
+    return;
+  }
+  results_ = std::move(results);
+}
+
+int ValuesTableModel::RowsOf(const RunResults* results) {
+  if (results == nullptr) return 0;
+  std::size_t rows = results->T.size();
+  for (int c = 1; c < kColumnCount; ++c) rows = std::min(rows, ColumnOf(*results, c).size());
   return int(rows);
+}
+
+int ValuesTableModel::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : rows_;
 }
 
 int ValuesTableModel::columnCount(const QModelIndex& parent) const {
@@ -67,6 +80,7 @@ QVariant ValuesTableModel::headerData(int section, Qt::Orientation orientation, 
 }
 
 QString ValuesTableModel::TabSeparated(const QItemSelection& selection) const {
+  if (!results_) return {};
   // The rows selected, as merged intervals, and the columns.
   std::vector<std::pair<int, int>> rows;
   std::array<bool, kColumnCount> columns{};

@@ -56,6 +56,12 @@ void ValuesTableWindow::FollowLastRun() {
                          : QString::fromUtf8("Таблица значений"));
 }
 
+void ValuesTableWindow::LetGoOfRunUnlessShown() {
+  if (!isVisible()) model_->LetGo();
+}
+
+void ValuesTableWindow::TakeBackRun() { model_->TakeBack(lastRun_.Results()); }
+
 void ValuesTableWindow::CopySelection() const {
   const QString text = model_->TabSeparated(view_->selectionModel()->selection());
   if (!text.isEmpty()) QGuiApplication::clipboard()->setText(text);

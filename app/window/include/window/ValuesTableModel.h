@@ -22,6 +22,12 @@ class ValuesTableModel : public QAbstractTableModel {
   // Null shows an empty table.
   void SetResults(std::shared_ptr<const RunResults> results);
   const RunResults* Results() const { return results_.get(); }
+  // While the table is hidden, lets go of the results without telling the
+  // view: it reads nothing until it shows again, and the same results back
+  // (TakeBack) give it the same rows, where it was scrolled to. Other results
+  // are set as SetResults sets them.
+  void LetGo() { results_.reset(); }
+  void TakeBack(std::shared_ptr<const RunResults> results);
 
   int rowCount(const QModelIndex& parent = QModelIndex()) const override;
   int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -40,6 +46,9 @@ class ValuesTableModel : public QAbstractTableModel {
  private:
   QString Text(double value) const;
 
+  static int RowsOf(const RunResults* results);
+
   std::shared_ptr<const RunResults> results_;
+  int rows_ = 0;  // of the results set, also while the model has let go of them
   std::string separator_;
 };
