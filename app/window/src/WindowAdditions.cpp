@@ -76,7 +76,7 @@ void WindowAdditions::Open(View*& view) {
 }
 
 void WindowAdditions::RunComputing() {
-  if (valuesTable_ != nullptr) valuesTable_->LetGoOfRunUnlessShown();
+  if (valuesTable_ != nullptr) valuesTable_->LetGoOfRun();
   lastRun_->SetArraysAside();
 }
 

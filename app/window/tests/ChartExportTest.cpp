@@ -518,23 +518,20 @@ class ChartExportTest : public QObject {
     QCOMPARE(window.Model()->rowCount(), 11);
   }
 
-  // While a run computes, the last run's arrays are set aside unless the
-  // values table is open and shows them; a run that fails has them back, the
-  // same bits, and a hidden table finds its rows where it left them.
+  // While a run computes, the last run's arrays are set aside; an open values
+  // table goes on showing its rows. A run that fails has them back, the same
+  // bits, and the table its rows where it left them.
   void aFailedRunKeepsTheLastRunsValues_data() {
     QTest::addColumn<QString>("n");
     QTest::addColumn<QString>("eps");
     QTest::addColumn<bool>("tableOpen");
     QTest::addColumn<bool>("setAside");  // while the run's error box is up
     // N is read before the chart is emptied.
-    QTest::newRow("N rejected") << "abc"
-                                << "0,01" << false << false;
-    QTest::newRow("Eps rejected") << "3000"
-                                  << "abc" << false << true;
-    QTest::newRow("Eps 0") << "3000"
-                           << "0" << false << true;
-    QTest::newRow("Eps rejected, the table open") << "3000"
-                                                  << "abc" << true << false;
+    QTest::newRow("N rejected") << QString("abc") << QString("0,01") << false << false;
+    QTest::newRow("Eps rejected") << QString("3000") << QString("abc") << false << true;
+    QTest::newRow("Eps 0") << QString("3000") << QString("0") << false << true;
+    QTest::newRow("Eps rejected, the table open")
+        << QString("3000") << QString("abc") << true << true;
   }
 
   void aFailedRunKeepsTheLastRunsValues() {
@@ -556,14 +553,17 @@ class ChartExportTest : public QObject {
     const RunResults before = *last.Results();
     const std::uint64_t serial = last.Serial();
 
+    const QString shown = QString::fromStdString(FloatToStr(before.YExact[1234], ","));
     int boxes = 0;
     bool setAsideWhileShown = false;
+    QString cellWhileShown;
     QTimer closer;
     connect(&closer, &QTimer::timeout, this, [&] {
       auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
       if (box == nullptr || !box->isVisible()) return;
       ++boxes;
       setAsideWhileShown = last.ArraysSetAside() && last.Results()->T.empty();
+      cellWhileShown = cell.data().toString();
       QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
     });
     closer.start(5);
@@ -573,6 +573,7 @@ class ChartExportTest : public QObject {
     closer.stop();
     QCOMPARE(boxes, 1);
     QCOMPARE(setAsideWhileShown, setAside);
+    if (tableOpen) QCOMPARE(cellWhileShown, shown);
 
     QVERIFY(!last.ArraysSetAside());
     QCOMPARE(last.Serial(), serial);
@@ -593,7 +594,7 @@ class ChartExportTest : public QObject {
     QCOMPARE(table.Model()->rowCount(), 2501);
     QCOMPARE(table.View()->verticalScrollBar()->value(), scrolled);
     QVERIFY(table.View()->selectionModel()->isSelected(cell));
-    QCOMPARE(cell.data().toString(), QString::fromStdString(FloatToStr(before.YExact[1234], ",")));
+    QCOMPARE(cell.data().toString(), shown);
   }
 };
 

@@ -44,8 +44,9 @@ class WindowAdditions : public QObject {
   WindowAdditions& operator=(const WindowAdditions&) = delete;
 
   // Called by the form's handler once a run has emptied the chart and
-  // computes: the last run's arrays are set aside unless the values table
-  // shows them, since nothing else can until the run's boxes are closed.
+  // computes: the last run's arrays are set aside, since nothing can show
+  // them until the run's boxes are closed but an open values table, which
+  // keeps the rows it shows.
   void RunComputing();
   // Called by the form's handler after a run that ended without an error;
   // `reading` is what it read.
