@@ -1,4 +1,4 @@
-// Report mode as a process: no display, the locale from the environment;
+// The program as a process: no display, the locale from the environment;
 // the lab report written without a display.
 
 #include <QProcess>
@@ -498,6 +498,49 @@ class ProgramTest : public QObject {
     const Result version = RunProgram({"--version"});
     QCOMPARE(version.exitCode, 0);
     QCOMPARE(version.out, QStringList{"Project1 " PROJECT1_VERSION});
+  }
+
+  // The report modes run with Qt Core alone: the window's libraries are the
+  // window's program's, which Project1 becomes for the window's modes.
+  void reportModesLoadNoWindowLibrary_data() {
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<bool>("window");
+    QTest::newRow("Project1") << PROJECT1_PATH << false;
+    QTest::newRow("Project1-window") << PROJECT1_WINDOW_PATH << true;
+  }
+
+  void reportModesLoadNoWindowLibrary() {
+    QFETCH(QString, program);
+    QFETCH(bool, window);
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    // The dynamic loader lists what it loads for the program, then stops.
+    env.insert("LD_TRACE_LOADED_OBJECTS", "1");
+    process.setProcessEnvironment(env);
+    process.start(program, {"--report"});
+    QVERIFY(process.waitForFinished(60000));
+    const QString loaded = QString::fromUtf8(process.readAllStandardOutput());
+    QVERIFY2(loaded.contains("libQt6Core.so"), qPrintable(loaded));
+    for (const char* library :
+         {"libQt6Gui.so", "libQt6Widgets.so", "libQt6Charts.so", "libQt6Svg.so"})
+      QVERIFY2(loaded.contains(library) == window, qPrintable(library + (": " + loaded)));
+  }
+
+  // Without the window's program the report modes still run; the window's
+  // modes say that the installation is at fault.
+  void aMissingWindowProgramIsAFaultOfTheProgram() {
+    const QTemporaryDir folder;
+    const QString alone = folder.filePath("Project1");
+    QVERIFY(QFile::copy(PROJECT1_PATH, alone));
+    QCOMPARE(Run(alone, {"--report", "--n", "3"}, "C.UTF-8", {}, {}).exitCode, 0);
+    for (const QStringList& arguments : {QStringList{}, QStringList{"--help-all"}}) {
+      const Result r = Run(alone, arguments, "C.UTF-8", {}, "offscreen");
+      QCOMPARE(r.exitCode, 70);
+      QVERIFY2(r.err.startsWith("error: Internal error (a fault in the program, not in your "
+                                "input): cannot start the window's program /") &&
+                   r.err.endsWith("/Project1-window: No such file or directory\n"),
+               qPrintable(r.err));
+    }
   }
 
   // Help that cannot be written is not a success, as a report is not.

@@ -1,5 +1,6 @@
 // One complete experiment run, both passes, through a window that does
-// nothing; and a convergence study, eight runs or fewer.
+// nothing; the CSV file of its N-step pass, alone and after the run; and a
+// convergence study, eight runs or fewer.
 
 #include <benchmark/benchmark.h>
 
@@ -7,6 +8,7 @@
 
 #include "experiment/ConvergenceStudy.h"
 #include "experiment/ExperimentRun.h"
+#include "experiment/ResultsCsv.h"
 
 namespace {
 
@@ -90,6 +92,36 @@ BENCHMARK_CAPTURE(Run, tolerance_sequential, kTolerance, 0)->Apply(Sizes)->Apply
 BENCHMARK_CAPTURE(Run, tolerance_concurrent, kTolerance, 3)->Apply(Sizes)->Apply(ThresholdSizes);
 BENCHMARK_CAPTURE(Run, fixed_k50_sequential, kFixed50, 0)->Apply(Sizes);
 BENCHMARK_CAPTURE(Run, fixed_k50_concurrent, kFixed50, 3)->Apply(Sizes);
+
+// The CSV file of a run's N-step pass, handed to a writer that keeps
+// nothing, formatted on `threads` threads (all usable cores by default).
+void WriteCsv(const RunResults& results, int threads) {
+  const bool written = WriteResultsCsv(
+      results,
+      [](std::string_view piece) {
+        benchmark::DoNotOptimize(piece.data());
+        return true;
+      },
+      threads);
+  benchmark::DoNotOptimize(written);
+}
+
+void Csv(benchmark::State& state, int threads) {
+  NullWindow window(static_cast<int>(state.range(0)), kTolerance);
+  const RunResults results = RunExperiment(window, ",");
+  for ([[maybe_unused]] auto _ : state) WriteCsv(results, threads);
+}
+
+BENCHMARK_CAPTURE(Csv, one_thread, 1)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Csv, all_cores, kAllUsableCores)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+// What --report --csv does after the run, beside Run/tolerance of the same N.
+void RunThenCsv(benchmark::State& state) {
+  NullWindow window(static_cast<int>(state.range(0)), kTolerance);
+  for ([[maybe_unused]] auto _ : state) WriteCsv(RunExperiment(window, ","), kAllUsableCores);
+}
+
+BENCHMARK(RunThenCsv)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 // A study from N0 = the argument with the default inputs: eight levels from
 // 100, four from 100000.

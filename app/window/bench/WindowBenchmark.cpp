@@ -1,10 +1,11 @@
 // The window offscreen: the time from a click on the build button to the
-// first message box, the time to create and show the window, to open the
-// values table and scroll it through, to save the run as CSV, the time
-// from F4 to the convergence study's table, and the time to make and write
-// the lab report.
+// first message box, and the peak memory of runs in a row; the time to create
+// and show the window, to open the values table and scroll it through, to
+// save the run as CSV, the time from F4 to the convergence study's table, and
+// the time to make and write the lab report.
 
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -71,6 +72,30 @@ BENCHMARK(ClickToFirstMessage)
     ->Arg(1000000)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+
+// Runs one after the other on one window, as a user clicks again, each to
+// its end. peak_MB is the peak resident memory of the process so far: the
+// window's own when the case runs alone (BENCHMARK_FILTER=RunsInARow); the
+// first run and four more make five.
+void RunsInARow(benchmark::State& state) {
+  TForm1 form;
+  form.show();
+  if (!QTest::qWaitForWindowExposed(&form)) state.SkipWithError("the window did not show");
+  form.Edit1->setText(QString::number(state.range(0)));
+  QElapsedTimer clock;
+  {
+    const MessageBoxTimer boxes(clock);
+    form.Button1->click();
+  }
+  for ([[maybe_unused]] auto _ : state) {
+    const MessageBoxTimer boxes(clock);
+    form.Button1->click();
+  }
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  state.counters["peak_MB"] = double(usage.ru_maxrss) / 1024;
+}
+BENCHMARK(RunsInARow)->Arg(1000000)->Iterations(4)->Unit(benchmark::kMillisecond);
 
 void StartUpToShownWindow(benchmark::State& state) {
   for ([[maybe_unused]] auto _ : state) {

@@ -50,8 +50,8 @@ void RunView::Refresh() {
     showsNoRun_ = true;
     return;
   }
-  if (results == shown_) return;
-  shown_ = results;
+  if (lastRun_.Serial() == shownRun_) return;
+  shownRun_ = lastRun_.Serial();
   showsNoRun_ = false;
   inputs_->setText(QString::fromUtf8("Последний расчёт: ") +
                    QString::fromStdString(DescribeInputs(results->inputs, DecimalSeparator())));

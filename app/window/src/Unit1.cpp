@@ -12,6 +12,7 @@
 #include <QtCharts/QValueAxis>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "experiment/Curves.h"
 #include "experiment/ExperimentRun.h"
@@ -151,9 +152,13 @@ void TForm1::Button1Click() {
   std::optional<EditField> rejected;
   {
     const WaitCursor wait;
-    FormExperimentWindow window(*this);
+    FormExperimentWindow window(*this, [this] { Additions->RunComputing(); });
     try {
-      Additions->RunSucceeded(RunExperiment(window, LocaleDecimalSeparator()));
+      const std::string separator = LocaleDecimalSeparator();
+      RunResults results = RunExperiment(window, separator);
+      RunReading reading = window.Reading();
+      reading.decimalSeparator = separator;
+      Additions->RunSucceeded(std::move(results), std::move(reading));
     } catch (const InputError& e) {
       error = QString::fromUtf8(e.what());
       rejected = e.Field();
@@ -162,7 +167,11 @@ void TForm1::Button1Click() {
     }
     window.FlushPendingPoints();
   }
-  if (!error.isEmpty()) ShowMessageBox(this, error, QMessageBox::Critical);
+  if (!error.isEmpty()) {
+    ShowMessageBox(this, error, QMessageBox::Critical);
+    const WaitCursor wait;
+    Additions->RunFailed();
+  }
   if (rejected) Additions->InputRejected(*rejected);
 }
 

@@ -6,9 +6,17 @@
 #include <QHeaderView>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "window/LastRun.h"
 #include "window/ValuesTableModel.h"
+
+namespace {
+
+// More rows than the tallest screen shows at once.
+constexpr int kRowsOnAScreen = 400;
+
+}  // namespace
 
 ValuesTableWindow::ValuesTableWindow(const QWidget& mainWindow, const LastRun& lastRun)
     : ViewWindow(mainWindow),
@@ -55,6 +63,23 @@ void ValuesTableWindow::FollowLastRun() {
   setWindowTitle(results ? QString::fromUtf8("Таблица значений — N = %1").arg(results->inputs.N)
                          : QString::fromUtf8("Таблица значений"));
 }
+
+void ValuesTableWindow::LetGoOfRun() {
+  if (!isVisible()) {
+    model_->LetGo();
+    return;
+  }
+  // The run's message boxes keep the table from scrolling; it draws the rows
+  // in view, or as many as a screen's height in rows around them, should its
+  // window grow meanwhile.
+  const int rowsInView =
+      view_->viewport()->height() / view_->verticalHeader()->defaultSectionSize();
+  const int rowsAround = std::max(rowsInView, kRowsOnAScreen);
+  const int top = std::max(view_->rowAt(0), 0);
+  model_->LetGo(top - rowsAround, top + rowsInView + rowsAround);
+}
+
+void ValuesTableWindow::TakeBackRun() { model_->TakeBack(lastRun_.Results()); }
 
 void ValuesTableWindow::CopySelection() const {
   const QString text = model_->TabSeparated(view_->selectionModel()->selection());

@@ -75,7 +75,19 @@ void WindowAdditions::Open(View*& view) {
   view->OpenWithLastRun();
 }
 
-void WindowAdditions::RunSucceeded(RunResults results) { lastRun_->Keep(std::move(results)); }
+void WindowAdditions::RunComputing() {
+  if (valuesTable_ != nullptr) valuesTable_->LetGoOfRun();
+  lastRun_->SetArraysAside();
+}
+
+void WindowAdditions::RunSucceeded(RunResults results, RunReading reading) {
+  lastRun_->Keep(std::move(results), std::move(reading));
+}
+
+void WindowAdditions::RunFailed() {
+  lastRun_->TakeBackArrays();
+  if (valuesTable_ != nullptr) valuesTable_->TakeBackRun();
+}
 
 void WindowAdditions::InputRejected(EditField field) { inputFeedback_->FocusRejected(field); }
 

@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QSvgRenderer>
 #include <QTableView>
 #include <QXmlStreamReader>
@@ -17,6 +18,7 @@
 
 #include "WindowTestSupport.h"
 #include "WindowTests.h"
+#include "experiment/Curves.h"
 #include "experiment/TextConversions.h"
 #include "window/ChartAppearance.h"
 #include "window/ChartExport.h"
@@ -95,6 +97,17 @@ bool SameBits(double a, double b) {
   std::memcpy(&bitsA, &a, sizeof a);
   std::memcpy(&bitsB, &b, sizeof b);
   return bitsA == bitsB;
+}
+
+bool SameBits(const TGridArray& a, const TGridArray& b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (!SameBits(a[i], b[i])) return false;
+  return true;
+}
+
+bool SameBits(const TVector2& a, const TVector2& b) {
+  return SameBits(a[0], b[0]) && SameBits(a[1], b[1]);
 }
 
 }  // namespace
@@ -503,6 +516,85 @@ class ChartExportTest : public QObject {
     QVERIFY2(window.windowTitle().endsWith("N = 10"), qPrintable(window.windowTitle()));
     RunWithSteps(*form, "abc");  // a failed run changes nothing
     QCOMPARE(window.Model()->rowCount(), 11);
+  }
+
+  // While a run computes, the last run's arrays are set aside; an open values
+  // table goes on showing its rows. A run that fails has them back, the same
+  // bits, and the table its rows where it left them.
+  void aFailedRunKeepsTheLastRunsValues_data() {
+    QTest::addColumn<QString>("n");
+    QTest::addColumn<QString>("eps");
+    QTest::addColumn<bool>("tableOpen");
+    QTest::addColumn<bool>("setAside");  // while the run's error box is up
+    // N is read before the chart is emptied.
+    QTest::newRow("N rejected") << QString("abc") << QString("0,01") << false << false;
+    QTest::newRow("Eps rejected") << QString("3000") << QString("abc") << false << true;
+    QTest::newRow("Eps 0") << QString("3000") << QString("0") << false << true;
+    QTest::newRow("Eps rejected, the table open")
+        << QString("3000") << QString("abc") << true << true;
+  }
+
+  void aFailedRunKeepsTheLastRunsValues() {
+    QFETCH(QString, n);
+    QFETCH(QString, eps);
+    QFETCH(bool, tableOpen);
+    QFETCH(bool, setAside);
+    form->Edit3->setText("0,001");
+    RunWithSteps(*form, "2500");
+    ValuesTableWindow& table = form->Additions->ShowValuesTable();
+    QVERIFY(QTest::qWaitForWindowExposed(&table));
+    const QModelIndex cell = table.Model()->index(1234, 3);
+    table.View()->scrollTo(cell);
+    table.View()->selectionModel()->select(cell, QItemSelectionModel::ClearAndSelect);
+    const int scrolled = table.View()->verticalScrollBar()->value();
+    QVERIFY(scrolled > 0);
+    if (!tableOpen) table.close();
+    const LastRun& last = form->Additions->Last();
+    const RunResults before = *last.Results();
+    const std::uint64_t serial = last.Serial();
+
+    const QString shown = QString::fromStdString(FloatToStr(before.YExact[1234], ","));
+    int boxes = 0;
+    bool setAsideWhileShown = false;
+    QString cellWhileShown;
+    QTimer closer;
+    connect(&closer, &QTimer::timeout, this, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (box == nullptr || !box->isVisible()) return;
+      ++boxes;
+      setAsideWhileShown = last.ArraysSetAside() && last.Results()->T.empty();
+      cellWhileShown = cell.data().toString();
+      QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+    });
+    closer.start(5);
+    form->Edit1->setText(n);
+    form->Edit3->setText(eps);
+    QTest::mouseClick(form->Button1, Qt::LeftButton);
+    closer.stop();
+    QCOMPARE(boxes, 1);
+    QCOMPARE(setAsideWhileShown, setAside);
+    if (tableOpen) QCOMPARE(cellWhileShown, shown);
+
+    QVERIFY(!last.ArraysSetAside());
+    QCOMPARE(last.Serial(), serial);
+    const RunResults& after = *last.Results();
+    QVERIFY(SameBits(after.T, before.T));
+    for (const CurveDescription& curve : kCurves)
+      QVERIFY2(SameBits(after.*curve.values, before.*curve.values), curve.csvColumn.data());
+    QCOMPARE(after.stepIterations, before.stepIterations);
+    QVERIFY(SameBits(after.explicitEnd, before.explicitEnd));
+    QVERIFY(SameBits(after.implicitEndOfSecondPass, before.implicitEndOfSecondPass));
+    QVERIFY(SameBits(after.implicitEstimate, before.implicitEstimate));
+    QCOMPARE(after.iterationCount, before.iterationCount);
+
+    if (!tableOpen) {
+      table.show();
+      QVERIFY(QTest::qWaitForWindowExposed(&table));
+    }
+    QCOMPARE(table.Model()->rowCount(), 2501);
+    QCOMPARE(table.View()->verticalScrollBar()->value(), scrolled);
+    QVERIFY(table.View()->selectionModel()->isSelected(cell));
+    QCOMPARE(cell.data().toString(), shown);
   }
 };
 

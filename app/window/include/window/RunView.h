@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QString>
-#include <memory>
+#include <cstdint>
 #include <string>
 
 #include "experiment/RunResults.h"
@@ -42,6 +42,8 @@ class RunView : public ViewWindow {
   const LastRun& lastRun_;
   QLabel* inputs_;
   QVBoxLayout* content_;
-  std::shared_ptr<const RunResults> shown_;  // what the view shows now
+  // LastRun::Serial() of the run the view shows: it holds none of its
+  // results, which are the last run's to let go of.
+  std::uint64_t shownRun_ = 0;
   bool showsNoRun_ = false;
 };

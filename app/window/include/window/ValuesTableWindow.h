@@ -20,6 +20,11 @@ class ValuesTableWindow : public ViewWindow {
   QTableView* View() const { return view_; }
   ValuesTableModel* Model() const { return model_; }
   void CopySelection() const;
+  // While a new run computes: the table lets go of the last run's results
+  // (ValuesTableModel::LetGo), keeping what an open one shows meanwhile.
+  void LetGoOfRun();
+  // The last run's results back, after a run that failed.
+  void TakeBackRun();
 
  private:
   void FollowLastRun();

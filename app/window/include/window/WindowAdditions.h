@@ -6,6 +6,7 @@
 
 #include "experiment/ExperimentWindow.h"
 #include "experiment/RunResults.h"
+#include "window/RunReading.h"
 
 class ChartAppearance;
 class ChartExplorer;
@@ -42,8 +43,17 @@ class WindowAdditions : public QObject {
   WindowAdditions(const WindowAdditions&) = delete;
   WindowAdditions& operator=(const WindowAdditions&) = delete;
 
-  // Called by the form's handler after a run that ended without an error.
-  void RunSucceeded(RunResults results);
+  // Called by the form's handler once a run has emptied the chart and
+  // computes: the last run's arrays are set aside, since nothing can show
+  // them until the run's boxes are closed but an open values table, which
+  // keeps the rows it shows.
+  void RunComputing();
+  // Called by the form's handler after a run that ended without an error;
+  // `reading` is what it read.
+  void RunSucceeded(RunResults results, RunReading reading);
+  // Called by the form's handler after the message box of a run's error: the
+  // last run's arrays back, when they were set aside.
+  void RunFailed();
   // Called by the form's handler after the message box of an error caused by
   // the text of `field`.
   void InputRejected(EditField field);
