@@ -1,67 +1,41 @@
-// One complete experiment run, both passes, through a window that does
-// nothing; and a convergence study, eight runs or fewer.
+// Both passes of an experiment run, as a window that draws them has them
+// computed; and a convergence study, eight levels or fewer.
 
 #include <benchmark/benchmark.h>
 
-#include <string>
+#include <climits>
 
 #include "experiment/ConvergenceStudy.h"
-#include "experiment/ExperimentRun.h"
+#include "experiment/RunPasses.h"
 
 namespace {
 
-// How the run iterates each implicit step: to the window's default tolerance,
-// or a fixed count given as the text of its field.
+// How the run iterates each implicit step: to the window's default
+// tolerance, or a fixed count K.
 struct Iteration {
   bool toTolerance;
-  const char* K;
+  int K;
 };
 
-constexpr Iteration kTolerance{true, "50"};
-constexpr Iteration kFixed50{false, "50"};
-constexpr Iteration kFixedMax{false, "2147483647"};  // the largest count there is
+constexpr Iteration kTolerance{true, 50};
+constexpr Iteration kFixed50{false, 50};
+constexpr Iteration kFixedMax{false, INT_MAX};  // the largest count there is
 
-class NullWindow : public ExperimentWindow {
- public:
-  NullWindow(int n, Iteration iteration) : n_(std::to_string(n)), iteration_(iteration) {}
-  std::string Text(EditField field) const override {
-    switch (field) {
-      case EditField::Edit1:
-        return n_;
-      case EditField::Edit2:
-        return iteration_.K;
-      case EditField::Edit3:
-        return "0,01";
-    }
-    return "";
-  }
-  void SetText(EditField, const std::string&) override {}
-  bool Checked(CheckBox box) const override {
-    return box != CheckBox::CheckBox7 || iteration_.toTolerance;
-  }
-  void ClearSeries(Series) override {}
-  void AddPoint(Series, double x, double y) override {
-    benchmark::DoNotOptimize(x);
-    benchmark::DoNotOptimize(y);
-  }
-  void ShowMessage(const std::string& text) override { benchmark::DoNotOptimize(text.data()); }
-  void SetCaption(CaptionLabel, const std::string& text) override {
-    benchmark::DoNotOptimize(text.data());
-  }
-
- private:
-  std::string n_;
-  Iteration iteration_;
-};
+RunInputs InputsOf(int n, Iteration iteration) {
+  RunInputs inputs;
+  inputs.N = n;
+  inputs.toTolerance = iteration.toTolerance;
+  inputs.K = iteration.K;
+  inputs.Eps = 0.01;
+  return inputs;
+}
 
 // workers: worker threads besides the calling one, 0 for every march on the
 // calling thread; the run's own choice (from N and the cores) by default.
 void Run(benchmark::State& state, Iteration iteration, int workers) {
-  const int n = static_cast<int>(state.range(0));
-  NullWindow window(n, iteration);
-  RunOptions options;
-  options.workerThreads = workers;
-  for ([[maybe_unused]] auto _ : state) RunExperiment(window, ",", options);
+  const RunInputs inputs = InputsOf(static_cast<int>(state.range(0)), iteration);
+  for ([[maybe_unused]] auto _ : state)
+    benchmark::DoNotOptimize(ComputePasses(inputs, {}, /*keepArrays=*/true, workers).YImpl.data());
 }
 
 void Sizes(benchmark::internal::Benchmark* b) {
@@ -81,11 +55,9 @@ void ThresholdSizes(benchmark::internal::Benchmark* b) {
   b->Unit(benchmark::kMillisecond);
 }
 
-constexpr int kAutomatic = RunOptions::kAutomaticWorkers;
-
-BENCHMARK_CAPTURE(Run, tolerance, kTolerance, kAutomatic)->Apply(Sizes);
-BENCHMARK_CAPTURE(Run, fixed_k50, kFixed50, kAutomatic)->Apply(FixedCountSizes);
-BENCHMARK_CAPTURE(Run, fixed_k2147483647, kFixedMax, kAutomatic)->Apply(FixedCountSizes);
+BENCHMARK_CAPTURE(Run, tolerance, kTolerance, kAutomaticWorkers)->Apply(Sizes);
+BENCHMARK_CAPTURE(Run, fixed_k50, kFixed50, kAutomaticWorkers)->Apply(FixedCountSizes);
+BENCHMARK_CAPTURE(Run, fixed_k2147483647, kFixedMax, kAutomaticWorkers)->Apply(FixedCountSizes);
 BENCHMARK_CAPTURE(Run, tolerance_sequential, kTolerance, 0)->Apply(Sizes)->Apply(ThresholdSizes);
 BENCHMARK_CAPTURE(Run, tolerance_concurrent, kTolerance, 3)->Apply(Sizes)->Apply(ThresholdSizes);
 BENCHMARK_CAPTURE(Run, fixed_k50_sequential, kFixed50, 0)->Apply(Sizes);
@@ -94,12 +66,9 @@ BENCHMARK_CAPTURE(Run, fixed_k50_concurrent, kFixed50, 3)->Apply(Sizes);
 // A study from N0 = the argument with the default inputs: eight levels from
 // 100, four from 100000.
 void Study(benchmark::State& state, bool toTolerance) {
-  RunInputs inputs;
-  inputs.N = static_cast<int>(state.range(0));
-  inputs.toTolerance = toTolerance;
-  inputs.K = 50;
-  inputs.Eps = 0.01;
-  for ([[maybe_unused]] auto _ : state) benchmark::DoNotOptimize(RunConvergenceStudy(inputs).levels.data());
+  const RunInputs inputs = InputsOf(static_cast<int>(state.range(0)), {toTolerance, 50});
+  for ([[maybe_unused]] auto _ : state)
+    benchmark::DoNotOptimize(RunConvergenceStudy(inputs).levels.data());
 }
 
 BENCHMARK_CAPTURE(Study, tolerance, true)->Arg(100)->Arg(100000)->Unit(benchmark::kMillisecond);

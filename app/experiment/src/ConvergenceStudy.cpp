@@ -1,55 +1,14 @@
 #include "experiment/ConvergenceStudy.h"
 
-#include <array>
-#include <charconv>
 #include <cmath>
 
 #include "experiment/CsvText.h"
-#include "experiment/ExperimentRun.h"
+#include "experiment/RunPasses.h"
 #include "experiment/SolutionErrors.h"
 #include "experiment/TextConversions.h"
 #include "numerics/MyFunct.h"
 
 namespace {
-
-// The study's run reads its inputs from here and shows nothing. Eps is
-// written so that it reads back to the same double.
-class StudyWindow : public ExperimentWindow {
- public:
-  StudyWindow(int N, const RunInputs& inputs) : inputs_(inputs), n_(IntToStr(N)) {
-    std::array<char, 64> digits{};
-    const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), inputs.Eps);
-    eps_.assign(digits.data(), written.ptr);
-  }
-
-  static constexpr const char* kDecimalSeparator = ".";
-
-  std::string Text(EditField field) const override {
-    switch (field) {
-      case EditField::Edit1:
-        return n_;
-      case EditField::Edit2:
-        return IntToStr(inputs_.K);
-      case EditField::Edit3:
-        return eps_;
-    }
-    return {};
-  }
-  void SetText(EditField, const std::string&) override {}
-  bool Checked(CheckBox box) const override {
-    return box == CheckBox::CheckBox7 ? inputs_.toTolerance : false;
-  }
-  bool ShowsCurves() const override { return false; }
-  void ClearSeries(Series) override {}
-  void AddPoint(Series, double, double) override {}
-  void ShowMessage(const std::string&) override {}
-  void SetCaption(CaptionLabel, const std::string&) override {}
-
- private:
-  RunInputs inputs_;
-  std::string n_;
-  std::string eps_;
-};
 
 std::optional<double> ObservedOrder(double error, double errorWithHalfTheStep) {
   if (!(error > 0) || !(errorWithHalfTheStep > 0)) return std::nullopt;
@@ -74,9 +33,10 @@ ConvergenceStudy RunConvergenceStudy(const RunInputs& inputs, const ConvergenceP
       study.cancelled = true;
       break;
     }
-    const int N = static_cast<int>(static_cast<long long>(inputs.N) << level);
-    StudyWindow window(N, inputs);
-    const RunResults run = RunExperiment(window, StudyWindow::kDecimalSeparator);
+    RunInputs levelInputs = inputs;
+    const int N = levelInputs.N = static_cast<int>(static_cast<long long>(inputs.N) << level);
+    CheckRunInputs(levelInputs);
+    const RunResults run = ComputePasses(levelInputs, {}, /*keepArrays=*/false);
     ConvergenceLevel done;
     done.N = N;
     done.h = StepSize(N);

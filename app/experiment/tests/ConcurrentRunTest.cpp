@@ -33,18 +33,24 @@ struct Outcome {
   std::string error;
 };
 
-Outcome RunWith(const Inputs& in, int workerThreads, RunOptions options = {}) {
+// The three phases of a run, its marches from `start` on workerThreads.
+void RunPhases(Outcome& o, int workerThreads, const MarchStarts& start = {}) {
+  try {
+    const InputsAsRead read = ReadWindowInputs(o.window, ",");
+    RunPasses passes(read, start, o.window.ShowsCurves(), workerThreads);
+    ShowRun(o.window, ",", passes);
+  } catch (const std::exception& e) {
+    o.error = e.what();
+  }
+}
+
+Outcome RunWith(const Inputs& in, int workerThreads, const MarchStarts& start = {}) {
   Outcome o;
   o.window.texts[EditField::Edit1] = in.n;
   o.window.texts[EditField::Edit2] = in.k;
   o.window.texts[EditField::Edit3] = in.eps;
   o.window.SetChecked(7, in.toTolerance);
-  options.workerThreads = workerThreads;
-  try {
-    RunExperiment(o.window, ",", options);
-  } catch (const std::exception& e) {
-    o.error = e.what();
-  }
+  RunPhases(o, workerThreads, start);
   return o;
 }
 
@@ -121,13 +127,7 @@ TEST(WindowWithoutCurves, SeesTheSameNumbers) {
       plain.window.texts = {
           {EditField::Edit1, in.n}, {EditField::Edit2, in.k}, {EditField::Edit3, in.eps}};
       plain.window.SetChecked(7, in.toTolerance);
-      RunOptions options;
-      options.workerThreads = workers;
-      try {
-        RunExperiment(plain.window, ",", options);
-      } catch (const std::exception& e) {
-        plain.error = e.what();
-      }
+      RunPhases(plain, workers);
       EXPECT_EQ(plain.error, drawn.error);
       EXPECT_EQ(plain.window.messages, drawn.window.messages);
       EXPECT_EQ(plain.window.captions, drawn.window.captions);
@@ -141,25 +141,25 @@ TEST(WindowWithoutCurves, SeesTheSameNumbers) {
 // Which march is made to fail, by starting it on the line y = 1.
 enum class Failing { ExplicitFirst, ImplicitFirst, ExplicitSecond, ImplicitSecond };
 
-RunOptions FailingOptions(const std::vector<Failing>& failing) {
-  RunOptions options;
+MarchStarts FailingStarts(const std::vector<Failing>& failing) {
+  MarchStarts start;
   for (Failing f : failing) {
     switch (f) {
       case Failing::ExplicitFirst:
-        options.explicitStart = {1, 0.25};  // divides by (Y - 1) T = 0
+        start.explicitFirst = {1, 0.25};  // divides by (Y - 1) T = 0
         break;
       case Failing::ImplicitFirst:
-        options.implicitStart = {1, 0.25};
+        start.implicitFirst = {1, 0.25};
         break;
       case Failing::ExplicitSecond:
-        options.explicitStartOfSecondPass = {1, 0};  // 0 / 0
+        start.explicitSecond = {1, 0};  // 0 / 0
         break;
       case Failing::ImplicitSecond:
-        options.implicitStartOfSecondPass = {1, 0.25};
+        start.implicitSecond = {1, 0.25};
         break;
     }
   }
-  return options;
+  return start;
 }
 
 struct FaultRow {
@@ -176,7 +176,7 @@ class FirstFaultInProgramOrder : public ::testing::TestWithParam<FaultRow> {};
 
 TEST_P(FirstFaultInProgramOrder, EndsTheRunWhereItHappens) {
   const FaultRow& row = GetParam();
-  const Outcome sequential = RunWith(row.in, 0, FailingOptions(row.failing));
+  const Outcome sequential = RunWith(row.in, 0, FailingStarts(row.failing));
   EXPECT_EQ(sequential.error, row.message);
   const RecordingWindow& w = sequential.window;
   EXPECT_EQ(w.Count("clear"), 6);
@@ -186,7 +186,7 @@ TEST_P(FirstFaultInProgramOrder, EndsTheRunWhereItHappens) {
   EXPECT_EQ(w.Count("caption"), 0);
   for (int workers : {1, 2, 3}) {
     SCOPED_TRACE(testing::Message() << workers << " workers");
-    ExpectSameOutcome(sequential, RunWith(row.in, workers, FailingOptions(row.failing)));
+    ExpectSameOutcome(sequential, RunWith(row.in, workers, FailingStarts(row.failing)));
   }
 }
 

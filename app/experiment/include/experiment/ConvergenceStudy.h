@@ -1,8 +1,8 @@
 #pragma once
 
 // A convergence study: the same run at N0, 2 N0, 4 N0, ... steps, and how
-// the errors at t = 2 fall with the step. Each level is one experiment run
-// through a window that shows nothing, so its estimates are the very values
+// the errors at t = 2 fall with the step. Each level computes the passes of
+// one experiment run (ComputePasses), so its estimates are the very values
 // the captions of that run round.
 
 #include <functional>
