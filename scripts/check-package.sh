@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
 # Builds the Debian package from a finished build folder and checks it as a
 # user's machine gets it: the menu entry and the AppStream metadata validate,
-# lintian finds no error, the packaged program prints the same report as the
-# built one and the same version as the package, and the package depends on
-# every Qt library the program links and on what Qt loads at run time.
+# lintian finds no error and nothing at all about the copyright file or the
+# manual page, the copyright file is machine-readable and grants GPL-3+ (the
+# licence of COPYING and of the metadata), one maintainer signs the package
+# and its changelog, the manual page has its sections beyond --help, the
+# packaged program prints the same report as the built one and the same
+# version as the package, and the package depends on every Qt library the
+# program links and on what Qt loads at run time.
 # Usage: scripts/check-package.sh BUILD_FOLDER
 set -euo pipefail
 [ $# -eq 1 ] || { echo "usage: $0 BUILD_FOLDER" >&2; exit 2; }
@@ -46,7 +50,62 @@ metainfos=("$root"/usr/share/metainfo/*.metainfo.xml)
 appstreamcli validate --no-net "${metainfos[@]}"
 
 echo "== lintian"
-lintian --fail-on error --display-info "$deb" || fail "lintian found errors"
+package=$(dpkg-deb -f "$deb" Package)
+lintian --fail-on error --display-info --pedantic "$deb" >"$scratch/lintian" 2>&1 ||
+  { cat "$scratch/lintian"; fail "lintian found errors"; }
+cat "$scratch/lintian"
+# Any tag, pedantic ones included, on the copyright file or the manual page.
+if grep -E -e '^[A-Z]: [^ ]+: [^ ]*(copyright|manpage)' \
+  -e "\[usr/share/(doc/$package/copyright|man/)" "$scratch/lintian"; then
+  fail "lintian has the tags above on the copyright file or the manual page"
+fi
+
+echo "== licence and maintainer"
+copyright=$root/usr/share/doc/$package/copyright
+[ -f "$copyright" ] || fail "the package has no /usr/share/doc/$package/copyright"
+[ "$(head -n 1 "$copyright")" = \
+  "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" ] ||
+  fail "the copyright file is not in the machine-readable format"
+# The paragraph for every file grants GPL-3+, whose own paragraph points at
+# Debian's copy of the licence.
+awk -v RS= '/(^|\n)Files: \*\n/ && /\nLicense: GPL-3\+(\n|$)/ { found = 1 } END { exit !found }' \
+  "$copyright" || fail "the copyright file's 'Files: *' paragraph is not 'License: GPL-3+'"
+awk -v RS= '/^License: GPL-3\+\n/ && /\/usr\/share\/common-licenses\/GPL-3"/ { found = 1 }
+  END { exit !found }' "$copyright" ||
+  fail "the copyright file has no GPL-3+ paragraph pointing at /usr/share/common-licenses/GPL-3"
+cmp -s COPYING /usr/share/common-licenses/GPL-3 || fail "COPYING is not the GPL version 3"
+grep -q '<project_license>GPL-3.0-or-later</project_license>' "${metainfos[0]}" ||
+  fail "the metadata's project_license is not GPL-3.0-or-later"
+maintainer=$(dpkg-deb -f "$deb" Maintainer)
+signature=$(zcat "$root/usr/share/doc/$package/changelog.gz" | sed -n 's/^ -- \(.*\)  .*/\1/p' | head -n 1)
+[ "$signature" = "$maintainer" ] ||
+  fail "the changelog is signed '$signature', the package's Maintainer is '$maintainer'"
+
+echo "== the manual page"
+manual=$root/usr/share/man/man1/Project1.1.gz
+# The roff text of one section (.SH NAME, quoted or not), up to the next.
+section() {
+  zcat "$manual" | awk -v name="$1" '/^\.SH / { h = substr($0, 5); gsub(/"/, "", h); on = (h == name) } on'
+}
+has() { grep -qF -e "$3" <<<"$(section "$1")" || fail "the manual page's $1 lacks $2"; }
+for name in DESCRIPTION OPTIONS "EXIT STATUS" ENVIRONMENT FILES EXAMPLES COPYRIGHT; do
+  [ -n "$(section "$name")" ] || fail "the manual page has no $name section"
+done
+has DESCRIPTION "the window mode" '.SS "The window"'
+has OPTIONS "--report" '\-\-report'
+has DESCRIPTION "the window's button in Russian (is the page UTF-8?)" 'Построить'
+for status in 0 1 2 70; do has "EXIT STATUS" "status $status" ".B $status"; done
+for variable in LC_ALL LC_NUMERIC LANG QT_QPA_PLATFORM; do has ENVIRONMENT "$variable" "$variable"; done
+has FILES "the settings file" 'EulerMethods/Project1.conf'
+# Every key the window keeps in its settings, as "group/name".
+keys=$(grep -rhoE 'k[A-Za-z]+Key = "[^"]+"' app/window/include app/window/src | sed 's/.*"\(.*\)"/\1/' | sort -u)
+[ -n "$keys" ] || fail "no settings key found in app/window"
+for key in $keys; do
+  has FILES "the setting $key" "\\fB${key#*/}\\fR"
+  has FILES "the settings group of $key" "\\fB[${key%%/*}]\\fR"
+done
+for mode in report csv convergence; do has EXAMPLES "an example of --$mode" "\\-\\-$mode"; done
+has COPYRIGHT "the licence" 'GPL\-3.0\-or\-later'
 
 echo "== the packaged program"
 program=$root/usr/bin/Project1
@@ -70,8 +129,6 @@ version=$(dpkg-deb -f "$deb" Version)
   fail "Project1 --version says '$("$program" --version)', the package $version"
 grep -q "<release version=\"$version\"" "${metainfos[0]}" ||
   fail "the metadata's latest release is not $version"
-zcat "$root/usr/share/man/man1/Project1.1.gz" | grep -qF -e '\-\-report' ||
-  fail "the manual page does not describe --report"
 
 echo "== Depends"
 depends=$(dpkg-deb -f "$deb" Depends)
@@ -90,6 +147,7 @@ done
 plugins=/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/qt6/plugins
 needs "$(owner "$plugins/platforms/libqxcb.so")" "the X11 platform plugin"
 needs "$(owner "$plugins/imageformats/libqsvg.so")" "the SVG image plugin for the window icon"
+needs "$(owner /usr/share/qt6/translations/qtbase_ru.qm)" "Qt's Russian texts"
 needs fonts-liberation "the font of the window"
 
 echo "check-package: $(basename "$deb") ($(stat -c %s "$deb") bytes) passed every check"

@@ -12,25 +12,58 @@ struct Result {
   QString err;
 };
 
-// Standard output is read back, or goes to standardOutputFile when one is
-// given; platform, when given, is the Qt platform plugin to use.
-Result RunProgram(const QStringList& arguments, const QString& lang = "ru_RU.UTF-8",
-                  const QString& standardOutputFile = QString(),
-                  const QString& platform = QString()) {
+// Runs `program` with `arguments`. Standard output is read back, or goes to
+// standardOutputFile when one is given; platform, when given, is the Qt
+// platform plugin to use.
+Result Run(const QString& program, const QStringList& arguments, const QString& lang,
+           const QString& standardOutputFile, const QString& platform) {
   QProcess process;
   if (!standardOutputFile.isEmpty()) process.setStandardOutputFile(standardOutputFile);
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  for (const char* name :
-       {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LC_ALL", "LC_NUMERIC", "LANGUAGE"})
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANGUAGE"})
     env.remove(name);
+  // LANG alone decides the locale: no LC_ variable of the caller's overrides it.
+  for (const QString& name : env.keys())
+    if (name.startsWith("LC_")) env.remove(name);
   env.insert("LANG", lang);
   if (!platform.isEmpty()) env.insert("QT_QPA_PLATFORM", platform);
+  // A private runtime folder, as a desktop session has; without one Qt's
+  // platform plugins warn on standard error.
+  static const QTemporaryDir runtimeFolder;
+  env.insert("XDG_RUNTIME_DIR", runtimeFolder.path());
   process.setProcessEnvironment(env);
-  process.start(PROJECT1_PATH, arguments);
+  process.start(program, arguments);
   if (!process.waitForFinished(60000)) qFatal("Project1 did not finish");
   const QString out = QString::fromUtf8(process.readAllStandardOutput());
   return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
           out.split('\n', Qt::SkipEmptyParts), QString::fromUtf8(process.readAllStandardError())};
+}
+
+Result RunProgram(const QStringList& arguments, const QString& lang = "ru_RU.UTF-8",
+                  const QString& standardOutputFile = QString(),
+                  const QString& platform = QString()) {
+  return Run(PROJECT1_PATH, arguments, lang, standardOutputFile, platform);
+}
+
+// Passes each argument's bytes as they are, UTF-8 or not, which a QStringList
+// cannot: the shell's printf makes each from its octal escapes.
+Result RunProgramWithBytes(const QByteArrayList& arguments) {
+  QString script = "exec \"$0\"";
+  for (const QByteArray& argument : arguments) {
+    script += " \"$(printf '";
+    for (const char byte : argument)
+      script += QString("\\%1").arg(static_cast<unsigned char>(byte), 3, 8, QChar('0'));
+    script += "')\"";
+  }
+  return Run("/bin/sh", {"-c", script, PROJECT1_PATH}, "C.UTF-8", {}, {});
+}
+
+// Standard error without the offscreen platform's own notes, which are not
+// the program's.
+QString WithoutPlatformNotes(const QString& err) {
+  QStringList lines = err.split('\n');
+  lines.removeAll("This plugin does not support propagateSizeHints()");
+  return lines.join('\n');
 }
 
 }  // namespace
@@ -114,7 +147,48 @@ class ProgramTest : public QObject {
     QCOMPARE(r.err, error);
   }
 
-  // A command line the program cannot use: status 2, Qt's message, no report.
+  // What the user typed is echoed as the bytes it was, those that are not
+  // UTF-8 as \xHH; a file name that is not UTF-8 cannot be written as typed.
+  void bytesThatAreNotUtf8AreEchoedAsTyped_data() {
+    QTest::addColumn<QByteArrayList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("N a lone byte") << QByteArrayList{"--report", "--n", "\xFF"} << 1
+                                   << "error: '\\xFF' is not a valid integer value\n";
+    QTest::newRow("N Cyrillic and a byte")
+        << QByteArrayList{"--report", "--n", "\xD0\xA1\xD1\x82\xD0\xBE\xFF"} << 1
+        << QString::fromUtf8("error: 'Сто\\xFF' is not a valid integer value\n");
+    QTest::newRow("Eps with an overlong slash")
+        << QByteArrayList{"--newton", "--eps", "0,01\xC0\xAF"} << 1
+        << "error: '0,01\\xC0\\xAF' is not a valid floating point value\n";
+    QTest::newRow("K, Latin-1") << QByteArrayList{"--convergence", "--fixed", "--k", "\xE9t\xE9"}
+                                << 1 << "error: '\\xE9t\\xE9' is not a valid integer value\n";
+    QTest::newRow("unknown option")
+        << QByteArrayList{"--report", "--\xFFn"} << 2 << "error: Unknown option '\\xFFn'.\n";
+    QTest::newRow("stray argument")
+        << QByteArrayList{"--report", "\xFE"} << 2
+        << "error: unexpected argument '\\xFE'; every input is given by an option, such as "
+           "--n 100\n";
+    QTest::newRow("CSV file name") << QByteArrayList{"--report", "--csv", "\xFE.csv"} << 2
+                                   << "error: --csv takes a file name in UTF-8, which "
+                                      "'\\xFE.csv' is not\n";
+    QTest::newRow("screenshot file name") << QByteArrayList{"--screenshot", "a\x80.png"} << 2
+                                          << "error: --screenshot takes a file name in UTF-8, "
+                                             "which 'a\\x80.png' is not\n";
+  }
+
+  void bytesThatAreNotUtf8AreEchoedAsTyped() {
+    QFETCH(QByteArrayList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, error);
+    const Result r = RunProgramWithBytes(arguments);
+    QCOMPARE(r.exitCode, exitCode);
+    QCOMPARE(r.err, error);
+    QCOMPARE(r.out, QStringList());
+  }
+
+  // A command line the program cannot use: status 2, Qt's message or the
+  // program's, no report, no window.
   void commandLineMistakesGiveStatusTwo_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("error");
@@ -124,6 +198,35 @@ class ProgramTest : public QObject {
         << QStringList{"--report", "--bogus"} << "error: Unknown option 'bogus'.\n";
     QTest::newRow("unknown option with a line feed")
         << QStringList{"--report", "--bo\ngus"} << "error: Unknown option 'bo\\ngus'.\n";
+    const QString twoModes =
+        "error: --report, --convergence, --newton and --screenshot exclude each other\n";
+    QTest::newRow("--report --screenshot")
+        << QStringList{"--report", "--screenshot", "window.png"} << twoModes;
+    QTest::newRow("--screenshot --convergence")
+        << QStringList{"--screenshot", "window.png", "--convergence"} << twoModes;
+    QTest::newRow("--newton --screenshot")
+        << QStringList{"--newton", "--screenshot", "window.svg"} << twoModes;
+    QTest::newRow("--screenshot --n")
+        << QStringList{"--screenshot", "window.png", "--n", "5"}
+        << "error: --n is used only with --report, --convergence or --newton\n";
+    QTest::newRow("--fixed --screenshot")
+        << QStringList{"--fixed", "--screenshot", "window.png"}
+        << "error: --fixed is used only with --report, --convergence or --newton\n";
+    QTest::newRow("--screenshot --csv") << QStringList{"--screenshot", "window.png", "--csv", "-"}
+                                        << "error: --csv is used only with --report\n";
+    QTest::newRow("--csv ''") << QStringList{"--report", "--csv", ""}
+                              << "error: --csv takes a file name, or - for standard output\n";
+    // The picture is PNG or SVG by the name's extension; any other name is
+    // refused before the window opens, so no display is needed to hear it.
+    QTest::newRow("--screenshot ''")
+        << QStringList{"--screenshot", ""}
+        << "error: --screenshot takes a file name ending in .png or .svg, not ''\n";
+    QTest::newRow("--screenshot without an extension")
+        << QStringList{"--screenshot", "window"}
+        << "error: --screenshot takes a file name ending in .png or .svg, not 'window'\n";
+    QTest::newRow("--screenshot .jpg")
+        << QStringList{"--screenshot", "window.jpg"}
+        << "error: --screenshot takes a file name ending in .png or .svg, not 'window.jpg'\n";
   }
 
   void commandLineMistakesGiveStatusTwo() {
@@ -216,7 +319,10 @@ class ProgramTest : public QObject {
     QTest::newRow("--csv with --newton") << QStringList{"--newton", "--csv", "-"} << 2
                                          << "error: --csv is used only with --report\n";
     QTest::newRow("--screenshot --help")
-        << QStringList{"--screenshot", "--help"} << 1
+        << QStringList{"--screenshot", "--help"} << 2
+        << "error: --screenshot takes a file name ending in .png or .svg, not '--help'\n";
+    QTest::newRow("--screenshot --help.png")
+        << QStringList{"--screenshot", "--help.png"} << 1
         << "error: there is no display to show the window on; --report needs none\n";
     QTest::newRow("--report --eps --fixed")
         << QStringList{"--report", "--eps", "--fixed"} << 1
@@ -312,8 +418,8 @@ class ProgramTest : public QObject {
         << QStringList{"--newton", "--fixed", "--k", "1\x1B[2J"} << 1
         << "error: '1\\e[2J' is not a valid integer value\n";
     QTest::newRow("two modes") << QStringList{"--convergence", "--newton"} << 2
-                               << "error: --report, --convergence and --newton exclude each "
-                                  "other\n";
+                               << "error: --report, --convergence, --newton and --screenshot "
+                                  "exclude each other\n";
   }
 
   void errorsOfTheCsvModes() {
@@ -334,15 +440,90 @@ class ProgramTest : public QObject {
     }
   }
 
+  // The help, with Qt's options too, and the version need no display.
   void helpAndVersion() {
     const Result help = RunProgram({"--help"});
     QCOMPARE(help.exitCode, 0);
     QVERIFY(help.out.join('\n').contains("--report"));
     QVERIFY2(help.out.first().startsWith("Usage: ") && help.out.first().contains("Project1"),
              qPrintable(help.out.first()));  // the manual page's synopsis
+    QVERIFY(!help.out.join('\n').contains("--platform"));
+    const Result all = RunProgram({"--help-all"});
+    QCOMPARE(all.exitCode, 0);
+    QCOMPARE(all.err, QString());
+    QCOMPARE(all.out.first(), help.out.first());
+    QVERIFY(all.out.join('\n').contains("--report"));
+    QVERIFY2(all.out.join('\n').contains("--platform <platformName[:options]>"),
+             qPrintable(all.out.join('\n')));  // one of Qt's own
     const Result version = RunProgram({"--version"});
     QCOMPARE(version.exitCode, 0);
     QCOMPARE(version.out, QStringList{"Project1 " PROJECT1_VERSION});
+  }
+
+  // Help that cannot be written is not a success, as a report is not.
+  void helpThatCannotBeWrittenIsAnError_data() {
+    QTest::addColumn<QString>("option");
+    QTest::newRow("--help") << "--help";
+    QTest::newRow("--help-all") << "--help-all";
+    QTest::newRow("--version") << "--version";
+  }
+
+  void helpThatCannotBeWrittenIsAnError() {
+    QFETCH(QString, option);
+    const Result r = RunProgram({option}, "C.UTF-8", "/dev/full");
+    QCOMPARE(r.exitCode, 1);
+    QCOMPARE(r.err, QString("error: cannot write to standard output: No space left on device\n"));
+  }
+
+  // The picture of the whole window after a default run: SVG for a name
+  // ending in .svg in any case, PNG for .png, as "Сохранить график…" saves.
+  void screenshotFormatFollowsTheName_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("start");
+    QTest::newRow("png") << "window.png" << QByteArray("\x89PNG\r\n");
+    QTest::newRow("PNG") << "window.PNG" << QByteArray("\x89PNG\r\n");
+    QTest::newRow("svg") << "window.svg" << QByteArray("<?xml");
+    QTest::newRow("Svg") << "window.Svg" << QByteArray("<?xml");
+  }
+
+  void screenshotFormatFollowsTheName() {
+    QFETCH(QString, name);
+    QFETCH(QByteArray, start);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath(name);
+    const Result r = RunProgram({"--screenshot", path}, "C.UTF-8", {}, "offscreen");
+    QCOMPARE(r.exitCode, 0);
+    QCOMPARE(WithoutPlatformNotes(r.err), QString());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray picture = file.readAll();
+    QVERIFY2(picture.startsWith(start), picture.left(16).toHex().constData());
+    if (start.startsWith("<?xml")) {
+      QVERIFY(picture.contains("<svg"));
+      QVERIFY(picture.contains("Form1"));  // the window's title: the whole window, not the chart
+    }
+  }
+
+  // A picture that cannot be written says why in one line, status 1, and
+  // leaves nothing behind.
+  void screenshotThatCannotBeWrittenSaysWhy() {
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString missing = folder.filePath("missing/window.png");
+    const Result noFolder = RunProgram({"--screenshot", missing}, "C.UTF-8", {}, "offscreen");
+    QCOMPARE(noFolder.exitCode, 1);
+    QCOMPARE(WithoutPlatformNotes(noFolder.err),
+             "error: cannot write " + missing + ": No such file or directory\n");
+    QVERIFY(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
+
+    const QString folderNamed = folder.filePath("pictures.svg");
+    QVERIFY(QDir().mkdir(folderNamed));
+    const Result aFolder = RunProgram({"--screenshot", folderNamed}, "C.UTF-8", {}, "offscreen");
+    QCOMPARE(aFolder.exitCode, 1);
+    QCOMPARE(WithoutPlatformNotes(aFolder.err),
+             "error: cannot write " + folderNamed + ": Filename refers to a directory\n");
+    QVERIFY(QDir(folderNamed).isEmpty());
   }
 
   // The window's icon is an SVG drawing built into the program, which Qt can

@@ -6,9 +6,9 @@
 
 namespace {
 
-// A row of seven numbers of at most 24 characters each, with their commas
-// and the line end.
-constexpr std::size_t kLongestRow = std::size_t{7} * 25 + 2;
+// A row of the grid's and the curves' numbers, at most 24 characters each,
+// with their commas and the line end.
+constexpr std::size_t kLongestRow = (1 + kCurves.size()) * 25 + 2;
 constexpr std::size_t kPieceSize = std::size_t{64} * 1024;
 
 // std::to_chars in the general format is locale-independent and, with a
@@ -22,9 +22,8 @@ char* AppendNumber(char* out, char* end, double value) {
 bool WriteResultsCsv(const RunResults& results,
                      const std::function<bool(std::string_view)>& write) {
   if (!write(kResultsCsvHeader)) return false;
-  const std::array<const TGridArray*, 7> columns{&results.T,      &results.YExpl,  &results.ZExpl,
-                                                 &results.YExact, &results.ZExact, &results.YImpl,
-                                                 &results.ZImpl};
+  std::array<const TGridArray*, 1 + kCurves.size()> columns{&results.T};
+  for (std::size_t c = 0; c < kCurves.size(); ++c) columns[c + 1] = &(results.*kCurves[c].values);
   std::size_t rows = results.T.size();
   for (const TGridArray* column : columns) rows = std::min(rows, column->size());
 

@@ -10,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "CaseNames.h"
 #include "RecordingWindow.h"
 #include "SameBits.h"
 #include "experiment/ExperimentRun.h"
@@ -90,14 +91,17 @@ INSTANTIATE_TEST_SUITE_P(ResultsTable, SameOnEveryThreadCount,
                                            Inputs{"100", true, "50", "1e-12"}, Inputs{"1"},
                                            Inputs{"2"}, Inputs{"10"}, Inputs{"1000"},
                                            Inputs{"5500"}, Inputs{"100", true, "50", "1e-300"},
-                                           Inputs{"30000"}, Inputs{"30000", false, "7"}));
+                                           Inputs{"30000"}, Inputs{"30000", false, "7"}),
+                         [](const auto& info) { return NameOfInputs(info.param); });
 
-INSTANTIATE_TEST_SUITE_P(
-    Errors, SameOnEveryThreadCount,
-    ::testing::Values(Inputs{"abc"}, Inputs{"0"}, Inputs{"-5"}, Inputs{"1000001"},
-                      Inputs{"100", true, "50", "abc"}, Inputs{"100", true, "50", "1e400"},
-                      Inputs{"100", true, "50", "0"}, Inputs{"30000", true, "50", "-1"},
-                      Inputs{"100", false, "abc"}, Inputs{"30000", false, ""}));
+INSTANTIATE_TEST_SUITE_P(Errors, SameOnEveryThreadCount,
+                         ::testing::Values(Inputs{"abc"}, Inputs{"0"}, Inputs{"-5"},
+                                           Inputs{"1000001"}, Inputs{"100", true, "50", "abc"},
+                                           Inputs{"100", true, "50", "1e400"},
+                                           Inputs{"100", true, "50", "0"},
+                                           Inputs{"30000", true, "50", "-1"},
+                                           Inputs{"100", false, "abc"}, Inputs{"30000", false, ""}),
+                         [](const auto& info) { return NameOfInputs(info.param); });
 
 TEST(SameOnEveryThreadCount, RandomInputs) {
   std::mt19937 random(20261222);
@@ -227,12 +231,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {"30000", true, "50", "abc"},
                  "'abc' is not a valid floating point value",
                  false}),
-    [](const ::testing::TestParamInfo<FaultRow>& info) {
-      std::string name = info.param.what;
-      for (char& c : name)
-        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-      return name;
-    });
+    [](const auto& info) { return NameOfDescription(info.param.what); });
 
 TEST(AutomaticWorkerThreads, OnlyFromTheThreshold) {
   EXPECT_EQ(AutomaticWorkerThreads(1), 0);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "CaseNames.h"
 #include "RecordingWindow.h"
 #include "experiment/ExperimentRun.h"
 #include "experiment/TextConversions.h"
@@ -142,7 +143,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ResultRow{{"2", true, "50", "0,01"}, "2", "0,0221288", "0,013968"},
                       ResultRow{{"10", true, "50", "0,01"}, "2", "0,0037925", "0,0034448"},
                       ResultRow{{"1000", true, "50", "0,01"}, "1", "3,62E-5", "3,61E-5"},
-                      ResultRow{{"5500", true, "50", "0,01"}, "1", "6,6E-6", "6,6E-6"}));
+                      ResultRow{{"5500", true, "50", "0,01"}, "1", "6,6E-6", "6,6E-6"}),
+    [](const auto& info) { return NameOfInputs(info.param.in); });
 
 TEST(ExperimentRun, OneStepShowsTheEndValuesOfOneAndTwoSteps) {
   RecordingWindow w = WindowWith({"1"});
@@ -334,11 +336,6 @@ INSTANTIATE_TEST_SUITE_P(
                  "'' is not a valid integer value",
                  true,
                  EditField::Edit2}),
-    [](const ::testing::TestParamInfo<ErrorRow>& info) {
-      std::string name = info.param.what;
-      for (char& c : name)
-        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-      return name;
-    });
+    [](const auto& info) { return NameOfDescription(info.param.what); });
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "RunOfInputs.h"
@@ -70,6 +71,85 @@ TEST(ResultsTable, TrueErrorsAndTheirRatioToTheEstimate) {
       EXPECT_NEAR(ratio, 0.5, 0.01);
       EXPECT_DOUBLE_EQ(
           ratio, Value(Row(t, "Оценка погрешности (без округления)").*cell) / Value(error.*cell));
+    }
+  }
+}
+
+double TwoTo(int exponent) { return std::ldexp(1.0, exponent); }
+
+// Made-up ends at t = 2 that all differ, so that a cell showing another
+// cell's value shows the wrong number; in every method and pass one of Y and
+// Z is the further from the exact values (by powers of 2, so that every
+// difference is exact).
+struct MadeUpEnds {
+  const char* what;
+  TVector2 explicitEnd, implicitEnd, explicitEndOfSecondPass, implicitEndOfSecondPass;
+  double explicitError, implicitError, explicitErrorOfSecondPass, implicitErrorOfSecondPass;
+};
+
+// The exact values these ends are compared with.
+constexpr TVector2 kMadeUpExact{0.5, 0.25};
+
+RunResults RunWithEnds(const MadeUpEnds& ends) {
+  RunResults r = RunOf({"4"}).results;
+  r.exactEnd = kMadeUpExact;
+  r.explicitEnd = ends.explicitEnd;
+  r.implicitEnd = ends.implicitEnd;
+  r.explicitEndOfSecondPass = ends.explicitEndOfSecondPass;
+  r.implicitEndOfSecondPass = ends.implicitEndOfSecondPass;
+  r.explicitEstimate = TwoTo(-7);
+  r.implicitEstimate = TwoTo(-9);
+  return r;
+}
+
+// Each value at t = 2 is in its own cell, and each true error is the larger
+// of the method's Y and Z differences, whichever of the two it is.
+TEST(ResultsTable, EveryEndValueAndTrueErrorInItsOwnCell) {
+  const MadeUpEnds cases[] = {{"Z further",
+                               {0.5 + TwoTo(-10), 0.25 - TwoTo(-6)},
+                               {0.5 - TwoTo(-9), 0.25 + TwoTo(-5)},
+                               {0.5 + TwoTo(-11), 0.25 - TwoTo(-7)},
+                               {0.5 - TwoTo(-12), 0.25 + TwoTo(-4)},
+                               TwoTo(-6),
+                               TwoTo(-5),
+                               TwoTo(-7),
+                               TwoTo(-4)},
+                              {"Y further",
+                               {0.5 + TwoTo(-6), 0.25 - TwoTo(-10)},
+                               {0.5 - TwoTo(-5), 0.25 + TwoTo(-9)},
+                               {0.5 + TwoTo(-7), 0.25 - TwoTo(-11)},
+                               {0.5 - TwoTo(-4), 0.25 + TwoTo(-12)},
+                               TwoTo(-6),
+                               TwoTo(-5),
+                               TwoTo(-7),
+                               TwoTo(-4)}};
+  for (const MadeUpEnds& ends : cases) {
+    SCOPED_TRACE(ends.what);
+    const RunResults r = RunWithEnds(ends);
+    const ResultsTable t = MakeResultsTable(r, ",");
+    const struct {
+      const char* label;
+      double explicitValue, implicitValue;
+    } expected[] = {
+        {"Y(2), N = 4", ends.explicitEnd[0], ends.implicitEnd[0]},
+        {"Z(2), N = 4", ends.explicitEnd[1], ends.implicitEnd[1]},
+        {"Y(2), 2N = 8", ends.explicitEndOfSecondPass[0], ends.implicitEndOfSecondPass[0]},
+        {"Z(2), 2N = 8", ends.explicitEndOfSecondPass[1], ends.implicitEndOfSecondPass[1]},
+        {"Точное y(2)", kMadeUpExact[0], kMadeUpExact[0]},
+        {"Точное z(2)", kMadeUpExact[1], kMadeUpExact[1]},
+        {"Истинная погрешность, N = 4", ends.explicitError, ends.implicitError},
+        {"Истинная погрешность, 2N = 8", ends.explicitErrorOfSecondPass,
+         ends.implicitErrorOfSecondPass},
+        {"Оценка / истинная погрешность, N = 4", r.explicitEstimate / ends.explicitError,
+         r.implicitEstimate / ends.implicitError},
+    };
+    for (const auto& row : expected) {
+      SCOPED_TRACE(row.label);
+      const ResultsRow& shown = Row(t, row.label);
+      EXPECT_EQ(Value(shown.explicitCell), row.explicitValue);
+      EXPECT_EQ(Value(shown.implicitCell), row.implicitValue);
+      EXPECT_EQ(shown.explicitCell.text, FloatToStr(row.explicitValue, ","));
+      EXPECT_EQ(shown.implicitCell.text, FloatToStr(row.implicitValue, ","));
     }
   }
 }

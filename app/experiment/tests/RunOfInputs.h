@@ -1,5 +1,6 @@
 #pragma once
 
+#include <ostream>
 #include <string>
 
 #include "RecordingWindow.h"
@@ -13,6 +14,10 @@ struct InputTexts {
   std::string k = "50";
   std::string eps = "0,01";
 };
+
+inline void PrintTo(const InputTexts& in, std::ostream* os) {
+  *os << "N=" << in.n << (in.toTolerance ? " Eps=" + in.eps : " K=" + in.k);
+}
 
 // One run through a recording window, and what it handed back.
 struct RecordedRun {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "CaseNames.h"
 #include "RunOfInputs.h"
 #include "experiment/SolutionErrors.h"
 #include "experiment/TextConversions.h"
@@ -60,7 +61,8 @@ INSTANTIATE_TEST_SUITE_P(RunResults, RunResultsAgreeWithTheWindow,
                                            InputTexts{"7", false, "3"},
                                            InputTexts{"100", false, "0"},
                                            InputTexts{"300", true, "50", "1e-300"},
-                                           InputTexts{"5500", true, "50", "1e-12"}));
+                                           InputTexts{"5500", true, "50", "1e-12"}),
+                         [](const auto& info) { return NameOfInputs(info.param); });
 
 TEST(RunResults, DefaultRun) {
   const RunResults r = RunOf({}).results;

@@ -1,23 +1,8 @@
 #include "report/ReportWindow.h"
 
-#include <cerrno>
-#include <cstring>
 #include <utility>
 
 #include "report/VisibleText.h"
-
-namespace {
-
-std::string WriteErrorMessage(int errorNumber) {
-  std::string message = "cannot write the report";
-  if (errorNumber != 0) message += std::string(": ") + std::strerror(errorNumber);
-  return message;
-}
-
-}  // namespace
-
-ReportWriteError::ReportWriteError(int errorNumber)
-    : std::runtime_error(WriteErrorMessage(errorNumber)) {}
 
 ReportWindow::ReportWindow(std::string n, std::string k, std::string eps, bool toTolerance,
                            std::ostream& out)
@@ -41,10 +26,5 @@ void ReportWindow::SetCaption(CaptionLabel label, const std::string& text) {
 }
 
 void ReportWindow::PrintLine(const char* label, const std::string& text) {
-  // Each line is flushed, so a failed write shows here, with its errno still
-  // the one of the write; errno is cleared first so that a stale one is not
-  // taken for the reason.
-  errno = 0;
-  out_ << label << VisibleText(text) << std::endl;
-  if (!out_) throw ReportWriteError(errno);
+  WriteReportText(out_, label + VisibleText(text) + '\n');
 }

@@ -18,6 +18,15 @@ void AppendCodePointEscape(std::string& out, std::uint32_t codePoint) {
   for (int shift = 12; shift >= 0; shift -= 4) out += kHexDigits[(codePoint >> shift) & 0xF];
 }
 
+// The controls above ASCII that a terminal acts on instead of showing: the
+// C1 controls, the line and paragraph separators, and the bidirectional
+// embeddings, overrides and isolates, which can reorder what follows them.
+bool IsInvisibleControl(std::uint32_t codePoint) {
+  return (codePoint >= 0x80 && codePoint <= 0x9F) || codePoint == 0x2028 || codePoint == 0x2029 ||
+         (codePoint >= 0x202A && codePoint <= 0x202E) ||
+         (codePoint >= 0x2066 && codePoint <= 0x2069);
+}
+
 bool IsContinuation(unsigned char byte) { return byte >= 0x80 && byte <= 0xBF; }
 
 // Length of the well-formed UTF-8 sequence that starts at text[pos] (1 to 4),
@@ -80,8 +89,7 @@ std::string VisibleText(std::string_view text) {
       out += "\\e";
     } else if (codePoint < 0x20 || codePoint == 0x7F) {
       AppendByteEscape(out, static_cast<unsigned char>(codePoint));
-    } else if ((codePoint >= 0x80 && codePoint <= 0x9F) || codePoint == 0x2028 ||
-               codePoint == 0x2029) {
+    } else if (IsInvisibleControl(codePoint)) {
       AppendCodePointEscape(out, codePoint);
     } else {
       out.append(text, pos, length);

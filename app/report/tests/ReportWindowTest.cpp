@@ -6,6 +6,7 @@
 #include <streambuf>
 
 #include "experiment/ExperimentRun.h"
+#include "experiment/ResultsCsv.h"
 #include "report/ReportWindow.h"
 
 namespace {
@@ -110,6 +111,46 @@ TEST(ReportWindow, AFailedWriteWithoutAReasonSaysSo) {
   } catch (const ReportWriteError& e) {
     EXPECT_STREQ(e.what(), "cannot write the report");
   }
+}
+
+// Keeps every write, as a file's buffer does, but cannot pass it on: the
+// failure shows only when the stream is flushed, as on a full disk.
+class UnflushableBuffer : public std::stringbuf {
+ protected:
+  int sync() override {
+    errno = ENOSPC;
+    return -1;
+  }
+};
+
+// --csv - after the report's lines: the file as ResultsCsv makes it, or an
+// error when a piece or only the final flush cannot be written.
+TEST(ReportOutput, ACsvIsWrittenWholeOrIsAnError) {
+  std::ostringstream lines;
+  ReportWindow window("4", "50", "0,01", true, lines);
+  window.SetShowsCurves(true);
+  const RunResults results = RunExperiment(window, ",");
+  std::ostringstream out;
+  WriteReportCsv(out, results);
+  EXPECT_EQ(out.str(), ResultsCsv(results));
+
+  UnflushableBuffer unflushable;
+  FailingBuffer failing(ENOSPC);
+  const struct {
+    const char* what;
+    std::streambuf* buffer;
+  } cases[] = {{"the final flush fails", &unflushable}, {"every write fails", &failing}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::ostream stream(c.buffer);
+    try {
+      WriteReportCsv(stream, results);
+      ADD_FAILURE() << "taken for written";
+    } catch (const ReportWriteError& e) {
+      EXPECT_EQ(e.what(), std::string("cannot write the report: ") + std::strerror(ENOSPC));
+    }
+  }
+  EXPECT_EQ(unflushable.str(), ResultsCsv(results));  // all of it handed on, none of it arrived
 }
 
 }  // namespace

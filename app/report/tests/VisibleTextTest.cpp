@@ -109,6 +109,18 @@ TEST(VisibleText, EscapesWhatCouldBreakTheLineOrDriveTheTerminal) {
        "b",
        "a\\u2028b"},
       {"paragraph separator", "\xE2\x80\xA9", "\\u2029"},
+      // The bidirectional controls, which would reorder what follows them:
+      // the first and last embedding or override, the first and last isolate.
+      {"left-to-right embedding", "\xE2\x80\xAA", "\\u202A"},
+      {"right-to-left override",
+       "a\xE2\x80\xAE"
+       "cba",
+       "a\\u202Ecba"},
+      {"left-to-right isolate", "\xE2\x81\xA6", "\\u2066"},
+      {"pop directional isolate", "\xE2\x81\xA9", "\\u2069"},
+      {"narrow no-break space, just after the overrides", "\xE2\x80\xAF", "\xE2\x80\xAF"},
+      {"U+2065, just before the isolates", "\xE2\x81\xA5", "\xE2\x81\xA5"},
+      {"U+206A, just after the isolates", "\xE2\x81\xAA", "\xE2\x81\xAA"},
       {"replacement character", "\xEF\xBF\xBD", "\xEF\xBF\xBD"},
       {"four-byte character", "\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80"},
       {"last code point", "\xF4\x8F\xBF\xBF", "\xF4\x8F\xBF\xBF"},

@@ -99,7 +99,7 @@ class RunWindow {
 void OpenAndScrollValuesTable(benchmark::State& state) {
   RunWindow window(int(state.range(0)));
   for ([[maybe_unused]] auto _ : state) {
-    ValuesTableWindow table(&window.form, window.form.Additions->Last());
+    ValuesTableWindow table(window.form, window.form.Additions->Last());
     table.show();
     if (!QTest::qWaitForWindowExposed(&table)) state.SkipWithError("the table did not show");
     QScrollBar& scroll = *table.View()->verticalScrollBar();

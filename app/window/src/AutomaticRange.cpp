@@ -6,6 +6,12 @@
 #include <cmath>
 #include <limits>
 
+namespace {
+
+constexpr int kAutomaticTickCount = 5;  // a new axis's
+
+}  // namespace
+
 bool FitAxesToCurves(QChart& chart, const std::array<QList<QPointF>, kSeriesCount>& curves) {
   double minX = std::numeric_limits<double>::infinity(), maxX = -minX;
   double minY = minX, maxY = -minX;
@@ -34,6 +40,10 @@ bool FitAxesToCurves(QChart& chart, const std::array<QList<QPointF>, kSeriesCoun
       valueAxis->setRange(minX, maxX);
     } else {
       valueAxis->setRange(minY, maxY);
+      // Nice numbers start from the axis's tick count and change it: from the
+      // same count every time, the range depends on the curves alone, and a
+      // return to it gives the range the run gave.
+      valueAxis->setTickCount(kAutomaticTickCount);
       valueAxis->applyNiceNumbers();
     }
   }

@@ -10,8 +10,12 @@
 #include <QtCharts/QLegendMarker>
 #include <QtCharts/QLineSeries>
 #include <array>
+#include <cstddef>
 
+#include "experiment/Curves.h"
 #include "window/ChartMenu.h"
+#include "window/CurveLook.h"
+#include "window/FormControls.h"
 #include "window/LastRun.h"
 #include "window/Unit1.h"
 
@@ -23,13 +27,12 @@ struct Curve {
   Qt::PenStyle distinguished;  // the line's style with "Различать линии"
 };
 
-std::array<Curve, 6> Curves(const TForm1& form) {
-  return {{{form.Series1, form.CheckBox1, Qt::DashLine},
-           {form.Series2, form.CheckBox2, Qt::DashLine},
-           {form.Series3, form.CheckBox3, Qt::SolidLine},
-           {form.Series4, form.CheckBox4, Qt::SolidLine},
-           {form.Series5, form.CheckBox5, Qt::DotLine},
-           {form.Series6, form.CheckBox6, Qt::DotLine}}};
+std::array<Curve, kSeriesCount> Curves(const TForm1& form) {
+  std::array<Curve, kSeriesCount> curves{};
+  for (std::size_t c = 0; c < kCurves.size(); ++c)
+    curves[c] = {SeriesOf(form, kCurves[c].series), CheckBoxOf(form, kCurves[c].box),
+                 DistinguishedPenStyleOf(kCurves[c])};
+  return curves;
 }
 
 constexpr qreal kGridPointSize = 7;

@@ -1,6 +1,7 @@
 #include "window/ChartExport.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
@@ -19,6 +20,7 @@
 #include "window/MessageBox.h"
 #include "window/ResultsFile.h"
 #include "window/Unit1.h"
+#include "window/ViewWindow.h"
 
 const QString ChartExport::kPngFilter = QStringLiteral("PNG (*.png)");
 const QString ChartExport::kSvgFilter = QStringLiteral("SVG (*.svg)");
@@ -45,12 +47,14 @@ void Render(QChartView& view, QPaintDevice& device) {
 
 ChartExport::ChartExport(TForm1& form, const LastRun& lastRun, ChartMenu& menu)
     : QObject(&form), form_(form), lastRun_(lastRun) {
-  menu.AddAction(QString::fromUtf8("Сохранить график…"), QKeySequence(Qt::CTRL | Qt::Key_S),
-                 [this] { AskAndSavePicture(); });
+  menu.AddAction(
+      QString::fromUtf8("Сохранить график…"), QKeySequence(Qt::CTRL | Qt::Key_S),
+      [this] { AskAndSavePicture(); }, ChartMenu::Reach::EveryWindow);
   menu.AddAction(QString::fromUtf8("Копировать график"),
                  QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), [this] { CopyPicture(); });
-  saveData_ = menu.AddAction(QString::fromUtf8("Сохранить данные…"),
-                             QKeySequence(Qt::CTRL | Qt::Key_E), [this] { AskAndSaveData(); });
+  saveData_ = menu.AddAction(
+      QString::fromUtf8("Сохранить данные…"), QKeySequence(Qt::CTRL | Qt::Key_E),
+      [this] { AskAndSaveData(); }, ChartMenu::Reach::EveryWindow);
   saveData_->setEnabled(false);
   connect(&lastRun, &LastRun::Changed, this, [this] { saveData_->setEnabled(true); });
 }
@@ -61,33 +65,46 @@ ChartExport::PictureFormat ChartExport::FormatOf(const QString& path) {
              : PictureFormat::Png;
 }
 
-QImage ChartExport::Picture(qreal scale) const {
-  QChartView& view = *form_.Chart1;
-  const qreal ratio = view.devicePixelRatioF() * scale;
-  QImage image(view.viewport()->size() * ratio, QImage::Format_ARGB32_Premultiplied);
+QImage PaintedImage(const QWidget& widget, QSize size, qreal scale,
+                    const std::function<void(QPaintDevice&)>& paint) {
+  const qreal ratio = widget.devicePixelRatioF() * scale;
+  QImage image(size * ratio, QImage::Format_ARGB32_Premultiplied);
   image.setDevicePixelRatio(ratio);
   image.fill(Qt::white);
-  Render(view, image);
+  paint(image);
   return image;
 }
 
-void ChartExport::SavePicture(const QString& path) const {
-  if (FormatOf(path) == PictureFormat::Png) {
-    const QImage image = Picture(kPngScale);
+void SavePictureFile(const QString& path, const QWidget& widget, QSize size, qreal pngScale,
+                     const QString& title, const std::function<void(QPaintDevice&)>& paint) {
+  if (ChartExport::FormatOf(path) == ChartExport::PictureFormat::Png) {
+    const QImage image = PaintedImage(widget, size, pngScale, paint);
     SaveFile(path, [&image](QIODevice& file) { return image.save(&file, "PNG"); });
     return;
   }
-  QChartView& view = *form_.Chart1;
   SaveFile(path, [&](QIODevice& file) {
     QSvgGenerator svg;
     svg.setOutputDevice(&file);
-    svg.setSize(view.viewport()->size());
-    svg.setViewBox(QRect(QPoint(0, 0), view.viewport()->size()));
-    svg.setResolution(view.logicalDpiX());  // one SVG pixel to one pixel of the screen
-    svg.setTitle(view.chart()->title());
-    Render(view, svg);
+    svg.setSize(size);
+    svg.setViewBox(QRect(QPoint(0, 0), size));
+    svg.setResolution(widget.logicalDpiX());  // one SVG pixel to one pixel of the screen
+    svg.setTitle(title);
+    paint(svg);
     return true;  // a failed write shows when the file is committed
   });
+}
+
+QImage ChartExport::Picture(qreal scale) const {
+  QChartView& view = *form_.Chart1;
+  return PaintedImage(view, view.viewport()->size(), scale,
+                      [&view](QPaintDevice& device) { Render(view, device); });
+}
+
+void ChartExport::SavePicture(const QString& path) const { SaveChartPicture(path, *form_.Chart1); }
+
+void ChartExport::SaveChartPicture(const QString& path, QChartView& view) {
+  SavePictureFile(path, view, view.viewport()->size(), kPngScale, view.chart()->title(),
+                  [&view](QPaintDevice& device) { Render(view, device); });
 }
 
 void ChartExport::SaveData(const QString& path) const {
@@ -127,9 +144,14 @@ QString ChartExport::AskFileName(const QString& title, const QStringList& filter
 }
 
 void ChartExport::AskAndSavePicture() {
+  // The chart of the window the item was chosen in: a view's own, or the
+  // main one.
+  const auto* window = qobject_cast<const ViewWindow*>(QApplication::activeWindow());
+  QChartView* chart = window != nullptr ? window->ExportableChart() : nullptr;
+  if (chart == nullptr) chart = form_.Chart1;
   const QString path = AskFileName(QString::fromUtf8("Сохранить график"), {kPngFilter, kSvgFilter},
                                    QStringLiteral("chart"));
-  if (!path.isEmpty()) Saving([&] { SavePicture(path); });
+  if (!path.isEmpty()) Saving([&] { SaveChartPicture(path, *chart); });
 }
 
 void ChartExport::AskAndSaveData() {

@@ -54,13 +54,13 @@ QLineSeries* AddSeries(QChart* chart, const char* name, QColor colour, int width
 
 }  // namespace
 
-ConvergenceView::ConvergenceView(const LastRun& lastRun, QWidget* parent)
-    : RunView(lastRun, QString::fromUtf8("Сходимость"), parent),
+ConvergenceView::ConvergenceView(const LastRun& lastRun, const QWidget& mainWindow)
+    : RunView(lastRun, QString::fromUtf8("Сходимость"), mainWindow),
       model_(new TextTableModel(this)),
       table_(new CopyableTableView(this)),
       chart_(new QChartView(this)),
       status_(new QLabel(this)),
-      save_(new QPushButton(QString::fromUtf8("Сохранить CSV…"), this)) {
+      save_(new QPushButton(QString::fromUtf8("&Сохранить CSV…"), this)) {
   table_->setModel(model_);
 
   // The view's own chart: one set in its place would leave this one behind.
@@ -69,7 +69,8 @@ ConvergenceView::ConvergenceView(const LastRun& lastRun, QWidget* parent)
   chart->legend()->setAlignment(Qt::AlignRight);
   chart->setLocalizeNumbers(true);
   chart_->setRenderHint(QPainter::Antialiasing);
-  chart_->setMinimumSize(480, 320);
+  // Low enough that on a screen 600 pixels high the table keeps all its rows.
+  chart_->setMinimumSize(400, 200);
   // The two methods' errors nearly coincide: the explicit one is drawn wide
   // under the implicit one, so that both show.
   const QColor explicitColour(255, 0, 0), implicitColour(0, 0, 0);
@@ -187,7 +188,8 @@ void ConvergenceView::ShowStudy() {
                           kConvergenceLevels * table_->verticalHeader()->defaultSectionSize() +
                           table_->horizontalScrollBar()->sizeHint().height() +
                           2 * table_->frameWidth();
-  splitter_->setSizes({tableHeight, std::max(splitter_->height() - tableHeight, 320)});
+  splitter_->setSizes(
+      {tableHeight, std::max(splitter_->height() - tableHeight, chart_->minimumHeight())});
 
   // The line of slope 1, above the explicit method's true errors by a factor
   // that keeps it clear of the curves.

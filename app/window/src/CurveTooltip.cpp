@@ -7,10 +7,12 @@
 #include <QtCharts/QChartView>
 #include <QtCharts/QLineSeries>
 #include <algorithm>
-#include <array>
 #include <limits>
 
+#include "experiment/Curves.h"
 #include "experiment/TextConversions.h"
+#include "window/CurveLook.h"
+#include "window/FormControls.h"
 #include "window/LastRun.h"
 #include "window/Unit1.h"
 #include "window/UserLocale.h"
@@ -29,7 +31,11 @@ qreal DistanceToSegment(QPointF p, QPointF a, QPointF b) {
 }  // namespace
 
 CurveTooltip::CurveTooltip(TForm1& form, const LastRun& lastRun)
-    : QObject(&form), view_(*form.Chart1), viewport_(form.Chart1->viewport()), lastRun_(lastRun) {
+    : QObject(&form),
+      form_(form),
+      view_(*form.Chart1),
+      viewport_(form.Chart1->viewport()),
+      lastRun_(lastRun) {
   viewport_->installEventFilter(this);
 }
 
@@ -37,29 +43,17 @@ QString CurveTooltip::TextAt(QPoint position) const {
   const auto results = lastRun_.Results();
   if (!results || results->T.empty()) return {};
   const TGridArray& T = results->T;
-  struct Curve {
-    const TGridArray& values;
-    const char* variable;
-  };
-  const std::array<Curve, 6> curves{{{results->YExpl, "Y"},
-                                     {results->ZExpl, "Z"},
-                                     {results->YExact, "Y"},
-                                     {results->ZExact, "Z"},
-                                     {results->YImpl, "Y"},
-                                     {results->ZImpl, "Z"}}};
   QChart& chart = *view_.chart();
   const QPointF at = chart.mapFromScene(view_.mapToScene(position));
   if (!chart.plotArea().adjusted(-kReach, -kReach, kReach, kReach).contains(at)) return {};
 
-  const auto series = chart.series();
   qreal nearest = kReach;
-  int bestCurve = -1;
+  const CurveDescription* best = nullptr;
   std::size_t bestPoint = 0;
-  for (int s = 0; s < int(curves.size()) && s < series.size(); ++s) {
-    auto* line = qobject_cast<QXYSeries*>(series[s]);
-    const TGridArray& values = curves[s].values;
-    if (line == nullptr || !line->isVisible() || line->count() == 0 || values.size() != T.size())
-      continue;
+  for (const CurveDescription& curve : kCurves) {
+    QLineSeries* line = SeriesOf(form_, curve.series);
+    const TGridArray& values = (*results).*curve.values;
+    if (!line->isVisible() || line->count() == 0 || values.size() != T.size()) continue;
     // The grid point nearest the pointer's t, and the segments either side.
     const double t = chart.mapToValue(at, line).x();
     std::size_t i = std::size_t(std::lower_bound(T.begin(), T.end(), t) - T.begin());
@@ -71,16 +65,17 @@ QString CurveTooltip::TextAt(QPoint position) const {
       distance = std::min(distance, DistanceToSegment(at, pixel(i), pixel(i + 1)));
     if (distance <= nearest) {
       nearest = distance;
-      bestCurve = s;
+      best = &curve;
       bestPoint = i;
     }
   }
-  if (bestCurve < 0) return {};
+  if (best == nullptr) return {};
   const std::string separator = LocaleDecimalSeparator();
   return QString("%1\nt = %2\n%3 = %4")
-      .arg(series[bestCurve]->name(), QString::fromStdString(FloatToStr(T[bestPoint], separator)),
-           QString::fromLatin1(curves[bestCurve].variable),
-           QString::fromStdString(FloatToStr(curves[bestCurve].values[bestPoint], separator)));
+      .arg(SeriesOf(form_, best->series)->name(),
+           QString::fromStdString(FloatToStr(T[bestPoint], separator)),
+           TextOf(NameOf(best->component)),
+           QString::fromStdString(FloatToStr(((*results).*best->values)[bestPoint], separator)));
 }
 
 bool CurveTooltip::eventFilter(QObject* watched, QEvent* event) {

@@ -9,7 +9,9 @@
 #include <QtCharts/QValueAxis>
 #include <algorithm>
 
+#include "experiment/Curves.h"
 #include "experiment/SolutionErrors.h"
+#include "window/CurveLook.h"
 #include "window/SeriesDecimation.h"
 
 namespace {
@@ -27,19 +29,22 @@ QLineSeries* AddCurve(QChart* chart, const char* name, QColor colour, Qt::PenSty
 
 }  // namespace
 
-ErrorChartView::ErrorChartView(const LastRun& lastRun, QWidget* parent)
-    : RunView(lastRun, QString::fromUtf8("Погрешность"), parent), chart_(new QChartView(this)) {
+ErrorChartView::ErrorChartView(const LastRun& lastRun, const QWidget& mainWindow)
+    : RunView(lastRun, QString::fromUtf8("Погрешность"), mainWindow), chart_(new QChartView(this)) {
   // The view's own chart: one set in its place would leave this one behind.
   QChart* chart = chart_->chart();
   chart->setTitle(QString::fromUtf8("Погрешность вдоль t: решение минус точное решение"));
   chart->legend()->setAlignment(Qt::AlignBottom);
   chart->setLocalizeNumbers(true);  // the axes with the locale's decimal separator
   chart_->setRenderHint(QPainter::Antialiasing);
-  // The colours of Series1, Series2, Series5 and Series6 of the main window.
-  curves_ = {AddCurve(chart, "Y явный − Y точное", QColor(255, 0, 0), Qt::SolidLine),
-             AddCurve(chart, "Z явный − Z точное", QColor(0, 128, 0), Qt::SolidLine),
-             AddCurve(chart, "Y неявный − Y точное", QColor(255, 128, 0), Qt::SolidLine),
-             AddCurve(chart, "Z неявный − Z точное", QColor(0, 0, 0), Qt::SolidLine)};
+  // Each in the colour of the main window's curve it is the error of.
+  const auto errorOf = [chart](const char* name, Method method, Component component) {
+    return AddCurve(chart, name, ColourOf(CurveOf(method, component)), Qt::SolidLine);
+  };
+  curves_ = {errorOf("Y явный − Y точное", Method::Explicit, Component::Y),
+             errorOf("Z явный − Z точное", Method::Explicit, Component::Z),
+             errorOf("Y неявный − Y точное", Method::Implicit, Component::Y),
+             errorOf("Z неявный − Z точное", Method::Implicit, Component::Z)};
   zero_ = AddCurve(chart, "0", QColor(128, 128, 128), Qt::DashLine);
   for (QLegendMarker* marker : chart->legend()->markers(zero_)) marker->setVisible(false);
   auto* axisX = new QValueAxis(chart);

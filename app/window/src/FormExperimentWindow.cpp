@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "window/AutomaticRange.h"
+#include "window/FormControls.h"
 #include "window/MessageBox.h"
 #include "window/SeriesDecimation.h"
 #include "window/Unit1.h"
@@ -18,30 +19,20 @@ FormExperimentWindow::FormExperimentWindow(TForm1& form) : form_(form) {}
 FormExperimentWindow::~FormExperimentWindow() = default;
 
 std::string FormExperimentWindow::Text(EditField field) const {
-  const QLineEdit* edits[] = {form_.Edit1, form_.Edit2, form_.Edit3};
-  return edits[static_cast<int>(field)]->text().toStdString();
+  return EditOf(form_, field)->text().toStdString();
 }
 
 void FormExperimentWindow::SetText(EditField field, const std::string& text) {
-  QLineEdit* edits[] = {form_.Edit1, form_.Edit2, form_.Edit3};
-  edits[static_cast<int>(field)]->setText(QString::fromStdString(text));
+  EditOf(form_, field)->setText(QString::fromStdString(text));
 }
 
 bool FormExperimentWindow::Checked(CheckBox box) const {
-  const QCheckBox* boxes[] = {form_.CheckBox1, form_.CheckBox2, form_.CheckBox3, form_.CheckBox4,
-                              form_.CheckBox5, form_.CheckBox6, form_.CheckBox7};
-  return boxes[static_cast<int>(box)]->isChecked();
-}
-
-QLineSeries* FormExperimentWindow::SeriesAt(Series series) const {
-  QLineSeries* all[] = {form_.Series1, form_.Series2, form_.Series3,
-                        form_.Series4, form_.Series5, form_.Series6};
-  return all[static_cast<int>(series)];
+  return CheckBoxOf(form_, box)->isChecked();
 }
 
 void FormExperimentWindow::ClearSeries(Series series) {
   pendingPoints_[static_cast<int>(series)].clear();
-  SeriesAt(series)->clear();
+  SeriesOf(form_, series)->clear();
 }
 
 void FormExperimentWindow::AddPoint(Series series, double x, double y) {
@@ -91,12 +82,13 @@ void FormExperimentWindow::FlushPendingPoints() {
   // while the series are still empty, then fill each in one step.
   RescaleAxes(drawn);
   for (int s = 0; s < kSeriesCount; ++s)
-    if (!drawn[s].isEmpty()) SeriesAt(static_cast<Series>(s))->replace(drawn[s]);
+    if (!drawn[s].isEmpty()) SeriesOf(form_, static_cast<Series>(s))->replace(drawn[s]);
 }
 
 void FormExperimentWindow::RescaleAxes(const std::array<QList<QPointF>, kSeriesCount>& incoming) {
   std::array<QList<QPointF>, kSeriesCount> present;
   for (int s = 0; s < kSeriesCount; ++s)
-    present[s] = incoming[s].isEmpty() ? SeriesAt(static_cast<Series>(s))->points() : incoming[s];
+    present[s] =
+        incoming[s].isEmpty() ? SeriesOf(form_, static_cast<Series>(s))->points() : incoming[s];
   FitAxesToCurves(*form_.Chart1->chart(), present);
 }

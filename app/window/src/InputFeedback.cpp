@@ -4,13 +4,16 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "experiment/Curves.h"
 #include "experiment/ExperimentRun.h"
+#include "window/CurveLook.h"
+#include "window/FormControls.h"
 #include "window/Unit1.h"
 #include "window/UserLocale.h"
 
 InputFeedback::InputFeedback(TForm1& form) : QObject(&form), form_(form) {
-  for (QLineEdit* edit : {form.Edit1, form.Edit2, form.Edit3})
-    connect(edit, &QLineEdit::returnPressed, form.Button1, &QPushButton::click);
+  for (const EditField field : kEditFields)
+    connect(EditOf(form, field), &QLineEdit::returnPressed, form.Button1, &QPushButton::click);
   // Outside a dialog a button answers Return only when it is an auto-default
   // one, and only while it has the focus.
   for (QPushButton* button : {form.Button1, form.Button2}) button->setAutoDefault(true);
@@ -28,19 +31,16 @@ InputFeedback::InputFeedback(TForm1& form) : QObject(&form), form_(form) {
   form.Edit2->setAccessibleName(QString::fromUtf8("Кол-во итераций"));
   form.Edit3->setAccessibleName(QStringLiteral("Eps"));
 
-  const std::pair<QCheckBox*, const char*> names[] = {{form.CheckBox1, "Явный Y"},
-                                                      {form.CheckBox2, "Явный Z"},
-                                                      {form.CheckBox3, "Точный Y"},
-                                                      {form.CheckBox4, "Точный Z"},
-                                                      {form.CheckBox5, "Неявный Y"},
-                                                      {form.CheckBox6, "Неявный Z"},
-                                                      {form.CheckBox7, "Окончание по условию"}};
-  for (const auto& [box, name] : names) box->setAccessibleName(QString::fromUtf8(name));
+  // Each curve's box by its group's caption and its unknown: "Явный Y".
+  for (const CurveDescription& curve : kCurves)
+    CheckBoxOf(form, curve.box)
+        ->setAccessibleName(TextOf(GroupCaptionOf(curve.method)) + ' ' +
+                            TextOf(NameOf(curve.component)));
+  form.CheckBox7->setAccessibleName(QString::fromUtf8("Окончание по условию"));
 }
 
 void InputFeedback::FocusRejected(EditField field) {
-  QLineEdit* const edits[] = {form_.Edit1, form_.Edit2, form_.Edit3};
-  QLineEdit* edit = edits[static_cast<int>(field)];
+  QLineEdit* edit = EditOf(form_, field);
   edit->setFocus(Qt::OtherFocusReason);
   edit->selectAll();
 }

@@ -38,8 +38,8 @@ QString StopText(const NewtonTraceStep& step, const RunInputs& inputs, const std
 
 }  // namespace
 
-NewtonTraceView::NewtonTraceView(const LastRun& lastRun, QWidget* parent)
-    : RunView(lastRun, QString::fromUtf8("Итерации Ньютона"), parent),
+NewtonTraceView::NewtonTraceView(const LastRun& lastRun, const QWidget& mainWindow)
+    : RunView(lastRun, QString::fromUtf8("Итерации Ньютона"), mainWindow),
       model_(new TextTableModel(this)),
       table_(new CopyableTableView(this)),
       note_(new QLabel(this)) {

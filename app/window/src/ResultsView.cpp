@@ -7,8 +7,8 @@
 #include "window/CopyableTableView.h"
 #include "window/TextTableModel.h"
 
-ResultsView::ResultsView(const LastRun& lastRun, QWidget* parent)
-    : RunView(lastRun, QString::fromUtf8("Результаты"), parent),
+ResultsView::ResultsView(const LastRun& lastRun, const QWidget& mainWindow)
+    : RunView(lastRun, QString::fromUtf8("Результаты"), mainWindow),
       model_(new TextTableModel(this)),
       table_(new CopyableTableView(this)) {
   table_->setModel(model_);

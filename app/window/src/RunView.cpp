@@ -7,10 +7,12 @@
 #include "window/LastRun.h"
 #include "window/UserLocale.h"
 
-RunView::RunView(const LastRun& lastRun, const QString& title, QWidget* parent)
-    : QDialog(parent), lastRun_(lastRun), inputs_(new QLabel(this)), content_(new QVBoxLayout) {
+RunView::RunView(const LastRun& lastRun, const QString& title, const QWidget& mainWindow)
+    : ViewWindow(mainWindow),
+      lastRun_(lastRun),
+      inputs_(new QLabel(this)),
+      content_(new QVBoxLayout) {
   setWindowTitle(title);
-  setModal(false);
   inputs_->setTextInteractionFlags(Qt::TextSelectableByMouse);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(inputs_);
@@ -29,10 +31,10 @@ QString RunView::NoResultText() {
 }
 
 void RunView::OpenWithLastRun() {
-  show();
-  raise();
-  activateWindow();
+  ShowInFront();
   Refresh();
+  // A progress dialog of the refresh took the activation with it.
+  activateWindow();
 }
 
 QString RunView::InputsText() const { return inputs_->text(); }

@@ -12,10 +12,14 @@
 #include <QtCharts/QValueAxis>
 #include <new>
 #include <optional>
+#include <string_view>
 
+#include "experiment/Curves.h"
 #include "experiment/ExperimentRun.h"
 #include "experiment/InitialInputs.h"
 #include "numerics/FloatingPointFaults.h"
+#include "window/CurveLook.h"
+#include "window/FormControls.h"
 #include "window/FormExperimentWindow.h"
 #include "window/MessageBox.h"
 #include "window/UserLocale.h"
@@ -44,11 +48,10 @@ Control* Place(Control* control, int left, int top, int width, int height, const
   return control;
 }
 
-QLabel* MakeLabel(QWidget* parent, const char* caption, int left, int top, int width, int height,
-                  const QFont& font) {
-  auto* label =
-      Place(new QLabel(QString::fromUtf8(caption), parent), left, top, width, height, font);
-  if (*caption != '\0') label->adjustSize();
+QLabel* MakeLabel(QWidget* parent, std::string_view caption, int left, int top, int width,
+                  int height, const QFont& font) {
+  auto* label = Place(new QLabel(TextOf(caption), parent), left, top, width, height, font);
+  if (!caption.empty()) label->adjustSize();
   return label;
 }
 
@@ -60,10 +63,10 @@ QCheckBox* MakeCheckBox(QWidget* parent, const char* caption, int left, int top,
   return box;
 }
 
-QLineSeries* MakeSeries(QChart* chart, const char* title, QColor colour) {
+QLineSeries* MakeSeries(QChart* chart, const CurveDescription& curve) {
   auto* series = new QLineSeries(chart);
-  series->setName(QString::fromUtf8(title));
-  QPen pen(colour);
+  series->setName(TextOf(curve.title));
+  QPen pen(ColourOf(curve));
   pen.setWidth(3);
   series->setPen(pen);
   chart->addSeries(series);
@@ -97,33 +100,29 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
   Chart1->setRenderHint(QPainter::Antialiasing);
   Chart1->setFocusPolicy(Qt::StrongFocus);
 
-  Series1 = MakeSeries(chart, "Y", QColor(255, 0, 0));
-  Series2 = MakeSeries(chart, "Z", QColor(0, 128, 0));
-  Series3 = MakeSeries(chart, "Y точное", QColor(255, 255, 0));
-  Series4 = MakeSeries(chart, "Z точное", QColor(0, 0, 255));
-  Series5 = MakeSeries(chart, "Y неявное", QColor(255, 128, 0));
-  Series6 = MakeSeries(chart, "Z неявное", QColor(0, 0, 0));
+  for (const CurveDescription& curve : kCurves)
+    SeriesField(*this, curve.series) = MakeSeries(chart, curve);
   auto* axisX = new QValueAxis(chart);
   auto* axisY = new QValueAxis(chart);
   chart->addAxis(axisX, Qt::AlignBottom);
   chart->addAxis(axisY, Qt::AlignLeft);
-  for (QLineSeries* s : {Series1, Series2, Series3, Series4, Series5, Series6}) {
-    s->attachAxis(axisX);
-    s->attachAxis(axisY);
+  for (const CurveDescription& curve : kCurves) {
+    SeriesOf(*this, curve.series)->attachAxis(axisX);
+    SeriesOf(*this, curve.series)->attachAxis(axisY);
   }
 
   const QFont checkFont = Font("MS Sans Serif", 13, true);
   Label1 = MakeLabel(this, "N=", 752, 32, 43, 37, TimesBold(33));
   Edit1 = Place(new QLineEdit(QString::fromLatin1(kInitialStepCount), this), 800, 32, 105, 39,
                 TimesBold(27));
-  Label4 = MakeLabel(this, "Точный", 776, 104, 71, 22, TimesBold(19));
+  Label4 = MakeLabel(this, GroupCaptionOf(Method::Exact), 776, 104, 71, 22, TimesBold(19));
   CheckBox3 = MakeCheckBox(this, "Y", 760, 136, 41, 17, checkFont);
   CheckBox4 = MakeCheckBox(this, "Z", 840, 136, 41, 17, checkFont);
-  Label5 = MakeLabel(this, "Явный", 776, 176, 61, 22, TimesBold(19));
+  Label5 = MakeLabel(this, GroupCaptionOf(Method::Explicit), 776, 176, 61, 22, TimesBold(19));
   CheckBox1 = MakeCheckBox(this, "Y", 760, 208, 41, 17, checkFont);
   CheckBox2 = MakeCheckBox(this, "Z", 840, 208, 41, 17, checkFont);
   Label2 = MakeLabel(this, "", 760, 240, 7, 31, TimesBold(27));
-  Label6 = MakeLabel(this, "Неявный", 776, 288, 80, 22, TimesBold(19));
+  Label6 = MakeLabel(this, GroupCaptionOf(Method::Implicit), 776, 288, 80, 22, TimesBold(19));
   CheckBox5 = MakeCheckBox(this, "Y", 760, 328, 41, 17, checkFont);
   CheckBox6 = MakeCheckBox(this, "Z", 840, 328, 41, 17, checkFont);
   Label3 = MakeLabel(this, "", 760, 360, 7, 31, TimesBold(27));
@@ -149,8 +148,8 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
 
   // clicked comes from the user only (mouse or keyboard), never from setChecked.
   connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
-  for (QCheckBox* box : {CheckBox1, CheckBox2, CheckBox3, CheckBox4, CheckBox5, CheckBox6})
-    connect(box, &QCheckBox::clicked, this, &TForm1::Button1Click);
+  for (const CurveDescription& curve : kCurves)
+    connect(CheckBoxOf(*this, curve.box), &QCheckBox::clicked, this, &TForm1::Button1Click);
   connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
 
   Additions = new WindowAdditions(*this);

@@ -5,19 +5,21 @@
 #include <utility>
 #include <vector>
 
+#include "experiment/Curves.h"
 #include "experiment/TextConversions.h"
+#include "window/CurveLook.h"
 #include "window/UserLocale.h"
 
 namespace {
 
+// Column 0 is the grid, column c > 0 the curve kCurves[c - 1].
 const TGridArray& ColumnOf(const RunResults& r, int column) {
-  const std::array<const TGridArray*, ValuesTableModel::kColumnCount> columns{
-      &r.T, &r.YExpl, &r.ZExpl, &r.YExact, &r.ZExact, &r.YImpl, &r.ZImpl};
-  return *columns[std::size_t(column)];
+  return column == 0 ? r.T : r.*kCurves.at(std::size_t(column) - 1).values;
 }
 
-const char* const kTitles[ValuesTableModel::kColumnCount] = {
-    "t", "Y", "Z", "Y точное", "Z точное", "Y неявное", "Z неявное"};
+QString TitleOf(int column) {
+  return TextOf(column == 0 ? kGridColumn : kCurves.at(std::size_t(column) - 1).title);
+}
 
 }  // namespace
 
@@ -60,8 +62,7 @@ QVariant ValuesTableModel::data(const QModelIndex& index, int role) const {
 QVariant ValuesTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (role != Qt::DisplayRole) return {};
   if (orientation == Qt::Horizontal)
-    return section >= 0 && section < kColumnCount ? QString::fromUtf8(kTitles[section])
-                                                  : QVariant();
+    return section >= 0 && section < kColumnCount ? TitleOf(section) : QVariant();
   return section;  // the grid point's index i
 }
 

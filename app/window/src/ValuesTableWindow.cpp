@@ -10,14 +10,16 @@
 #include "window/LastRun.h"
 #include "window/ValuesTableModel.h"
 
-ValuesTableWindow::ValuesTableWindow(QWidget* mainWindow, const LastRun& lastRun)
-    : QWidget(mainWindow, Qt::Window),
+ValuesTableWindow::ValuesTableWindow(const QWidget& mainWindow, const LastRun& lastRun)
+    : ViewWindow(mainWindow),
       lastRun_(lastRun),
       model_(new ValuesTableModel(this)),
       view_(new QTableView(this)) {
   view_->setModel(model_);
   view_->setWordWrap(false);
   view_->setCornerButtonEnabled(true);
+  // Tab leaves the table; the arrows move between its cells.
+  view_->setTabKeyNavigation(false);
   // Fixed sizes: with a million rows, a size measured from the contents would
   // read every cell.
   const QFontMetrics metrics = view_->fontMetrics();
@@ -27,8 +29,10 @@ ValuesTableWindow::ValuesTableWindow(QWidget* mainWindow, const LastRun& lastRun
   rows->setMinimumWidth(metrics.horizontalAdvance(QStringLiteral("0000000")) + 12);
   QHeaderView* columns = view_->horizontalHeader();
   columns->setSectionResizeMode(QHeaderView::Interactive);
+  // The widest number and a cell's margins: the seven columns fit a laptop's
+  // screen at 125 %.
   columns->setDefaultSectionSize(metrics.horizontalAdvance(QStringLiteral("-0,000000000000000")) +
-                                 16);
+                                 10);
 
   auto* copy = new QAction(this);
   copy->setShortcut(QKeySequence::Copy);

@@ -1,6 +1,7 @@
 // Zooming and moving about the chart with the mouse and the keys.
 
 #include <QtTest/QtTest>
+#include <algorithm>
 #include <cmath>
 
 #include "WindowTestSupport.h"
@@ -50,6 +51,17 @@ class ChartExplorerTest : public QObject {
                        .arg(expected.maxY, 0, 'g', 10)));
   }
 
+  // Zooms in, then returns by a double click; zooms in, then returns by
+  // "Исходный масштаб": each time to the automatic range, exactly.
+  void ReturnByDoubleClickAndMenu() {
+    ZoomIn();
+    QTest::mouseDClick(Viewport(), Qt::LeftButton, Qt::NoModifier, PlotPoint(*form, 0.5, 0.5));
+    QVERIFY(Ranges(*form) == automatic);
+    ZoomIn();
+    MenuAction(*form, "Исходный масштаб")->trigger();
+    QVERIFY(Ranges(*form) == automatic);
+  }
+
  private slots:
   void init() {
     form = ShownForm();
@@ -70,18 +82,49 @@ class ChartExplorerTest : public QObject {
   // Double click, "Исходный масштаб" and 0 on the focused chart each return
   // to the range of the run, exactly.
   void everyResetReturnsToTheRunsRange() {
-    ZoomIn();
-    QTest::mouseDClick(Viewport(), Qt::LeftButton, Qt::NoModifier, PlotPoint(*form, 0.5, 0.5));
-    QVERIFY(Ranges(*form) == automatic);
-
-    ZoomIn();
-    MenuAction(*form, "Исходный масштаб")->trigger();
-    QVERIFY(Ranges(*form) == automatic);
+    ReturnByDoubleClickAndMenu();
+    if (QTest::currentTestFailed()) return;
 
     ZoomIn();
     form->Chart1->setFocus();
     QTest::keyClick(form->Chart1, Qt::Key_0);
     QVERIFY(Ranges(*form) == automatic);
+  }
+
+  // Every curve counts in the automatic range: shown alone, it spans the
+  // axes, t from end to end and its values to within a tick interval of each
+  // end (nice numbers), after its run and after each way back to the range.
+  void eachCurveAloneSpansTheAutomaticRange() {
+    for (int shown = 0; shown < 6; ++shown) {
+      ShowOnlyCurve(*form, shown);
+      RunWithSteps(*form, "100");
+      for (int s = 0; s < 6; ++s)
+        QCOMPARE(AllSeries(*form)[s]->points().size(), s == shown ? 101 : 0);
+      const QList<QPointF> points = AllSeries(*form)[shown]->points();
+      const auto [lowest, highest] = std::minmax_element(
+          points.begin(), points.end(), [](QPointF a, QPointF b) { return a.y() < b.y(); });
+      automatic = Ranges(*form);
+      QCOMPARE(automatic.minX, 1.0);
+      QCOMPARE(automatic.maxX, 2.0);
+      const auto* axisY =
+          qobject_cast<QValueAxis*>(form->Chart1->chart()->axes(Qt::Vertical).first());
+      const double tick = automatic.Height() / (axisY->tickCount() - 1);
+      QVERIFY2(automatic.minY <= lowest->y() && lowest->y() - automatic.minY < tick,
+               qPrintable(QString("curve %1 from %2, axis from %3 by %4")
+                              .arg(shown + 1)
+                              .arg(lowest->y())
+                              .arg(automatic.minY)
+                              .arg(tick)));
+      QVERIFY2(automatic.maxY >= highest->y() && automatic.maxY - highest->y() < tick,
+               qPrintable(QString("curve %1 to %2, axis to %3 by %4")
+                              .arg(shown + 1)
+                              .arg(highest->y())
+                              .arg(automatic.maxY)
+                              .arg(tick)));
+
+      ReturnByDoubleClickAndMenu();
+      if (QTest::currentTestFailed()) return;
+    }
   }
 
   void aNewRunReturnsToTheAutomaticRange() {

@@ -71,6 +71,33 @@ class ChartLookTest : public QObject {
              "Z\nt = 2\nZ = " + QString::fromStdString(FloatToStr(b.y(), ",")));
   }
 
+  // Each of the six curves, resting on it, is named by its own title and
+  // variable, with its own value.
+  void tooltipNamesEachCurveByItsOwnTitle() {
+    struct Curve {
+      const char* title;
+      const char* variable;
+      TGridArray RunResults::*values;
+    };
+    const Curve curves[] = {
+        {"Y", "Y", &RunResults::YExpl},         {"Z", "Z", &RunResults::ZExpl},
+        {"Y точное", "Y", &RunResults::YExact}, {"Z точное", "Z", &RunResults::ZExact},
+        {"Y неявное", "Y", &RunResults::YImpl}, {"Z неявное", "Z", &RunResults::ZImpl}};
+    for (int shown = 0; shown < 6; ++shown) {
+      const Curve& curve = curves[shown];
+      ShowOnlyCurve(*form, shown);
+      RunWithSteps(*form, "10");
+      const auto results = form->Additions->Last().Results();
+      QVERIFY(results);
+      const std::size_t i = 5;  // t = 1.5
+      const double value = ((*results).*curve.values)[i];
+      QCOMPARE(
+          TooltipAt(*form, ViewportPointOf(*form, {results->T[i], value}, AllSeries(*form)[shown])),
+          QString::fromUtf8(curve.title) + "\nt = 1,5\n" + curve.variable + " = " +
+              QString::fromStdString(FloatToStr(value, ",")));
+    }
+  }
+
   // Away from the curves, and before any run, the chart's own hint shows.
   void elsewhereTheChartsHintShows() {
     const QPoint corner = PlotPoint(*form, 0.02, 0.02);

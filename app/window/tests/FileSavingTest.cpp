@@ -3,7 +3,9 @@
 #include <sys/resource.h>
 
 #include <QtTest/QtTest>
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 
 #include "WindowTests.h"
 #include "experiment/ResultsCsv.h"
@@ -72,7 +74,8 @@ class FileSavingTest : public QObject {
   }
 
   // Cut off halfway (the disk full): the earlier file stays as it was, and no
-  // part of the new one is left, under any name.
+  // part of the new one is left, under any name. The reason is the system's
+  // own, in the language of the locale the tests run in.
   void aWriteCutOffLeavesTheEarlierFile() {
     const QString path = folder.filePath("run.csv");
     SaveResultsCsv(path, Grid(3));
@@ -82,7 +85,8 @@ class FileSavingTest : public QObject {
       SaveResultsCsv(path, Grid(100000));
       QFAIL("no error");
     } catch (const FileWriteError& e) {
-      QCOMPARE(QString::fromUtf8(e.what()), "cannot write " + path + ": File too large");
+      QCOMPARE(QString::fromUtf8(e.what()),
+               "cannot write " + path + ": " + QString::fromLocal8Bit(std::strerror(EFBIG)));
     }
     QCOMPARE(Contents(path), earlier);
     QCOMPARE(Entries(), QStringList{"run.csv"});

@@ -1,6 +1,7 @@
 // The window on the screen it starts on, and the column of controls at every
-// size: run on the screen the test process has (a desktop one, and in
-// window_screen_tests a 1366 x 768 one at 125 % and the plain offscreen one).
+// size: run on the screen the test process has (a desktop one, and in the
+// entries on_1366x768_at_125_percent and on_800x600 a laptop's at 125 % and the
+// plain offscreen one).
 
 #include <QScreen>
 #include <QScrollBar>

@@ -25,7 +25,13 @@
 #include <utility>
 
 #include "window/ChartMenu.h"
+#include "window/ConvergenceView.h"
+#include "window/ErrorChartView.h"
+#include "window/NewtonTraceView.h"
+#include "window/ResultsView.h"
 #include "window/Unit1.h"
+#include "window/ValuesTableWindow.h"
+#include "window/ViewWindow.h"
 #include "window/WindowAdditions.h"
 
 struct ShownBox {
@@ -40,6 +46,16 @@ struct ShownBox {
 
 inline std::array<QLineSeries*, 6> AllSeries(const TForm1& f) {
   return {f.Series1, f.Series2, f.Series3, f.Series4, f.Series5, f.Series6};
+}
+
+// The check boxes of the six curves, in the order of their series.
+inline std::array<QCheckBox*, 6> CurveBoxes(const TForm1& f) {
+  return {f.CheckBox1, f.CheckBox2, f.CheckBox3, f.CheckBox4, f.CheckBox5, f.CheckBox6};
+}
+
+// Checks only the box of series `shown` (0 to 5), without a run.
+inline void ShowOnlyCurve(const TForm1& f, int shown) {
+  for (int s = 0; s < 6; ++s) CurveBoxes(f)[s]->setChecked(s == shown);
 }
 
 inline std::array<qsizetype, 6> SeriesCounts(const TForm1& f) {
@@ -195,3 +211,61 @@ class FileDialogAnswer : public QObject {
   QString path_, filter_;
   QTimer timer_;
 };
+
+// The windows of their own that the main window opens: the four views and the
+// values table, each with its key.
+struct OwnWindow {
+  const char* name;
+  QKeyCombination key;
+  ViewWindow* (*made)(const WindowAdditions&);  // null until first opened
+};
+
+inline const std::array<OwnWindow, 5> kOwnWindows{{
+    {"Результаты F2", Qt::Key_F2,
+     [](const WindowAdditions& a) -> ViewWindow* { return a.Results(); }},
+    {"Погрешность F3", Qt::Key_F3,
+     [](const WindowAdditions& a) -> ViewWindow* { return a.Errors(); }},
+    {"Сходимость F4", Qt::Key_F4,
+     [](const WindowAdditions& a) -> ViewWindow* { return a.Convergence(); }},
+    {"Итерации Ньютона F5", Qt::Key_F5,
+     [](const WindowAdditions& a) -> ViewWindow* { return a.NewtonIterations(); }},
+    {"Таблица значений Ctrl+T", Qt::CTRL | Qt::Key_T,
+     [](const WindowAdditions& a) -> ViewWindow* { return a.ValuesTable(); }},
+}};
+
+// A row for each of kOwnWindows, its index in the column "window".
+inline void AddOwnWindowRows() {
+  QTest::addColumn<int>("window");
+  for (std::size_t w = 0; w < kOwnWindows.size(); ++w) QTest::newRow(kOwnWindows[w].name) << int(w);
+}
+
+// Presses `key` in `window` as the window system delivers it: to the focused
+// control, after the shortcuts have had their say.
+inline void Press(QWidget& window, QKeyCombination key) {
+  const int code = key.key();
+  if (code < 0x80 || code >= Qt::Key_Escape) {
+    QTest::keyClick(window.windowHandle(), key.key(), key.keyboardModifiers());
+    return;
+  }
+  // A letter beyond ASCII (a mnemonic in Cyrillic), with the text it types.
+  QTest::sendKeyEvent(QTest::Click, window.windowHandle(), key.key(),
+                      QString(QChar(code)).toLower(), key.keyboardModifiers());
+}
+
+// Makes `window` the active one, as a click on it does.
+[[nodiscard]] inline bool Activate(QWidget& window) {
+  window.raise();
+  window.activateWindow();
+  return QTest::qWaitForWindowActive(&window);
+}
+
+// Opens own window `w` by its key, pressed in `from`; the window, or null
+// when it did not open.
+inline ViewWindow* OpenByKey(const TForm1& form, QWidget& from, std::size_t w) {
+  if (!Activate(from)) return nullptr;
+  Press(from, kOwnWindows[w].key);
+  ViewWindow* window = kOwnWindows[w].made(*form.Additions);
+  if (window == nullptr || !window->isVisible() || !QTest::qWaitForWindowExposed(window))
+    return nullptr;
+  return window;
+}

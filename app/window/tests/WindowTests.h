@@ -13,6 +13,9 @@ QObject* NewFileSavingTest();
 QObject* NewInputFeedbackTest();
 QObject* NewWindowFitTest();
 QObject* NewViewsTest();
+QObject* NewViewWindowsTest();
+QObject* NewKeyboardTest();
+QObject* NewQtTranslationTest();
 
 // Settings of a test process, in a folder of their own that goes with it.
 void UseTemporarySettings();

@@ -6,14 +6,45 @@
 // %.17g in the C locale ('.' as the decimal point whatever the user's locale),
 // so that it reads back to the same double.
 
+#include <array>
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
 
+#include "experiment/Curves.h"
 #include "experiment/RunResults.h"
 
-inline constexpr std::string_view kResultsCsvHeader =
-    "t,Y,Z,Y точное,Z точное,Y неявное,Z неявное\r\n";
+namespace results_csv {
+
+constexpr std::size_t HeaderLength() {
+  std::size_t length = kGridColumn.size();
+  for (const CurveDescription& curve : kCurves) length += 1 + curve.csvColumn.size();
+  return length + 2;
+}
+
+// The grid's column and the curves' in the table's order, separated by
+// commas, and the line end.
+constexpr std::array<char, HeaderLength()> HeaderLine() {
+  std::array<char, HeaderLength()> line{};
+  std::size_t at = 0;
+  for (const char c : kGridColumn) line[at++] = c;
+  for (const CurveDescription& curve : kCurves) {
+    line[at++] = ',';
+    for (const char c : curve.csvColumn) line[at++] = c;
+  }
+  line[at++] = '\r';
+  line[at] = '\n';
+  return line;
+}
+
+inline constexpr std::array<char, HeaderLength()> kHeaderLine = HeaderLine();
+
+}  // namespace results_csv
+
+// "t,Y,Z,Y точное,Z точное,Y неявное,Z неявное" and CR LF.
+inline constexpr std::string_view kResultsCsvHeader{results_csv::kHeaderLine.data(),
+                                                    results_csv::kHeaderLine.size()};
 
 // Hands the file to `write` in pieces of some tens of kilobytes, in order;
 // stops at once when `write` returns false, and then returns false.

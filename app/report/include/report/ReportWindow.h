@@ -2,18 +2,10 @@
 
 #include <array>
 #include <ostream>
-#include <stdexcept>
 #include <string>
 
 #include "experiment/ExperimentWindow.h"
-
-// The report could not be written (a full disk, say): neither the
-// user's input nor a bug. what() is "cannot write the report: <reason>".
-class ReportWriteError : public std::runtime_error {
- public:
-  // errorNumber is the errno of the failed write, 0 when none is known.
-  explicit ReportWriteError(int errorNumber);
-};
+#include "report/ReportOutput.h"
 
 // The window of report mode: its inputs come from the command line, all six
 // curves are checked but none is drawn, and each change a person would read is

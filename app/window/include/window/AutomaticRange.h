@@ -10,7 +10,8 @@ class QChart;
 
 // The range a run gives the chart's axes: the horizontal axis from the least
 // to the greatest x of the curves' points, the vertical one from the least to
-// the greatest y widened to nice numbers; a range of one value is widened by
-// 5 % of it each way (by 1 about 0). Without any point the axes keep their
-// range and the result is false.
+// the greatest y widened to nice numbers (from five ticks, whatever the axis
+// had before, so that the same curves always give the same range); a range
+// of one value is widened by 5 % of it each way (by 1 about 0). Without any
+// point the axes keep their range and the result is false.
 bool FitAxesToCurves(QChart& chart, const std::array<QList<QPointF>, kSeriesCount>& curves);

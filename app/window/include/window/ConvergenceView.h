@@ -22,10 +22,11 @@ class ConvergenceView : public RunView {
   Q_OBJECT
 
  public:
-  ConvergenceView(const LastRun& lastRun, QWidget* parent);
+  ConvergenceView(const LastRun& lastRun, const QWidget& mainWindow);
 
   CopyableTableView* Table() const { return table_; }
   QChartView* Chart() const { return chart_; }
+  QChartView* ExportableChart() const override { return chart_; }
   QLabel* Status() const { return status_; }
   QPushButton* SaveButton() const { return save_; }
   const ConvergenceStudy* Study() const { return study_.get(); }

@@ -28,6 +28,7 @@ class CurveTooltip : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  const TForm1& form_;
   QChartView& view_;
   QWidget* viewport_;
   const LastRun& lastRun_;

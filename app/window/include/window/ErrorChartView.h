@@ -14,9 +14,10 @@ class ErrorChartView : public RunView {
   Q_OBJECT
 
  public:
-  ErrorChartView(const LastRun& lastRun, QWidget* parent);
+  ErrorChartView(const LastRun& lastRun, const QWidget& mainWindow);
 
   QChartView* Chart() const { return chart_; }
+  QChartView* ExportableChart() const override { return chart_; }
   // Explicit Y, explicit Z, implicit Y, implicit Z.
   const std::array<QLineSeries*, 4>& Curves() const { return curves_; }
   QLineSeries* ZeroLine() const { return zero_; }

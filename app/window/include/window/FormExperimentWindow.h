@@ -7,7 +7,6 @@
 #include "experiment/ExperimentWindow.h"
 
 class TForm1;
-class QLineSeries;
 
 // What one experiment run does to the main window, carried out on its
 // controls. A curve the run hands over whole is thinned straight from the
@@ -34,7 +33,6 @@ class FormExperimentWindow : public ExperimentWindow {
   void FlushPendingPoints();
 
  private:
-  QLineSeries* SeriesAt(Series series) const;
   // The pixel columns of the plot area, for the thinning.
   int PlotColumns() const;
   // Fits both axes (FitAxesToCurves) to the incoming points of each series,

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "experiment/Curves.h"
 #include "experiment/RunResults.h"
 
 // The N-step pass of a run as a table: one row per grid point, the columns of
@@ -34,7 +35,7 @@ class ValuesTableModel : public QAbstractTableModel {
   // the lines ended by '\n'.
   QString TabSeparated(const QItemSelection& selection) const;
 
-  static constexpr int kColumnCount = 7;
+  static constexpr int kColumnCount = 1 + int(kCurves.size());  // the grid, then each curve
 
  private:
   QString Text(double value) const;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QObject>
+#include <memory>
+#include <vector>
 
 #include "experiment/ExperimentWindow.h"
 #include "experiment/RunResults.h"
@@ -18,18 +20,25 @@ class NewtonTraceView;
 class ResultsView;
 class TForm1;
 class ValuesTableWindow;
+class ViewWindow;
 class WindowFit;
 
 // What the program adds to the designed window: the last run's results, the
 // chart's context menu, and the views reached from it and from their keys
 // ("Результаты…" F2, "Погрешность…" F3, "Сходимость…" F4, "Итерации Ньютона…"
 // F5, each made when it is first opened); exploring the chart, its look and its
-// export; the window's fit to the screen and the keyboard's feedback.
+// export; the window's fit to the screen and the keyboard's feedback. The
+// views and the values table are windows of their own (ViewWindow), owned
+// here: they close with the main window and go with it; the keys of the views,
+// of the values table and of saving the chart and the data work in each.
 class WindowAdditions : public QObject {
   Q_OBJECT
 
  public:
   explicit WindowAdditions(TForm1& form);
+  ~WindowAdditions() override;
+  WindowAdditions(const WindowAdditions&) = delete;
+  WindowAdditions& operator=(const WindowAdditions&) = delete;
 
   // Called by the form's handler after a run that ended without an error.
   void RunSucceeded(RunResults results);
@@ -46,6 +55,8 @@ class WindowAdditions : public QObject {
   WindowFit& Fit() const { return *fit_; }
   // Opens the values table, made on first use; it stays until the window goes.
   ValuesTableWindow& ShowValuesTable();
+  // The values table once it has been opened, null before.
+  ValuesTableWindow* ValuesTable() const { return valuesTable_; }
 
   // Each view once it has been opened, null before.
   ResultsView* Results() const { return results_; }
@@ -53,9 +64,14 @@ class WindowAdditions : public QObject {
   ConvergenceView* Convergence() const { return convergence_; }
   NewtonTraceView* NewtonIterations() const { return newton_; }
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   template <class View>
   void Open(View*& view);
+  template <class Window>
+  Window* Adopt(std::unique_ptr<Window> window);
 
   TForm1& form_;
   LastRun* lastRun_;
@@ -71,4 +87,5 @@ class WindowAdditions : public QObject {
   InputFeedback* inputFeedback_;
   WindowFit* fit_;
   ValuesTableWindow* valuesTable_ = nullptr;
+  std::vector<std::unique_ptr<ViewWindow>> windows_;  // each view above and the values table
 };

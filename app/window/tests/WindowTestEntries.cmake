@@ -1,0 +1,54 @@
+# Registers the window tests with ctest, which includes this file whenever it
+# runs: an entry for each test class window_tests lists, or for each function
+# of the classes in classes_by_function, on the desktop screen; the window's
+# fit on the laptop's screen, a netbook's and the plain offscreen one, and the
+# windows of the views on the laptop's and the netbook's screens. Set by the
+# file that includes this one: executable, cmake, classes_by_function, screens.
+
+set(desktop "QT_QPA_PLATFORM=offscreen:configfile=${screens}/desktop-1920x1080.json")
+set(laptop "QT_QPA_PLATFORM=offscreen:configfile=${screens}/laptop-1366x768.json"
+           "QT_SCALE_FACTOR=1.25")
+set(netbook "QT_QPA_PLATFORM=offscreen:configfile=${screens}/netbook-1024x600.json")
+set(plain "QT_QPA_PLATFORM=offscreen")
+
+if(NOT EXISTS "${executable}")
+  # Fails, naming what is missing, like the entries of an unbuilt gtest binary.
+  add_test(window_tests_NOT_BUILT "${executable}")
+  return()
+endif()
+
+# One line a name from `window_tests ARGUMENTS...`, as a list.
+function(read_names result)
+  execute_process(COMMAND "${cmake}" -E env "${plain}" "${executable}" ${ARGN}
+                  OUTPUT_VARIABLE output ERROR_VARIABLE errors RESULT_VARIABLE status)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "window_tests ${ARGN} failed (${status}):\n${output}${errors}")
+  endif()
+  string(REGEX REPLACE "\n$" "" output "${output}")
+  string(REPLACE "\n" ";" output "${output}")
+  set(${result} "${output}" PARENT_SCOPE)
+endfunction()
+
+function(add_window_test name environment)
+  add_test("${name}" "${executable}" ${ARGN})
+  set_tests_properties("${name}" PROPERTIES ENVIRONMENT "${environment}" LABELS window)
+endfunction()
+
+read_names(classes --list-classes)
+foreach(class IN LISTS classes)
+  list(FIND classes_by_function "${class}" by_function)
+  if(by_function EQUAL -1)
+    add_window_test("window.${class}" "${desktop}" "${class}")
+  else()
+    read_names(functions "${class}" -functions)
+    foreach(function IN LISTS functions)
+      string(REGEX REPLACE "\\(\\)$" "" function "${function}")
+      add_window_test("window.${class}.${function}" "${desktop}" "${class}" "${function}")
+    endforeach()
+  endif()
+endforeach()
+add_window_test(window.WindowFitTest.on_1366x768_at_125_percent "${laptop}" WindowFitTest)
+add_window_test(window.WindowFitTest.on_1024x600 "${netbook}" WindowFitTest)
+add_window_test(window.WindowFitTest.on_800x600 "${plain}" WindowFitTest)
+add_window_test(window.ViewWindowsTest.on_1366x768_at_125_percent "${laptop}" ViewWindowsTest)
+add_window_test(window.ViewWindowsTest.on_1024x600 "${netbook}" ViewWindowsTest)
