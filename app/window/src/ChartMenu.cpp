@@ -28,12 +28,16 @@ QAction* ChartMenu::AddAction(const QString& text, const QKeySequence& shortcut,
                               std::function<void()> trigger, Reach reach) {
   auto* action = new QAction(text, &form_);
   action->setShortcut(shortcut);
-  action->setShortcutContext(Qt::WindowShortcut);
   connect(action, &QAction::triggered, this, [trigger = std::move(trigger)] { trigger(); });
+  Add(action, reach);
+  return action;
+}
+
+void ChartMenu::Add(QAction* action, Reach reach) {
+  action->setShortcutContext(Qt::WindowShortcut);
   form_.addAction(action);  // the shortcut works while the menu is closed
   menu_->addAction(action);
   if (reach == Reach::EveryWindow) everyWindow_ << action;
-  return action;
 }
 
 void ChartMenu::AddSeparator() { menu_->addSeparator(); }

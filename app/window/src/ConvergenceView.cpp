@@ -1,13 +1,11 @@
 #include "window/ConvergenceView.h"
 
 #include <QApplication>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QProgressDialog>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QVBoxLayout>
@@ -21,11 +19,18 @@
 #include <optional>
 
 #include "experiment/TextConversions.h"
+#include "window/ChartExport.h"
+#include "window/ChartPicture.h"
 #include "window/CopyableTableView.h"
+#include "window/FileSaving.h"
 #include "window/MessageBox.h"
+#include "window/SaveDialog.h"
 #include "window/TextTableModel.h"
 
 namespace {
+
+const char* const kHorizontalTitle = "h";
+const char* const kVerticalTitle = "погрешность";
 
 QString Number(const std::optional<double>& value, const std::string& separator) {
   return value ? QString::fromStdString(FloatToStr(*value, separator)) : QString();
@@ -81,8 +86,8 @@ ConvergenceView::ConvergenceView(const LastRun& lastRun, const QWidget& mainWind
   AddSeries(chart, "наклон 1", QColor(128, 128, 128), 2, Qt::DotLine, false);
   auto* axisX = new QLogValueAxis(chart);
   auto* axisY = new QLogValueAxis(chart);
-  axisX->setTitleText(QStringLiteral("h"));
-  axisY->setTitleText(QString::fromUtf8("погрешность"));
+  axisX->setTitleText(QString::fromUtf8(kHorizontalTitle));
+  axisY->setTitleText(QString::fromUtf8(kVerticalTitle));
   for (QLogValueAxis* axis : {axisX, axisY}) {
     axis->setBase(10);
     axis->setLabelFormat(QStringLiteral("%.0e"));
@@ -105,6 +110,15 @@ ConvergenceView::ConvergenceView(const LastRun& lastRun, const QWidget& mainWind
   bottom->addWidget(save_);
   Content()->addLayout(bottom);
   connect(save_, &QPushButton::clicked, this, &ConvergenceView::SaveCsv);
+  picture_ = new ChartPicture(
+      *chart_,
+      [this] {
+        return ChartCaptions{QString::fromUtf8(kHorizontalTitle), QString::fromUtf8(kVerticalTitle),
+                             StudyText()};
+      },
+      [this] { return FileName(); }, this);
+  picture_->AddContextMenu();
+  picture_->SetAvailable(false);
   resize(1060, 820);
 }
 
@@ -134,15 +148,16 @@ void ConvergenceView::ShowRun(const RunResults& results) {
             QCoreApplication::processEvents();
             return !progress.wasCanceled();
           }));
-    } catch (const std::exception& e) {
-      // The inputs are those of a run that succeeded: an error here is a bug.
-      error = QString::fromUtf8(e.what());
+    } catch (...) {
+      // The inputs are those of a run that succeeded: an error here is no
+      // fault of the user's.
+      error = FailureMessage(std::current_exception(), "a convergence study");
     }
   }
   progress.close();
   study_ = std::move(study);
   ShowStudy();
-  if (!error.isEmpty()) status_->setText(QString::fromUtf8("Ошибка исследования: ") + error);
+  if (!error.isEmpty()) status_->setText(error);
 }
 
 void ConvergenceView::ShowStudy() {
@@ -218,6 +233,7 @@ void ConvergenceView::ShowStudy() {
   }
 
   save_->setEnabled(!levels.empty());
+  picture_->SetAvailable(!levels.empty());
   if (study_ == nullptr) {
     status_->clear();
   } else if (study_->cancelled) {
@@ -241,21 +257,31 @@ void ConvergenceView::ShowNoRun() {
   chart_->hide();
 }
 
+QString ConvergenceView::StudyText() const {
+  if (study_ == nullptr) return {};
+  const QString inputs = QString::fromStdString(DescribeInputs(study_->inputs, DecimalSeparator()));
+  if (study_->cancelled)
+    return QString::fromUtf8("%1; прервано: уровней %2 из %3")
+        .arg(inputs)
+        .arg(study_->levels.size())
+        .arg(study_->levelCount);
+  return QString::fromUtf8("%1; уровней: %2").arg(inputs).arg(study_->levels.size());
+}
+
+QString ConvergenceView::FileName() const {
+  return RunFileName(QStringLiteral("convergence"), study_ != nullptr ? study_->inputs.N : 0);
+}
+
 void ConvergenceView::SaveCsv() {
   if (study_ == nullptr || study_->levels.empty()) return;
-  const QString file = QFileDialog::getSaveFileName(
-      this, QString::fromUtf8("Сохранить CSV"), QStringLiteral("convergence.csv"),
-      QString::fromUtf8("Таблицы CSV (*.csv);;Все файлы (*)"));
-  if (!file.isEmpty()) SaveCsvTo(file);
+  const QString path = AskSaveFileName(this, QString::fromUtf8("Сохранить CSV"),
+                                       {ChartExport::kCsvFilter}, FileName());
+  if (!path.isEmpty()) SaveCsvTo(path);
 }
 
 bool ConvergenceView::SaveCsvTo(const QString& file) {
   if (study_ == nullptr) return false;
-  QSaveFile out(file);
-  const QByteArray csv = QByteArray::fromStdString(ConvergenceCsv(*study_));
-  if (out.open(QIODevice::WriteOnly) && out.write(csv) == csv.size() && out.commit()) return true;
-  ShowMessageBox(this,
-                 QString::fromUtf8("Не удалось сохранить «%1»: %2").arg(file, out.errorString()),
-                 QMessageBox::Warning);
-  return false;
+  const std::string csv = ConvergenceCsv(*study_);
+  return SaveReportingFailure(
+      this, [&] { SaveFile(file, [&csv](QIODevice& out) { return WriteAll(out, csv); }); });
 }

@@ -11,10 +11,15 @@
 
 #include "experiment/Curves.h"
 #include "experiment/SolutionErrors.h"
+#include "window/ChartPicture.h"
 #include "window/CurveLook.h"
+#include "window/SaveDialog.h"
 #include "window/SeriesDecimation.h"
 
 namespace {
+
+const char* const kHorizontalTitle = "t";
+const char* const kVerticalTitle = "погрешность";
 
 QLineSeries* AddCurve(QChart* chart, const char* name, QColor colour, Qt::PenStyle style) {
   auto* series = new QLineSeries(chart);
@@ -49,8 +54,8 @@ ErrorChartView::ErrorChartView(const LastRun& lastRun, const QWidget& mainWindow
   for (QLegendMarker* marker : chart->legend()->markers(zero_)) marker->setVisible(false);
   auto* axisX = new QValueAxis(chart);
   auto* axisY = new QValueAxis(chart);
-  axisX->setTitleText(QStringLiteral("t"));
-  axisY->setTitleText(QString::fromUtf8("погрешность"));
+  axisX->setTitleText(QString::fromUtf8(kHorizontalTitle));
+  axisY->setTitleText(QString::fromUtf8(kVerticalTitle));
   axisX->setLabelFormat(QStringLiteral("%.2f"));
   axisY->setLabelFormat(QStringLiteral("%.3g"));
   chart->addAxis(axisX, Qt::AlignBottom);
@@ -60,6 +65,17 @@ ErrorChartView::ErrorChartView(const LastRun& lastRun, const QWidget& mainWindow
     s->attachAxis(axisY);
   }
   Content()->addWidget(chart_);
+  picture_ = new ChartPicture(
+      *chart_,
+      [this] {
+        return ChartCaptions{
+            QString::fromUtf8(kHorizontalTitle), QString::fromUtf8(kVerticalTitle),
+            shown_ ? QString::fromStdString(DescribeInputs(*shown_, DecimalSeparator()))
+                   : QString()};
+      },
+      [this] { return RunFileName(QStringLiteral("errors"), shown_ ? shown_->N : 0); }, this);
+  picture_->AddContextMenu();
+  picture_->SetAvailable(false);
   resize(760, 520);
 }
 
@@ -92,10 +108,14 @@ void ErrorChartView::ShowRun(const RunResults& results) {
   axisY->setRange(low - margin, high + margin);
   axisY->applyNiceNumbers();
   chart_->show();
+  shown_ = results.inputs;
+  picture_->SetAvailable(true);
 }
 
 void ErrorChartView::ShowNoRun() {
   for (QLineSeries* s : curves_) s->clear();
   zero_->clear();
   chart_->hide();
+  shown_.reset();
+  picture_->SetAvailable(false);
 }

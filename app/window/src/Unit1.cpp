@@ -10,14 +10,12 @@
 #include <QtCharts/QChartView>
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QValueAxis>
-#include <new>
 #include <optional>
 #include <string_view>
 
 #include "experiment/Curves.h"
 #include "experiment/ExperimentRun.h"
 #include "experiment/InitialInputs.h"
-#include "numerics/FloatingPointFaults.h"
 #include "window/CurveLook.h"
 #include "window/FormControls.h"
 #include "window/FormExperimentWindow.h"
@@ -166,18 +164,8 @@ void TForm1::Button1Click() {
     } catch (const InputError& e) {
       error = QString::fromUtf8(e.what());
       rejected = e.Field();
-    } catch (const FloatingPointError& e) {
-      error = QString::fromUtf8(e.what());
-    } catch (const std::bad_alloc&) {
-      error = QString::fromUtf8(kOutOfMemoryMessage);
-    } catch (const std::exception& e) {
-      // Anything else is a fault of the program, not of the input: said so,
-      // and logged for whoever looks into it.
-      qCritical("internal error in a run: %s", e.what());
-      error = QString::fromStdString(InternalErrorMessage(e.what()));
     } catch (...) {
-      qCritical("internal error in a run: an exception of unknown type");
-      error = QString::fromStdString(InternalErrorMessage("an exception of unknown type"));
+      error = FailureMessage(std::current_exception(), "a run");
     }
     window.FlushPendingPoints();
   }

@@ -11,11 +11,13 @@
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <QtTest/QtTest>
+#include <map>
 #include <set>
 
 #include "WindowTestSupport.h"
 #include "WindowTests.h"
 #include "window/ChartExport.h"
+#include "window/ChartPicture.h"
 
 namespace {
 
@@ -178,8 +180,8 @@ class KeyboardTest : public QObject {
   }
 
   // F2 to F5, Ctrl+T and Ctrl+E work in every view as in the main window;
-  // Ctrl+S saves the chart of the window it is pressed in, the main one where
-  // the window has none.
+  // Ctrl+S saves and Ctrl+Shift+C copies the picture of the chart of the
+  // window they are pressed in, the main one where the window has none.
   void theKeysWorkFromEveryView_data() { AddOwnWindowRows(); }
   void theKeysWorkFromEveryView() {
     QFETCH(int, window);
@@ -204,10 +206,51 @@ class KeyboardTest : public QObject {
     QVERIFY(Activate(*from));
     Press(*from, Qt::CTRL | Qt::Key_S);
     QVERIFY(answer.answered);
-    const QChartView* own = from->ExportableChart();
+    const ChartPicture* own = from->ExportablePicture();
     QCOMPARE(own != nullptr, window == 1 || window == 2);  // F3 and F4 have charts
-    const QString expected = (own != nullptr ? own : form->Chart1)->chart()->title();
+    const QString expected = (own != nullptr ? &own->View() : form->Chart1)->chart()->title();
     QCOMPARE(SvgTitle(path), expected);
+    const ChartPicture& picture = own != nullptr ? *own : form->Additions->Export().Picture();
+    QGuiApplication::clipboard()->clear();
+    QVERIFY(Activate(*from));
+    Press(*from, Qt::CTRL | Qt::SHIFT | Qt::Key_C);
+    const QImage copied = QGuiApplication::clipboard()->image();
+    QVERIFY(!copied.isNull());
+    QCOMPARE(copied, picture.Image(1).convertToFormat(copied.format()));
+  }
+
+  // Each key has one action in each window, for Qt triggers neither of two.
+  // The charts of F3 and F4 show Ctrl+S and Ctrl+Shift+C in their menus
+  // without adding them to their windows, and their items save the picture
+  // that the key does.
+  void everyKeyHasOneActionInEveryWindow() {
+    QList<QWidget*> windows{form.get()};
+    for (std::size_t w = 0; w < kOwnWindows.size(); ++w) windows << Open(w);
+    for (QWidget* window : windows) {
+      QVERIFY(window != nullptr);
+      QList<QAction*> actions = window->actions();
+      for (const QWidget* child : window->findChildren<QWidget*>())
+        if (child->window() == window) actions << child->actions();
+      std::map<QKeySequence, QString> keys;
+      for (const QAction* action : actions) {
+        if (action->shortcut().isEmpty()) continue;
+        const auto [it, first] = keys.emplace(action->shortcut(), action->text());
+        QVERIFY2(first, qPrintable(window->windowTitle() + ": " + action->text() + ", " +
+                                   it->second + " on " + action->shortcut().toString()));
+      }
+      const auto* view = qobject_cast<ViewWindow*>(window);
+      ChartPicture* own = view != nullptr ? view->ExportablePicture() : nullptr;
+      if (own == nullptr) continue;
+      QVERIFY(!actions.contains(own->SaveAction()) && !actions.contains(own->CopyAction()));
+      QTemporaryDir folder;
+      QVERIFY(folder.isValid());
+      const QString path = folder.filePath("chart.svg");
+      const FileDialogAnswer answer(path, ChartExport::kSvgFilter);
+      QVERIFY(Activate(*window));
+      own->SaveAction()->trigger();  // as the item of the chart's menu
+      QVERIFY(answer.answered);
+      QCOMPARE(SvgTitle(path), own->View().chart()->title());
+    }
   }
 
   // Tab and Shift+Tab leave a table for the window's other controls (if it

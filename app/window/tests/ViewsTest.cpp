@@ -410,6 +410,9 @@ class ViewsTest : public QObject {
     QCOMPARE(Additions().Convergence()->Table()->model()->rowCount(), 4);
   }
 
+  // Through the file saving of every file: the dialog offers a name that says
+  // what and which run; a file that cannot be written is reported as any
+  // other, and nothing is left.
   void studyIsSavedAsCsv() {
     Run("100");
     QVERIFY(PressKey(2));
@@ -418,29 +421,30 @@ class ViewsTest : public QObject {
     QVERIFY(folder.isValid());
     const QString file = QDir(folder.path()).absoluteFilePath("study.csv");
     ModalAnswerer answerer;
-    QString target = file;
+    QString offered;
     answerer.other = [&](QWidget* modal) {
       auto* dialog = qobject_cast<QFileDialog*>(modal);
       if (dialog == nullptr) return false;
-      dialog->selectFile(target);
+      offered = QFileInfo(dialog->selectedFiles().value(0)).fileName();
+      dialog->selectFile(file);
       QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
       return true;
     };
     QTest::mouseClick(view->SaveButton(), Qt::LeftButton);
+    QCOMPARE(offered, QString("convergence-N100"));
     QFile saved(file);
     QVERIFY(saved.open(QIODevice::ReadOnly));
     QCOMPARE(saved.readAll().toStdString(), ConvergenceCsv(*view->Study()));
     QVERIFY(answerer.messages.isEmpty());
 
     // A folder that does not exist: the box says which file and why.
-    target = QDir(folder.path()).absoluteFilePath("missing/study.csv");
-    QVERIFY(!view->SaveCsvTo(target));
+    const QString missing = QDir(folder.path()).absoluteFilePath("missing/study.csv");
+    QVERIFY(!view->SaveCsvTo(missing));
     QTRY_COMPARE(answerer.messages.size(), 1);
-    QVERIFY2(answerer.messages[0].startsWith("Не удалось сохранить «" + target + "»: "),
-             qPrintable(answerer.messages[0]));
-    QVERIFY(answerer.messages[0].size() >
-            QString("Не удалось сохранить «" + target + "»: ").size());
-    QCOMPARE(answerer.icons[0], QMessageBox::Warning);
+    QCOMPARE(answerer.messages[0],
+             "Не удалось сохранить «" + missing + "»: No such file or directory");
+    QCOMPARE(answerer.icons[0], QMessageBox::Critical);
+    QVERIFY(!QFileInfo::exists(QDir(folder.path()).absoluteFilePath("missing")));
   }
 
   void newtonIterationsOfOneStep() {

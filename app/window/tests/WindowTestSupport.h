@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -186,7 +187,8 @@ class QuestionAnswer : public QObject {
   QTimer timer_;
 };
 
-// Answers the next file dialog with a file name and a filter, or cancels it.
+// Answers the next file dialog with a file name and a filter, or cancels it,
+// noting the name it offered.
 class FileDialogAnswer : public QObject {
  public:
   FileDialogAnswer(QString path, QString filter)
@@ -195,6 +197,7 @@ class FileDialogAnswer : public QObject {
     timer_.start(5);
   }
   bool answered = false;
+  QString offered;  // the name of the file, without its folder
 
  private:
   void Answer() {
@@ -202,6 +205,8 @@ class FileDialogAnswer : public QObject {
     if (dialog == nullptr || !dialog->isVisible()) return;
     answered = true;
     timer_.stop();
+    if (!dialog->selectedFiles().isEmpty())
+      offered = QFileInfo(dialog->selectedFiles().first()).fileName();
     if (path_.isEmpty()) return static_cast<QDialog*>(dialog)->reject();
     dialog->selectNameFilter(filter_);
     dialog->selectFile(path_);

@@ -29,6 +29,8 @@ class ChartMenu : public QObject {
 
   QAction* AddAction(const QString& text, const QKeySequence& shortcut,
                      std::function<void()> trigger, Reach reach = Reach::MainWindow);
+  // An action made elsewhere, its shortcut working as an item's.
+  void Add(QAction* action, Reach reach = Reach::MainWindow);
   void AddSeparator();
   // The shortcuts of the items for every window, those added so far, work in
   // `window` as in the main window.

@@ -1,9 +1,13 @@
 #pragma once
 
 #include <array>
+#include <optional>
+
+#include "experiment/RunInputs.h"
 
 #include "window/RunView.h"
 
+class ChartPicture;
 class QChartView;
 class QLineSeries;
 
@@ -17,10 +21,11 @@ class ErrorChartView : public RunView {
   ErrorChartView(const LastRun& lastRun, const QWidget& mainWindow);
 
   QChartView* Chart() const { return chart_; }
-  QChartView* ExportableChart() const override { return chart_; }
+  ChartPicture* ExportablePicture() const override { return picture_; }
   // Explicit Y, explicit Z, implicit Y, implicit Z.
   const std::array<QLineSeries*, 4>& Curves() const { return curves_; }
   QLineSeries* ZeroLine() const { return zero_; }
+  ChartPicture& Picture() const { return *picture_; }
 
  protected:
   void ShowRun(const RunResults& results) override;
@@ -30,4 +35,6 @@ class ErrorChartView : public RunView {
   QChartView* chart_;
   std::array<QLineSeries*, 4> curves_{};
   QLineSeries* zero_;
+  ChartPicture* picture_;
+  std::optional<RunInputs> shown_;  // of the run the chart shows
 };

@@ -3,7 +3,7 @@
 #include <QString>
 #include <QWidget>
 
-class QChartView;
+class ChartPicture;
 class QHideEvent;
 class QKeyEvent;
 
@@ -25,9 +25,10 @@ class ViewWindow : public QWidget {
  public:
   // Shows the window in front, placed as above when it has not been shown yet.
   void ShowInFront();
-  // The chart "Сохранить график…" (Ctrl+S) saves while this window is the
-  // active one; null for the main window's chart.
-  virtual QChartView* ExportableChart() const { return nullptr; }
+  // The picture of the chart that "Сохранить график…" (Ctrl+S) saves and
+  // "Копировать график" (Ctrl+Shift+C) copies while this window is the active
+  // one: the window's own chart; null for the main window's chart.
+  virtual ChartPicture* ExportablePicture() const { return nullptr; }
   // The settings key of the size and place: one for each kind of window.
   QString GeometryKey() const;
 
