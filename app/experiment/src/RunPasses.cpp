@@ -2,25 +2,15 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <system_error>
-#include <thread>
 
 #include "experiment/SolutionErrors.h"
 
 namespace {
 
-// Performs task on a thread of its own when onWorker, or else, and also when
-// no thread can be had, on the calling thread when its future is first asked
-// for its result.
+// Performs task on the calling thread when its future is first asked for its
+// result.
 template <class Task>
-auto Launch(bool onWorker, const Task& task) -> std::future<decltype(task())> {
-  if (onWorker) {
-    try {
-      return std::async(std::launch::async, task);
-    } catch (const std::system_error&) {
-      // no thread to be had: the calling thread performs it
-    }
-  }
+auto Deferred(const Task& task) -> std::future<decltype(task())> {
   return std::async(std::launch::deferred, task);
 }
 
@@ -91,23 +81,28 @@ ImplicitMarch MarchImplicit(int n, double h, const RunInputs& mode,
   return march;
 }
 
-// The exact solution at the last grid point, with the bits the exact march
-// stores there.
-TVector2 ExactAtLastGridPoint(int N, double h) {
-  const TGridArray T{1, GridPoint(N, h)};
+}  // namespace
+
+int AutomaticWorkerThreads(int n, int marches) {
+  if (n < kConcurrentStepThreshold) return 0;
+  const int cpus = AllowedCpuCount();
+  return cpus < 2 ? 0 : std::min(cpus, marches);
+}
+
+ExplicitMarch ExplicitMarchToEnd(int n) {
+  return MarchExplicit(n, StepSize(n), nullptr, {kInitialY, kInitialZ});
+}
+
+ImplicitMarch ImplicitMarchToEnd(int n, const RunInputs& mode) {
+  return MarchImplicit(n, StepSize(n), mode, nullptr, {kInitialY, kInitialZ});
+}
+
+TVector2 ExactAtLastGridPoint(int N) {
+  const TGridArray T{1, GridPoint(N, StepSize(N))};
   TGridArray Y(2), Z(2);
   ExactStepY(0, T, Y);
   ExactStepZ(0, T, Z);
   return {Y[1], Z[1]};
-}
-
-}  // namespace
-
-int AutomaticWorkerThreads(int n) {
-  if (n < kConcurrentStepThreshold) return 0;
-  // Three marches besides the one the calling thread performs.
-  const int cores = static_cast<int>(std::thread::hardware_concurrency());
-  return std::clamp(cores - 1, 0, 3);
 }
 
 RunPasses::RunPasses(const InputsAsRead& read, const MarchStarts& start, bool keepArrays,
@@ -115,7 +110,7 @@ RunPasses::RunPasses(const InputsAsRead& read, const MarchStarts& start, bool ke
   implicitInputError_ = read.implicitInputError;
   const RunInputs mode = results_.inputs = read.inputs;
   const int N = mode.N;
-  const double h = h_ = StepSize(N);
+  const double h = StepSize(N);
   if (keepArrays) {
     grid_ = std::make_shared<TGridArray>(std::size_t(N) + 1);
     FillGrid(N, *grid_, h);
@@ -123,25 +118,36 @@ RunPasses::RunPasses(const InputsAsRead& read, const MarchStarts& start, bool ke
   const std::shared_ptr<const TGridArray> grid = grid_;
   const int N2 = 2 * N;
   const double h2 = StepSize(N2);
+  const TVector2 explicitStart = start.explicitFirst, explicitStart2 = start.explicitSecond;
+  const TVector2 implicitStart = start.implicitFirst, implicitStart2 = start.implicitSecond;
+  const auto explicitFirst = [=] { return MarchExplicit(N, h, grid, explicitStart); };
+  const auto implicitFirst = [=] { return MarchImplicit(N, h, mode, grid, implicitStart); };
+  const auto explicitSecond = [=] { return MarchExplicit(N2, h2, nullptr, explicitStart2); };
+  const auto implicitSecond = [=] { return MarchImplicit(N2, h2, mode, nullptr, implicitStart2); };
   if (workers == kAutomaticWorkers) workers = AutomaticWorkerThreads(N);
 
-  // The four marches are independent. The longest, the implicit one with 2N
-  // steps, goes to the first worker; the calling thread performs whatever has
-  // no worker of its own, in the order its results are asked for. Each
-  // thread has its own floating-point flags, so each march keeps its own
-  // first fault, raised when its result is asked for.
-  if (!implicitInputError_) {
-    const TVector2 implicitStart2 = start.implicitSecond, implicitStart = start.implicitFirst;
-    const TVector2 explicitStart2 = start.explicitSecond;
-    implicitSecond_ =
-        Launch(workers >= 1, [=] { return MarchImplicit(N2, h2, mode, nullptr, implicitStart2); });
-    implicitFirst_ =
-        Launch(workers >= 2, [=] { return MarchImplicit(N, h, mode, grid, implicitStart); });
-    explicitSecond_ =
-        Launch(workers >= 3, [=] { return MarchExplicit(N2, h2, nullptr, explicitStart2); });
+  // On the calling thread the marches are performed as their results are
+  // asked for. With an implicit input error the run ends after the explicit
+  // march of the N-step pass: the calling thread performs that one alone.
+  if (workers == 0 || implicitInputError_) {
+    explicitFirst_ = Deferred(explicitFirst);
+    if (implicitInputError_) return;
+    implicitFirst_ = Deferred(implicitFirst);
+    explicitSecond_ = Deferred(explicitSecond);
+    implicitSecond_ = Deferred(implicitSecond);
+    return;
   }
-  const TVector2 explicitStart = start.explicitFirst;
-  explicitFirst_ = Launch(false, [=] { return MarchExplicit(N, h, grid, explicitStart); });
+  // The four marches are independent. The longest, the implicit one with 2N
+  // steps, begins first and alone on its thread; the explicit march of the
+  // N-step pass before that of the 2N-step pass, which is shown later. Each
+  // thread has its own floating-point flags, and each march clears them, so
+  // each keeps its own first fault, raised when its result is asked for.
+  TaskList marches;
+  implicitSecond_ = marches.Add(implicitSecond);
+  implicitFirst_ = marches.Add(implicitFirst);
+  explicitFirst_ = marches.Add(explicitFirst);
+  explicitSecond_ = marches.Add(explicitSecond);
+  workers_ = std::make_unique<TaskPool>(std::move(marches), workers);
 }
 
 const RunResults& RunPasses::FirstPass() {
@@ -163,7 +169,7 @@ const RunResults& RunPasses::FirstPass() {
   results_.explicitEnd = explicitMarch.end;
   results_.implicitEnd = implicitMarch.end;
   results_.exactEnd =
-      kept ? TVector2{results_.YExact[N], results_.ZExact[N]} : ExactAtLastGridPoint(N, h_);
+      kept ? TVector2{results_.YExact[N], results_.ZExact[N]} : ExactAtLastGridPoint(N);
   results_.iterationCount = implicitMarch.iterationCount;
   results_.iterations = implicitMarch.iterations;
   return results_;

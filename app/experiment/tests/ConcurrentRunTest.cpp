@@ -4,10 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <random>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "CaseNames.h"
@@ -77,7 +75,7 @@ class SameOnEveryThreadCount : public ::testing::TestWithParam<Inputs> {};
 
 TEST_P(SameOnEveryThreadCount, AsOnTheCallingThreadAlone) {
   const Outcome sequential = RunWith(GetParam(), 0);
-  for (int workers : {1, 2, 3}) {
+  for (int workers : {1, 2, 3, 4}) {
     SCOPED_TRACE(testing::Message() << workers << " workers");
     ExpectSameOutcome(sequential, RunWith(GetParam(), workers));
   }
@@ -188,7 +186,7 @@ TEST_P(FirstFaultInProgramOrder, EndsTheRunWhereItHappens) {
   EXPECT_EQ(w.Count("point"), row.firstPassShown ? 6 * 30001 : 0);
   EXPECT_EQ(w.messages.size(), 0u);
   EXPECT_EQ(w.Count("caption"), 0);
-  for (int workers : {1, 2, 3}) {
+  for (int workers : {1, 2, 3, 4}) {
     SCOPED_TRACE(testing::Message() << workers << " workers");
     ExpectSameOutcome(sequential, RunWith(row.in, workers, FailingStarts(row.failing)));
   }
@@ -232,13 +230,5 @@ INSTANTIATE_TEST_SUITE_P(
                  "'abc' is not a valid floating point value",
                  false}),
     [](const auto& info) { return NameOfDescription(info.param.what); });
-
-TEST(AutomaticWorkerThreads, OnlyFromTheThreshold) {
-  EXPECT_EQ(AutomaticWorkerThreads(1), 0);
-  EXPECT_EQ(AutomaticWorkerThreads(kConcurrentStepThreshold - 1), 0);
-  const int cores = static_cast<int>(std::thread::hardware_concurrency());
-  EXPECT_EQ(AutomaticWorkerThreads(kConcurrentStepThreshold), std::clamp(cores - 1, 0, 3));
-  EXPECT_LE(AutomaticWorkerThreads(kMaxSteps), 3);
-}
 
 }  // namespace

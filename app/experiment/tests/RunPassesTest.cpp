@@ -61,7 +61,7 @@ TEST_P(ComputedAlone, AsTheRunThroughAWindowComputesIt) {
   const RunInputs inputs = ReadRunInputs(in.n, in.toTolerance, in.k, in.eps, ",");
   for (bool keepArrays : {true, false}) {
     const RecordedRun run = RunOf(in, keepArrays);
-    for (int workers : {0, 3}) {
+    for (int workers : {0, 1, 3, 4}) {
       SCOPED_TRACE(testing::Message()
                    << (keepArrays ? "arrays, " : "no arrays, ") << workers << " workers");
       ExpectSameResults(ComputePasses(inputs, {}, keepArrays, workers), run.results);
@@ -150,7 +150,7 @@ TEST(RunPasses, RaiseTheFirstFaultInTheRunsOrder) {
   inputs.N = 3000;
   inputs.Eps = 0.01;
   for (const auto& c : cases) {
-    for (int workers : {0, 1, 3}) {
+    for (int workers : {0, 1, 3, 4}) {
       SCOPED_TRACE(testing::Message() << c.what << ", " << workers << " workers");
       const MarchStarts start{c.explicitFirst, c.implicitFirst, c.explicitSecond, c.implicitSecond};
       RunPasses passes({inputs, c.inputError}, start, true, workers);

@@ -19,6 +19,7 @@
 
 #include "experiment/RunInputs.h"
 #include "experiment/RunResults.h"
+#include "experiment/TaskPool.h"
 #include "numerics/MyFunct.h"
 #include "numerics/MyTypes.h"
 
@@ -27,13 +28,18 @@
 // back from about N = 1000 on; the threshold leaves room for slower machines.
 inline constexpr int kConcurrentStepThreshold = 2000;
 
-// Worker threads besides the calling one, as a computation is given them:
-// kAutomaticWorkers chooses from N and the number of cores; 0 performs every
-// march on the calling thread. The results are the same bits either way.
+// Worker threads, as a computation is given them: kAutomaticWorkers chooses
+// from N and the CPUs the process may use; 0 performs every march on the
+// calling thread, in the order their results are asked for. With workers the
+// calling thread only waits for them, so that no march shares its CPU with
+// it. The results are the same bits either way.
 inline constexpr int kAutomaticWorkers = -1;
 
-// The worker threads kAutomaticWorkers gives for n steps.
-int AutomaticWorkerThreads(int n);
+// The worker threads kAutomaticWorkers gives for `marches` marches of up to
+// 2n steps (a run of N steps: four of up to 2N): one a march as far as the
+// CPUs the process may use go; none below the threshold, or on a single CPU,
+// where the calling thread alone is as fast.
+int AutomaticWorkerThreads(int n, int marches = 4);
 
 // Where each march starts: the initial values. Tests start one on the line
 // y = 1, where the formulas divide by zero, to make that march alone fail.
@@ -65,7 +71,7 @@ struct ImplicitMarch {
 
 // The two passes of one run, under way from construction on. Their results
 // are had in the run's order, FirstPass then SecondPass, each waiting for its
-// marches; destroying it waits for any march still running.
+// marches; destroying it waits for the marches under way and begins no other.
 class RunPasses {
  public:
   // keepArrays: whether the N-step pass keeps its arrays (for a window that
@@ -86,14 +92,22 @@ class RunPasses {
 
  private:
   RunResults results_;
-  double h_ = 0;
   // Filled before the marches start and only read by them until the N-step
   // pass is done, when it moves into the results.
   std::shared_ptr<TGridArray> grid_;
   std::exception_ptr implicitInputError_;
   std::future<ExplicitMarch> explicitFirst_, explicitSecond_;
   std::future<ImplicitMarch> implicitFirst_, implicitSecond_;
+  std::unique_ptr<TaskPool> workers_;  // none when the calling thread performs the marches
 };
+
+// A march of n steps from the initial values that keeps only its values at
+// the end, as the run's 2N-step pass performs it.
+ExplicitMarch ExplicitMarchToEnd(int n);
+ImplicitMarch ImplicitMarchToEnd(int n, const RunInputs& mode);
+// The exact solution at the last grid point of N steps, with the bits the
+// exact march stores there.
+TVector2 ExactAtLastGridPoint(int N);
 
 // Both passes of a run with these inputs, computed alone, their faults raised
 // in the run's order. The inputs are those a run accepts (CheckRunInputs).
