@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <exception>
 
+#include "experiment/Curves.h"
 #include "experiment/SolutionErrors.h"
 #include "experiment/TextConversions.h"
 #include "numerics/MyFunct.h"
@@ -14,25 +15,12 @@ namespace {
 // table of curves; the check boxes are all read before the first point.
 void ShowFirstPass(ExperimentWindow& window, const RunResults& results) {
   window.SetText(EditField::Edit2, IntToStr(results.iterationCount));
-  struct Curve {
-    CheckBox box;
-    Series series;
-    const TGridArray& values;
-  };
-  const std::array<Curve, kSeriesCount> curves{{
-      {CheckBox::CheckBox1, Series::Series1, results.YExpl},
-      {CheckBox::CheckBox2, Series::Series2, results.ZExpl},
-      {CheckBox::CheckBox3, Series::Series3, results.YExact},
-      {CheckBox::CheckBox4, Series::Series4, results.ZExact},
-      {CheckBox::CheckBox5, Series::Series5, results.YImpl},
-      {CheckBox::CheckBox6, Series::Series6, results.ZImpl},
-  }};
   std::array<bool, kSeriesCount> drawn{};
-  for (std::size_t c = 0; c < curves.size(); ++c) drawn[c] = window.Checked(curves[c].box);
+  for (std::size_t c = 0; c < kCurves.size(); ++c) drawn[c] = window.Checked(kCurves[c].box);
   // A pass computed without its arrays has nothing to draw.
-  const bool kept = !results.T.empty();
-  for (std::size_t c = 0; c < curves.size(); ++c)
-    if (drawn[c] && kept) window.AddPoints(curves[c].series, results.T, curves[c].values);
+  if (results.T.empty()) return;
+  for (std::size_t c = 0; c < kCurves.size(); ++c)
+    if (drawn[c]) window.AddPoints(kCurves[c].series, results.T, results.*kCurves[c].values);
 }
 
 // The explicit method's values at t = 2 with N and with 2N steps, then the

@@ -140,12 +140,20 @@ void ConvergenceStudyFromF4(benchmark::State& state) {
     if (!QTest::qWaitForWindowActive(&form)) state.SkipWithError("the window is not active");
     state.ResumeTiming();
     QTest::keyClick(form.windowHandle(), Qt::Key_F4);
-    if (form.Additions->Convergence() == nullptr ||
-        form.Additions->Convergence()->Study() == nullptr)
-      state.SkipWithError("no study");
+    const ConvergenceView* view = form.Additions->Convergence();
+    if (view == nullptr) {
+      state.SkipWithError("no view");
+      break;
+    }
+    while (view->StudyUnderWay()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    if (view->Study() == nullptr) state.SkipWithError("no study");
   }
 }
-BENCHMARK(ConvergenceStudyFromF4)->Arg(100)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(ConvergenceStudyFromF4)
+    ->Arg(100)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace
 

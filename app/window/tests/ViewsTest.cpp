@@ -344,8 +344,9 @@ class ViewsTest : public QObject {
     QElapsedTimer clock;
     clock.start();
     QVERIFY(PressKey(2));
-    const qint64 elapsedMs = clock.elapsed();
     const ConvergenceView* view = Additions().Convergence();
+    QTRY_VERIFY(!view->StudyUnderWay());
+    const qint64 elapsedMs = clock.elapsed();
     QVERIFY(progressShown);
     QVERIFY(cancelButton);
     QVERIFY(waitCursor);
@@ -391,8 +392,9 @@ class ViewsTest : public QObject {
     QElapsedTimer clock;
     clock.start();
     QVERIFY(PressKey(2));
-    qInfo("cancelled study from N0 = 100000 in the window: %lld ms", clock.elapsed());
     const ConvergenceView* view = Additions().Convergence();
+    QTRY_VERIFY(!view->StudyUnderWay());
+    qInfo("cancelled study from N0 = 100000 in the window: %lld ms", clock.elapsed());
     QVERIFY(view->Study() != nullptr);
     QVERIFY(view->Study()->cancelled);
     const int done = int(view->Study()->levels.size());
@@ -401,11 +403,84 @@ class ViewsTest : public QObject {
     QCOMPARE(view->Status()->text(), QString("Прервано: выполнено уровней %1 из 4.").arg(done));
   }
 
+  // The study runs off the window's thread: while it is under way the
+  // progress dialog is up and the window goes on handling events; what it
+  // shows at the end has the bits of the study computed alone.
+  void theStudyLeavesTheWindowFreeWhileItRuns() {
+    Run("100000");
+    int eventsHandled = 0;
+    QTimer ticks;
+    connect(&ticks, &QTimer::timeout, [&] { ++eventsHandled; });
+    ticks.start(0);
+    QVERIFY(PressKey(2));
+    const ConvergenceView* view = Additions().Convergence();
+    QVERIFY(view->StudyUnderWay());
+    int handledWhileUnderWay = 0;
+    bool progressUp = false;
+    while (view->StudyUnderWay()) {
+      QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+      if (view->StudyUnderWay()) {
+        handledWhileUnderWay = eventsHandled;
+        progressUp = progressUp ||
+                     qobject_cast<QProgressDialog*>(QApplication::activeModalWidget()) != nullptr;
+      }
+    }
+    QVERIFY2(handledWhileUnderWay > 1, qPrintable(QString::number(handledWhileUnderWay)));
+    QVERIFY(progressUp);
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
+    RunInputs inputs = DefaultInputs();
+    inputs.N = 100000;
+    const ConvergenceStudy alone = RunConvergenceStudy(inputs);
+    QCOMPARE(view->Study()->levels.size(), alone.levels.size());
+    for (std::size_t l = 0; l < alone.levels.size(); ++l) {
+      QCOMPARE(Cell(view->Table(), int(l), 2), Number(alone.levels[l].explicitMethod.estimate));
+      QCOMPARE(Cell(view->Table(), int(l), 6), Number(alone.levels[l].implicitMethod.trueError));
+    }
+  }
+
+  // A run while a study is under way: the study of the new run takes its
+  // place, and the view shows that one.
+  void aNewRunReplacesTheStudyUnderWay() {
+    Run("100000");
+    QVERIFY(PressKey(2));
+    ConvergenceView* view = Additions().Convergence();
+    QVERIFY(view->StudyUnderWay());
+    Run("200");
+    QTRY_VERIFY(!view->StudyUnderWay());
+    QVERIFY(view->Study() != nullptr);
+    QCOMPARE(view->Study()->inputs.N, 200);
+    QVERIFY(!view->Study()->cancelled);
+    QCOMPARE(view->Table()->model()->rowCount(), 8);
+    QVERIFY(QApplication::overrideCursor() == nullptr);
+  }
+
+  // Closing the view lets the study go on; closing and deleting the main
+  // window while it runs ends it, waits for its marches and leaves no wait
+  // cursor behind.
+  void closingWhileTheStudyRuns() {
+    Run("100000");
+    QVERIFY(PressKey(2));
+    ConvergenceView* view = Additions().Convergence();
+    QVERIFY(view->StudyUnderWay());
+    view->close();
+    QTRY_VERIFY(!view->StudyUnderWay());
+    QCOMPARE(view->Table()->model()->rowCount(), 4);
+
+    Run("200000");
+    QVERIFY(PressKey(2));
+    QVERIFY(Additions().Convergence()->StudyUnderWay());
+    QVERIFY(QApplication::overrideCursor() != nullptr);
+    form->close();
+    form.reset();
+    QVERIFY(QApplication::overrideCursor() == nullptr);
+  }
+
   void studyFromOneHundredThousandStepsInTheWindow() {
     Run("100000");
     QElapsedTimer clock;
     clock.start();
     QVERIFY(PressKey(2));
+    QTRY_VERIFY(!Additions().Convergence()->StudyUnderWay());
     qInfo("convergence study from N0 = 100000 in the window: %lld ms", clock.elapsed());
     QCOMPARE(Additions().Convergence()->Table()->model()->rowCount(), 4);
   }
@@ -417,6 +492,7 @@ class ViewsTest : public QObject {
     Run("100");
     QVERIFY(PressKey(2));
     ConvergenceView* view = Additions().Convergence();
+    QTRY_VERIFY(!view->StudyUnderWay());
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     const QString file = QDir(folder.path()).absoluteFilePath("study.csv");
