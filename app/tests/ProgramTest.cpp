@@ -1,6 +1,8 @@
 // The program as a process: no display, the locale from the environment;
 // the lab report written without a display.
 
+#include <sched.h>
+
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStandardPaths>
@@ -12,14 +14,27 @@ struct Result {
   int exitCode;
   QStringList out;
   QString err;
+  QByteArray outBytes;  // standard output as it came
 };
 
 // Runs `program` with `arguments`. Standard output is read back, or goes to
 // standardOutputFile when one is given; platform, when given, is the Qt
-// platform plugin to use.
+// platform plugin to use; cpus, when given, the number of the caller's CPUs
+// the program may use, as taskset confines it.
 Result Run(const QString& program, const QStringList& arguments, const QString& lang,
-           const QString& standardOutputFile, const QString& platform) {
+           const QString& standardOutputFile, const QString& platform, int cpus = 0) {
   QProcess process;
+  if (cpus > 0) {
+    cpu_set_t allowed, fewer;
+    CPU_ZERO(&fewer);
+    if (sched_getaffinity(0, sizeof allowed, &allowed) != 0) qFatal("no CPU affinity");
+    for (int cpu = 0, taken = 0; cpu < CPU_SETSIZE && taken < cpus; ++cpu)
+      if (CPU_ISSET(cpu, &allowed)) {
+        CPU_SET(cpu, &fewer);
+        ++taken;
+      }
+    process.setChildProcessModifier([fewer] { sched_setaffinity(0, sizeof fewer, &fewer); });
+  }
   if (!standardOutputFile.isEmpty()) process.setStandardOutputFile(standardOutputFile);
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANGUAGE"})
@@ -36,9 +51,11 @@ Result Run(const QString& program, const QStringList& arguments, const QString& 
   process.setProcessEnvironment(env);
   process.start(program, arguments);
   if (!process.waitForFinished(60000)) qFatal("Project1 did not finish");
-  const QString out = QString::fromUtf8(process.readAllStandardOutput());
+  const QByteArray outBytes = process.readAllStandardOutput();
+  const QString out = QString::fromUtf8(outBytes);
   return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-          out.split('\n', Qt::SkipEmptyParts), QString::fromUtf8(process.readAllStandardError())};
+          out.split('\n', Qt::SkipEmptyParts), QString::fromUtf8(process.readAllStandardError()),
+          outBytes};
 }
 
 Result RunProgram(const QStringList& arguments, const QString& lang = "ru_RU.UTF-8",
@@ -376,6 +393,32 @@ class ProgramTest : public QObject {
     const Result r = RunProgram(arguments);
     QCOMPARE(r.exitCode, exitCode);
     QCOMPARE(r.err, error);
+  }
+
+  // The marches spread over the CPUs the program may use, one a march; the
+  // output has the same bytes on one CPU, on two and on all.
+  void sameOutputOnAnyNumberOfCpus_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("report") << QStringList{"--report", "--n", "30000"};
+    QTest::newRow("report fixed K 7")
+        << QStringList{"--report", "--n", "30000", "--fixed", "--k", "7"};
+    QTest::newRow("report Eps 1e-12") << QStringList{"--report", "--n", "4000", "--eps", "1e-12"};
+    QTest::newRow("report with CSV") << QStringList{"--report", "--n", "5500", "--csv", "-"};
+    QTest::newRow("report, Eps rejected") << QStringList{"--report", "--n", "30000", "--eps", "0"};
+    QTest::newRow("convergence") << QStringList{"--convergence", "--n", "300"};
+    QTest::newRow("convergence fixed K 3")
+        << QStringList{"--convergence", "--n", "300", "--fixed", "--k", "3"};
+  }
+  void sameOutputOnAnyNumberOfCpus() {
+    QFETCH(QStringList, arguments);
+    const Result all = RunProgram(arguments);
+    QVERIFY(!all.outBytes.isEmpty() || !all.err.isEmpty());
+    for (int cpus : {1, 2}) {
+      const Result fewer = Run(PROJECT1_PATH, arguments, "ru_RU.UTF-8", {}, {}, cpus);
+      QCOMPARE(fewer.exitCode, all.exitCode);
+      QCOMPARE(fewer.err, all.err);
+      QVERIFY2(fewer.outBytes == all.outBytes, qPrintable(QString("%1 CPUs").arg(cpus)));
+    }
   }
 
   // A convergence study as CSV: the same bytes on every locale, '.' as the
