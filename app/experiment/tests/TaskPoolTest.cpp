@@ -104,6 +104,7 @@ TEST(TaskPool, BeginsTheTasksInTheirOrder) {
   std::vector<int> begun;
   TaskList tasks;
   std::vector<std::future<int>> results;
+  results.reserve(6);
   for (int t = 0; t < 6; ++t)
     results.push_back(tasks.Add([&, t] {
       const std::lock_guard<std::mutex> lock(mutex);
@@ -149,6 +150,7 @@ TEST(TaskPool, BeginsNoTaskOnceCancelled) {
       ++performed;
     });
     std::vector<std::future<void>> others;
+    others.reserve(3);
     for (int t = 0; t < 3; ++t) others.push_back(tasks.Add([&] { ++performed; }));
     TaskPool pool(std::move(tasks), 1, &cancel);
     while (!firstBegun) std::this_thread::yield();
