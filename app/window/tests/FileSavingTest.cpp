@@ -11,35 +11,13 @@
 #include <csignal>
 #include <cstring>
 
+#include "FileSizeLimit.h"
 #include "WindowTests.h"
 #include "experiment/ResultsCsv.h"
 #include "window/FileSaving.h"
 #include "window/ResultsFile.h"
 
 namespace {
-
-// Lets this process write files of at most `bytes` while it lives, as a full
-// disk would: a write beyond fails (EFBIG) instead of raising SIGXFSZ.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    getrlimit(RLIMIT_FSIZE, &saved_);
-    previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limit = saved_;
-    limit.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &saved_);
-    std::signal(SIGXFSZ, previousHandler_);
-  }
-  FileSizeLimit(const FileSizeLimit&) = delete;
-  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
- private:
-  rlimit saved_{};
-  void (*previousHandler_)(int);
-};
 
 // While it lives, the permissions of files and folders hold for this thread
 // even when it runs as root: root's capability to override them is off in

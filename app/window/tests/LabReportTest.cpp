@@ -15,6 +15,7 @@
 #include <csignal>
 #include <cstring>
 
+#include "FileSizeLimit.h"
 #include "WindowTestSupport.h"
 #include "WindowTests.h"
 #include "experiment/LabReport.h"
@@ -57,29 +58,6 @@ QByteArray Contents(const QString& path) {
   QFile file(path);
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
-
-// Writes of more than `bytes` fail in this process while it lives, as on a
-// full disk (EFBIG rather than SIGXFSZ).
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    getrlimit(RLIMIT_FSIZE, &saved_);
-    previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limit = saved_;
-    limit.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &saved_);
-    std::signal(SIGXFSZ, previousHandler_);
-  }
-  FileSizeLimit(const FileSizeLimit&) = delete;
-  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
- private:
-  rlimit saved_{};
-  void (*previousHandler_)(int);
-};
 
 // Answers the next print dialog by printing to the PDF file `path`.
 class PrintDialogAnswer : public QObject {
