@@ -149,7 +149,8 @@ void SaveCsv(benchmark::State& state) {
 BENCHMARK(SaveCsv)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 // A run with N = the argument, then F4 on the window: the study runs under
-// its progress dialog until the table shows its levels.
+// its progress dialog, on a thread of its own, until the table shows its
+// levels; in real time, since the window's thread mostly waits.
 void ConvergenceStudyFromF4(benchmark::State& state) {
   for ([[maybe_unused]] auto _ : state) {
     state.PauseTiming();
@@ -167,12 +168,21 @@ void ConvergenceStudyFromF4(benchmark::State& state) {
     if (!QTest::qWaitForWindowActive(&form)) state.SkipWithError("the window is not active");
     state.ResumeTiming();
     QTest::keyClick(form.windowHandle(), Qt::Key_F4);
-    if (form.Additions->Convergence() == nullptr ||
-        form.Additions->Convergence()->Study() == nullptr)
-      state.SkipWithError("no study");
+    const ConvergenceView* view = form.Additions->Convergence();
+    if (view == nullptr) {
+      state.SkipWithError("no view");
+      break;
+    }
+    // The study runs on a thread of its own; the window waits for events.
+    while (view->StudyUnderWay()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    if (view->Study() == nullptr) state.SkipWithError("no study");
   }
 }
-BENCHMARK(ConvergenceStudyFromF4)->Arg(100)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(ConvergenceStudyFromF4)
+    ->Arg(100)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // After a run with N = the argument: the lab report made (the convergence
 // study and the Newton trace of the run's inputs, the three charts) and

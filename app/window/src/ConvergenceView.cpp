@@ -9,9 +9,14 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSplitter>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QtCharts/QChartView>
 #include <algorithm>
+#include <atomic>
+#include <exception>
+#include <system_error>
+#include <thread>
 
 #include "experiment/ConvergenceTable.h"
 #include "window/ChartExport.h"
@@ -33,7 +38,8 @@ ConvergenceView::ConvergenceView(const LastRun& lastRun, const QWidget& mainWind
       convergence_(new ConvergenceChart),
       chart_(new QChartView(convergence_, this)),
       status_(new QLabel(this)),
-      save_(new QPushButton(QString::fromUtf8("&Сохранить CSV…"), this)) {
+      save_(new QPushButton(QString::fromUtf8("&Сохранить CSV…"), this)),
+      poll_(new QTimer(this)) {
   table_->setModel(model_);
 
   chart_->setRenderHint(QPainter::Antialiasing);
@@ -81,19 +87,74 @@ ConvergenceView::ConvergenceView(const LastRun& lastRun, const QWidget& mainWind
   // The view opens for its table, which Ctrl+C then copies; the field above
   // it is first in the Tab order, as it is on the screen.
   table_->setFocus(Qt::OtherFocusReason);
+  // Often enough for the progress to look smooth and the levels to show as
+  // soon as they are done.
+  poll_->setInterval(10);
+  connect(poll_, &QTimer::timeout, this, &ConvergenceView::PollStudy);
   resize(1060, 820);
 }
+
+// A study on a thread of its own, with the wait cursor while it lasts. The
+// window reads how far it has come and whether it is done; destroying the
+// job cancels the study and waits for the marches under way.
+class ConvergenceView::StudyJob {
+ public:
+  explicit StudyJob(const RunInputs& inputs) {
+    try {
+      thread_ = std::thread([this, inputs] { Run(inputs); });
+    } catch (const std::system_error&) {
+      Run(inputs);  // no thread to be had: the window waits for the study
+    }
+  }
+  ~StudyJob() {
+    cancel_ = true;
+    if (thread_.joinable()) thread_.join();
+  }
+  StudyJob(const StudyJob&) = delete;
+  StudyJob& operator=(const StudyJob&) = delete;
+
+  void Cancel() { cancel_ = true; }
+  int LevelsDone() const { return levelsDone_; }
+  bool Done() const { return done_; }
+
+  // Once done: the study, or the error that ended it.
+  std::unique_ptr<ConvergenceStudy> study;
+  std::exception_ptr error;
+
+ private:
+  void Run(const RunInputs& inputs) {
+    try {
+      study = std::make_unique<ConvergenceStudy>(RunConvergenceStudy(
+          inputs,
+          [this](int done, int) {
+            levelsDone_ = done;
+            return true;
+          },
+          &cancel_));
+    } catch (...) {
+      error = std::current_exception();
+    }
+    done_ = true;  // last: the window reads study and error once it is set
+  }
+
+  const WaitCursor wait_;
+  std::atomic<bool> cancel_{false};
+  std::atomic<int> levelsDone_{0};
+  std::atomic<bool> done_{false};
+  std::thread thread_;
+};
+
+ConvergenceView::~ConvergenceView() = default;
 
 void ConvergenceView::ShowRun(const RunResults& results) {
   runInputs_ = results.inputs;
   n0_->setText(QString::number(results.inputs.N));
   n0_->setEnabled(true);
-  recompute_->setEnabled(true);
   RunStudy(results.inputs);
 }
 
 void ConvergenceView::Recompute() {
-  if (!runInputs_) return;
+  if (!runInputs_ || StudyUnderWay()) return;
   RunInputs inputs = *runInputs_;
   inputs.N = 0;  // rejected, unless read below
   try {
@@ -112,41 +173,66 @@ void ConvergenceView::Recompute() {
 }
 
 void ConvergenceView::RunStudy(const RunInputs& inputs) {
-  const int levels = ConvergenceLevelCount(inputs.N);
-  QProgressDialog progress(QString(), QString::fromUtf8("Отмена"), 0, levels, this);
-  progress.setWindowTitle(windowTitle());
-  progress.setWindowModality(Qt::WindowModal);
-  progress.setMinimumDuration(0);
-  progress.setAutoClose(false);
-  progress.show();
-  std::unique_ptr<ConvergenceStudy> study;
-  QString error;
-  {
-    const WaitCursor wait;
-    try {
-      study =
-          std::make_unique<ConvergenceStudy>(RunConvergenceStudy(inputs, [&](int done, int count) {
-            if (done < count)
-              progress.setLabelText(QString::fromUtf8("Уровень %1 из %2: N = %3")
-                                        .arg(done + 1)
-                                        .arg(count)
-                                        .arg(static_cast<long long>(inputs.N) << done));
-            progress.setValue(done);
-            // Paints the dialog and takes a click on its Cancel button; the
-            // dialog blocks every other window of the program meanwhile.
-            QCoreApplication::processEvents();
-            return !progress.wasCanceled();
-          }));
-    } catch (...) {
-      // The inputs are those of a run that succeeded: an error here is no
-      // fault of the user's.
-      error = FailureMessage(std::current_exception(), "a convergence study");
-    }
+  StopStudy();  // one of earlier inputs is of no more use
+  studyInputs_ = inputs;
+  progress_ = new QProgressDialog(QString(), QString::fromUtf8("Отмена"), 0,
+                                  ConvergenceLevelCount(inputs.N), this);
+  progress_->setWindowTitle(windowTitle());
+  progress_->setWindowModality(Qt::WindowModal);
+  progress_->setMinimumDuration(0);
+  progress_->setAutoClose(false);
+  progress_->setAutoReset(false);
+  job_ = std::make_unique<StudyJob>(studyInputs_);
+  UpdateRecompute();
+  connect(progress_, &QProgressDialog::canceled, this, [this] {
+    if (job_ != nullptr) job_->Cancel();
+  });
+  poll_->start();
+  progress_->show();
+  ShowProgress(0);
+}
+
+void ConvergenceView::PollStudy() {
+  if (job_ == nullptr) return;
+  if (!job_->Done()) {
+    ShowProgress(job_->LevelsDone());
+    return;
   }
-  progress.close();
-  study_ = std::move(study);
+  const std::unique_ptr<StudyJob> job = std::move(job_);
+  StopStudy();
+  study_ = std::move(job->study);
   ShowStudy();
-  if (!error.isEmpty()) status_->setText(error);
+  // The inputs are those of a run that succeeded, or N0 as a run takes N: an
+  // error here is no fault of the user's.
+  if (job->error) status_->setText(FailureMessage(job->error, "a convergence study"));
+}
+
+void ConvergenceView::ShowProgress(int levelsDone) {
+  if (progress_ == nullptr || progress_->wasCanceled()) return;
+  const int count = progress_->maximum();
+  if (levelsDone < count)
+    progress_->setLabelText(QString::fromUtf8("Уровень %1 из %2: N = %3")
+                                .arg(levelsDone + 1)
+                                .arg(count)
+                                .arg(static_cast<long long>(studyInputs_.N) << levelsDone));
+  // Last: a modal dialog's setValue handles the events waiting.
+  progress_->setValue(levelsDone);
+}
+
+void ConvergenceView::StopStudy() {
+  job_.reset();
+  poll_->stop();
+  if (progress_ != nullptr) {
+    progress_->close();
+    // It may be setting its value, which handles events.
+    progress_->deleteLater();
+    progress_ = nullptr;
+  }
+  UpdateRecompute();
+}
+
+void ConvergenceView::UpdateRecompute() {
+  recompute_->setEnabled(runInputs_.has_value() && job_ == nullptr);
 }
 
 void ConvergenceView::ShowStudy() {
@@ -182,10 +268,11 @@ void ConvergenceView::ShowStudy() {
 }
 
 void ConvergenceView::ShowNoRun() {
+  StopStudy();
   runInputs_.reset();
   n0_->clear();
   n0_->setEnabled(false);
-  recompute_->setEnabled(false);
+  UpdateRecompute();
   study_.reset();
   ShowStudy();
   table_->hide();

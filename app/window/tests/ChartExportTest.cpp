@@ -127,7 +127,11 @@ class ChartExportTest : public QObject {
   ChartPicture& OpenChart(int chart) {
     RunWithSteps(*form, "100");
     if (chart == 1) QTest::keyClick(form.get(), Qt::Key_F3);
-    if (chart == 2) QTest::keyClick(form.get(), Qt::Key_F4);
+    if (chart == 2) {
+      QTest::keyClick(form.get(), Qt::Key_F4);
+      if (!QTest::qWaitFor([&] { return !form->Additions->Convergence()->StudyUnderWay(); }, 60000))
+        qWarning("the study did not end");
+    }
     ChartPicture& picture = chart == 0   ? Export().Picture()
                             : chart == 1 ? form->Additions->Errors()->Picture()
                                          : form->Additions->Convergence()->Picture();

@@ -167,6 +167,7 @@ class ViewWindowsTest : public QObject {
       if (*n0 != '\0') {
         view->FirstStepCount()->setText(n0);
         QTest::mouseClick(view->RecomputeButton(), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!view->StudyUnderWay(), 60000);
         QCOMPARE(view->Study()->inputs.N, QString(n0).toInt());
       }
       QCoreApplication::processEvents();  // the layout after the table's new contents

@@ -122,6 +122,13 @@ class ViewsTest : public QObject {
     return View(item) != nullptr && View(item)->isVisible();
   }
 
+  // Waits for the end of the convergence view's study, which runs on a
+  // thread of its own; true once it has ended.
+  [[nodiscard]] bool StudyEnds() {
+    const ConvergenceView* view = Additions().Convergence();
+    return view != nullptr && QTest::qWaitFor([view] { return !view->StudyUnderWay(); }, 60000);
+  }
+
   RunView* View(int item) {
     switch (item) {
       case 0:
@@ -347,8 +354,9 @@ class ViewsTest : public QObject {
     QElapsedTimer clock;
     clock.start();
     QVERIFY(PressKey(2));
-    const qint64 elapsedMs = clock.elapsed();
     const ConvergenceView* view = Additions().Convergence();
+    QVERIFY(StudyEnds());
+    const qint64 elapsedMs = clock.elapsed();
     QVERIFY(progressShown);
     QVERIFY(cancelButton);
     QVERIFY(waitCursor);
@@ -382,6 +390,7 @@ class ViewsTest : public QObject {
   void convergenceTableIsReadable() {
     Run("100");
     QVERIFY(PressKey(2));
+    QVERIFY(StudyEnds());
     CopyableTableView* table = Additions().Convergence()->Table();
     QCOMPARE(QApplication::focusWidget(), table);  // for Ctrl+C as it opens
     QCOMPARE(ModelOf(table).Headers(),
@@ -434,6 +443,7 @@ class ViewsTest : public QObject {
   void studyFromTheFirstStepCountTyped() {
     Run("1000000", false, "3");
     QVERIFY(PressKey(2));
+    QVERIFY(StudyEnds());
     ConvergenceView* view = Additions().Convergence();
     QLineEdit* n0 = view->FirstStepCount();
     QCOMPARE(n0->text(), QString("1000000"));
@@ -446,6 +456,7 @@ class ViewsTest : public QObject {
     n0->selectAll();
     QTest::keyClicks(n0, "10");
     QTest::keyClick(n0, Qt::Key_Return);
+    QVERIFY(StudyEnds());
     QCOMPARE(view->Table()->model()->rowCount(), 8);
     QCOMPARE(Cell(view->Table(), 0, 0), QString("10"));
     QCOMPARE(Cell(view->Table(), 7, 0), QString("1280"));
@@ -464,11 +475,13 @@ class ViewsTest : public QObject {
     // "Пересчитать" computes from the field as it is now.
     n0->setText("500");
     QTest::mouseClick(view->RecomputeButton(), Qt::LeftButton);
+    QVERIFY(StudyEnds());
     QCOMPARE(view->Study()->inputs.N, 500);
     QCOMPARE(view->Table()->model()->rowCount(), ConvergenceLevelCount(500));
 
     Run("30", true, "50", "0,001");
     QTRY_COMPARE(n0->text(), QString("30"));
+    QVERIFY(StudyEnds());
     QCOMPARE(view->Study()->inputs.N, 30);
     QCOMPARE(view->Study()->inputs.Eps, 0.001);
     QCOMPARE(Cell(view->Table(), 0, 0), QString("30"));
@@ -489,6 +502,7 @@ class ViewsTest : public QObject {
     QFETCH(QString, text);
     Run("100");
     QVERIFY(PressKey(2));
+    QVERIFY(StudyEnds());
     ConvergenceView* view = Additions().Convergence();
     const ConvergenceStudy* shown = view->Study();
     ModalAnswerer answerer;
@@ -511,9 +525,11 @@ class ViewsTest : public QObject {
   void theFirstStepCountIsReadAsNIs() {
     Run("100");
     QVERIFY(PressKey(2));
+    QVERIFY(StudyEnds());
     ConvergenceView* view = Additions().Convergence();
     view->FirstStepCount()->setText(" $10");
     QTest::mouseClick(view->RecomputeButton(), Qt::LeftButton);
+    QVERIFY(StudyEnds());
     QCOMPARE(view->Study()->inputs.N, 16);
   }
 
@@ -537,6 +553,7 @@ class ViewsTest : public QObject {
     QElapsedTimer clock;
     clock.start();
     QVERIFY(PressKey(2));
+    QVERIFY(StudyEnds());
     qInfo("cancelled study from N0 = 100000 in the window: %lld ms", clock.elapsed());
     const ConvergenceView* view = Additions().Convergence();
     QVERIFY(view->Study() != nullptr);
@@ -552,9 +569,95 @@ class ViewsTest : public QObject {
     // Computed again, and not cancelled this time: the whole study.
     answerer.other = {};
     QTest::mouseClick(view->RecomputeButton(), Qt::LeftButton);
+    QVERIFY(StudyEnds());
     QVERIFY(!view->Study()->cancelled);
     QCOMPARE(view->Table()->model()->rowCount(), 4);
     QVERIFY2(view->Status()->text().startsWith("Уровней: 4"), qPrintable(view->Status()->text()));
+  }
+
+  // The study runs off the window's thread: while it is under way the
+  // progress dialog is up, the window goes on handling events and
+  // "Пересчитать" waits; what it shows at the end has the bits of the study
+  // computed alone.
+  void theStudyLeavesTheWindowFreeWhileItRuns() {
+    Run("100000");
+    int eventsHandled = 0;
+    QTimer ticks;
+    connect(&ticks, &QTimer::timeout, [&] { ++eventsHandled; });
+    ticks.start(0);
+    QVERIFY(PressKey(2));
+    ConvergenceView* view = Additions().Convergence();
+    QVERIFY(view->StudyUnderWay());
+    QVERIFY(!view->RecomputeButton()->isEnabled());
+    // Enter in N0 starts no other study in its place.
+    view->FirstStepCount()->setText("10");
+    QTest::keyClick(view->FirstStepCount(), Qt::Key_Return);
+    int handledWhileUnderWay = 0;
+    bool progressUp = false;
+    while (view->StudyUnderWay()) {
+      QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+      if (view->StudyUnderWay()) {
+        handledWhileUnderWay = eventsHandled;
+        progressUp = progressUp ||
+                     qobject_cast<QProgressDialog*>(QApplication::activeModalWidget()) != nullptr;
+      }
+    }
+    QVERIFY2(handledWhileUnderWay > 1, qPrintable(QString::number(handledWhileUnderWay)));
+    QVERIFY(progressUp);
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
+    QVERIFY(view->RecomputeButton()->isEnabled());
+    RunInputs inputs = DefaultInputs();
+    inputs.N = 100000;
+    const ConvergenceStudy alone = RunConvergenceStudy(inputs);
+    QCOMPARE(view->Study()->inputs.N, 100000);
+    QCOMPARE(view->Study()->levels.size(), alone.levels.size());
+    // Every digit, as the tooltips give them.
+    const auto digits = [&](std::size_t l, int c) {
+      return view->Table()->model()->index(int(l), c).data(Qt::ToolTipRole).toString();
+    };
+    for (std::size_t l = 0; l < alone.levels.size(); ++l) {
+      QCOMPARE(digits(l, 2), Number(alone.levels[l].explicitMethod.estimate));
+      QCOMPARE(digits(l, 6), Number(alone.levels[l].implicitMethod.trueError));
+    }
+    QCOMPARE(ConvergenceCsv(*view->Study()), ConvergenceCsv(alone));
+  }
+
+  // A run while a study is under way: the study of the new run takes its
+  // place, and the view shows that one.
+  void aNewRunReplacesTheStudyUnderWay() {
+    Run("100000");
+    QVERIFY(PressKey(2));
+    ConvergenceView* view = Additions().Convergence();
+    QVERIFY(view->StudyUnderWay());
+    Run("200");
+    QVERIFY(StudyEnds());
+    QVERIFY(view->Study() != nullptr);
+    QCOMPARE(view->Study()->inputs.N, 200);
+    QVERIFY(!view->Study()->cancelled);
+    QCOMPARE(view->Table()->model()->rowCount(), 8);
+    QCOMPARE(view->FirstStepCount()->text(), QString("200"));
+    QVERIFY(QApplication::overrideCursor() == nullptr);
+  }
+
+  // Closing the view lets the study go on; closing and deleting the main
+  // window while it runs ends it, waits for its marches and leaves no wait
+  // cursor behind.
+  void closingWhileTheStudyRuns() {
+    Run("100000");
+    QVERIFY(PressKey(2));
+    ConvergenceView* view = Additions().Convergence();
+    QVERIFY(view->StudyUnderWay());
+    view->close();
+    QVERIFY(StudyEnds());
+    QCOMPARE(view->Table()->model()->rowCount(), 4);
+
+    Run("200000");
+    QVERIFY(PressKey(2));
+    QVERIFY(Additions().Convergence()->StudyUnderWay());
+    QVERIFY(QApplication::overrideCursor() != nullptr);
+    form->close();
+    form.reset();
+    QVERIFY(QApplication::overrideCursor() == nullptr);
   }
 
   void studyFromOneHundredThousandStepsInTheWindow() {
@@ -562,6 +665,7 @@ class ViewsTest : public QObject {
     QElapsedTimer clock;
     clock.start();
     QVERIFY(PressKey(2));
+    QVERIFY(StudyEnds());
     qInfo("convergence study from N0 = 100000 in the window: %lld ms", clock.elapsed());
     QCOMPARE(Additions().Convergence()->Table()->model()->rowCount(), 4);
   }
@@ -572,6 +676,7 @@ class ViewsTest : public QObject {
   void studyIsSavedAsCsv() {
     Run("100");
     QVERIFY(PressKey(2));
+    QVERIFY(StudyEnds());
     ConvergenceView* view = Additions().Convergence();
     QTemporaryDir folder;
     QVERIFY(folder.isValid());

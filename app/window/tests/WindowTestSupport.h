@@ -272,5 +272,11 @@ inline ViewWindow* OpenByKey(const TForm1& form, QWidget& from, std::size_t w) {
   ViewWindow* window = kOwnWindows[w].made(*form.Additions);
   if (window == nullptr || !window->isVisible() || !QTest::qWaitForWindowExposed(window))
     return nullptr;
+  // The convergence view's study runs on a thread of its own, under a
+  // progress dialog: the view is open once the study is shown.
+  if (const auto* view = qobject_cast<const ConvergenceView*>(window)) {
+    if (!QTest::qWaitFor([view] { return !view->StudyUnderWay(); }, 60000)) return nullptr;
+    QCoreApplication::sendPostedEvents();  // the layout its table and texts ask for
+  }
   return window;
 }
