@@ -306,6 +306,10 @@ class KeyboardTest : public QObject {
       QVERIFY(Activate(*view));
       Press(*view, mnemonic[0]);
       QTRY_COMPARE(clicked.count(), 1);  // a mnemonic's click shows for a moment first
+      // "Пересчитать" starts a study on a thread of its own, under a progress
+      // dialog that takes the keys until it ends.
+      if (const auto* convergence = qobject_cast<const ConvergenceView*>(view))
+        QTRY_VERIFY_WITH_TIMEOUT(!convergence->StudyUnderWay(), 60000);
     }
   }
 
