@@ -166,7 +166,7 @@ INSTANTIATE_TEST_SUITE_P(Inputs, LabReportOfRuns,
                                                   : "_fixed_K" + NamePartOf(in.k));
                          });
 
-// The default run's numbers, as the spec's messages and captions have them.
+// The default run's numbers, as its four messages and two captions read.
 TEST(LabReport, DefaultRunsTexts) {
   const MadeReport made = ReportOf({});
   const TextTable shown = BlocksOf<TextTable>(made.report, "Результаты").at(0);

@@ -155,9 +155,7 @@ class ChartExportTest : public QObject {
                                     << "погрешность" << inputs + "; уровней: 8"
                                     << "convergence-N100";
   }
-  QStringList FolderEntries() const {
-    return QDir(folder->path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden);
-  }
+  QStringList FolderEntries() const { return EntriesOf(folder->path()); }
 
  private slots:
   void init() {

@@ -98,9 +98,7 @@ class LabReportTest : public QObject {
   std::unique_ptr<QTemporaryDir> folder;
 
   LabReportMenu& Report() const { return form->Additions->LabReport(); }
-  QStringList FolderEntries() const {
-    return QDir(folder->path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden);
-  }
+  QStringList FolderEntries() const { return EntriesOf(folder->path()); }
   static void VerifyHolds(const QString& text, const QStringList& parts) {
     for (const QString& part : parts)
       QVERIFY2(text.contains(part), qPrintable("no «" + part + "» in the report"));

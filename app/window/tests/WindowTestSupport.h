@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
@@ -44,6 +45,11 @@ struct ShownBox {
   Qt::TextFormat textFormat;
   QSize size;
 };
+
+// Everything in a folder, hidden files included: what a save left behind.
+inline QStringList EntriesOf(const QString& folder) {
+  return QDir(folder).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden);
+}
 
 inline std::array<QLineSeries*, 6> AllSeries(const TForm1& f) {
   return {f.Series1, f.Series2, f.Series3, f.Series4, f.Series5, f.Series6};
