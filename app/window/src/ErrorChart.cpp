@@ -13,9 +13,9 @@
 
 namespace {
 
-QLineSeries* AddCurve(QChart* chart, const char* name, QColor colour, Qt::PenStyle style) {
+QLineSeries* AddCurve(QChart* chart, const QString& name, QColor colour, Qt::PenStyle style) {
   auto* series = new QLineSeries(chart);
-  series->setName(QString::fromUtf8(name));
+  series->setName(name);
   QPen pen(colour);
   pen.setWidth(2);
   pen.setStyle(style);
@@ -27,23 +27,23 @@ QLineSeries* AddCurve(QChart* chart, const char* name, QColor colour, Qt::PenSty
 }  // namespace
 
 ErrorChart::ErrorChart(QGraphicsItem* parent) : QChart(parent) {
-  setTitle(QString::fromUtf8("Погрешность вдоль t: решение минус точное решение"));
+  setTitle(tr("Погрешность вдоль t: решение минус точное решение"));
   legend()->setAlignment(Qt::AlignBottom);
   setLocalizeNumbers(true);  // the axes with the locale's decimal separator
   // Each in the colour of the main window's curve it is the error of.
-  const auto errorOf = [this](const char* name, Method method, Component component) {
+  const auto errorOf = [this](const QString& name, Method method, Component component) {
     return AddCurve(this, name, ColourOf(CurveOf(method, component)), Qt::SolidLine);
   };
-  curves_ = {errorOf("Y явный − Y точное", Method::Explicit, Component::Y),
-             errorOf("Z явный − Z точное", Method::Explicit, Component::Z),
-             errorOf("Y неявный − Y точное", Method::Implicit, Component::Y),
-             errorOf("Z неявный − Z точное", Method::Implicit, Component::Z)};
-  zero_ = AddCurve(this, "0", QColor(128, 128, 128), Qt::DashLine);
+  curves_ = {errorOf(tr("Y явный − Y точное"), Method::Explicit, Component::Y),
+             errorOf(tr("Z явный − Z точное"), Method::Explicit, Component::Z),
+             errorOf(tr("Y неявный − Y точное"), Method::Implicit, Component::Y),
+             errorOf(tr("Z неявный − Z точное"), Method::Implicit, Component::Z)};
+  zero_ = AddCurve(this, QStringLiteral("0"), QColor(128, 128, 128), Qt::DashLine);
   for (QLegendMarker* marker : legend()->markers(zero_)) marker->setVisible(false);
   auto* axisX = new QValueAxis(this);
   auto* axisY = new QValueAxis(this);
   axisX->setTitleText(QStringLiteral("t"));
-  axisY->setTitleText(QString::fromUtf8("погрешность"));
+  axisY->setTitleText(tr("погрешность"));
   axisX->setLabelFormat(QStringLiteral("%.2f"));
   axisY->setLabelFormat(QStringLiteral("%.3g"));
   addAxis(axisX, Qt::AlignBottom);

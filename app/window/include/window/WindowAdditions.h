@@ -17,6 +17,7 @@ class CurveTooltip;
 class ErrorChartView;
 class InputFeedback;
 class LabReportMenu;
+class LanguageMenu;
 class LastRun;
 class NewtonTraceView;
 class ResultsView;
@@ -65,6 +66,7 @@ class WindowAdditions : public QObject {
   ChartAppearance& Appearance() const { return *appearance_; }
   ChartExport& Export() const { return *export_; }
   LabReportMenu& LabReport() const { return *labReport_; }
+  LanguageMenu& Language() const { return *language_; }
   WindowFit& Fit() const { return *fit_; }
   // Opens the values table, made on first use; it stays until the window goes.
   ValuesTableWindow& ShowValuesTable();
@@ -98,6 +100,7 @@ class WindowAdditions : public QObject {
   ChartAppearance* appearance_;
   ChartExport* export_;
   LabReportMenu* labReport_;
+  LanguageMenu* language_;
   InputFeedback* inputFeedback_;
   WindowFit* fit_;
   ValuesTableWindow* valuesTable_ = nullptr;
