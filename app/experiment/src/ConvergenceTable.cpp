@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "experiment/InterfaceText.h"
 #include "experiment/TextConversions.h"
 
 namespace {
@@ -25,9 +26,17 @@ ConvergenceTable TableOf(const ConvergenceStudy& study, const std::vector<Method
   table.headers = {"N", "h"};
   for (const Method method : methods) {
     if (method == Method::Exact) throw std::logic_error("the exact solution has no convergence");
-    const char* of = method == Method::Explicit ? "явный метод" : "неявный метод";
-    for (const char* what : {"Оценка", "Истинная погрешность", "Порядок"})
-      table.headers.push_back(std::string(what) + ",\n" + of);
+    // "Оценка,\nявный метод".
+    const bool isExplicit = method == Method::Explicit;
+    table.headers.push_back(isExplicit
+                                ? InterfaceText("ConvergenceTable", "Оценка,\nявный метод")
+                                : InterfaceText("ConvergenceTable", "Оценка,\nнеявный метод"));
+    table.headers.push_back(
+        isExplicit ? InterfaceText("ConvergenceTable", "Истинная погрешность,\nявный метод")
+                   : InterfaceText("ConvergenceTable", "Истинная погрешность,\nнеявный метод"));
+    table.headers.push_back(isExplicit
+                                ? InterfaceText("ConvergenceTable", "Порядок,\nявный метод")
+                                : InterfaceText("ConvergenceTable", "Порядок,\nнеявный метод"));
   }
   for (const ConvergenceLevel& level : study.levels) {
     const std::string N = IntToStr(level.N);
@@ -71,8 +80,11 @@ std::string ConvergenceNote(const ConvergenceStudy& study) {
   const std::string done = IntToStr(static_cast<int>(study.levels.size()));
   const std::string N0 = IntToStr(study.inputs.N);
   if (study.cancelled)
-    return "Расчёт прерван: готово уровней " + done + " из " + IntToStr(study.levelCount) +
-           " (N0 = " + N0 + ").";
-  return "Уровней: " + done + " (N0 = " + N0 +
-         ", каждый следующий — 2N). Порядок = log2(E(N) / E(2N)) истинных погрешностей.";
+    return WithArguments(
+        InterfaceText("ConvergenceTable", "Расчёт прерван: готово уровней %1 из %2 (N0 = %3)."),
+        {done, IntToStr(study.levelCount), N0});
+  return WithArguments(InterfaceText("ConvergenceTable",
+                                     "Уровней: %1 (N0 = %2, каждый следующий — 2N). Порядок = "
+                                     "log2(E(N) / E(2N)) истинных погрешностей."),
+                       {done, N0});
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "experiment/InterfaceText.h"
 #include "experiment/TextConversions.h"
 #include "numerics/MyFunct.h"
 
@@ -13,18 +14,23 @@ std::string StopText(const NewtonTraceStep& step, const RunInputs& inputs, const
   const std::string eps = FloatToStr(inputs.Eps, sep);
   switch (step.stop) {
     case NewtonStop::FixedCount:
-      if (step.iterations == 0) return "K ≤ 0: итераций нет";
+      if (step.iterations == 0) return InterfaceText("NewtonTraceTable", "K ≤ 0: итераций нет");
       if (step.iterations > kNewtonTraceIterations)
-        return "K = " + IntToStr(step.iterations) + " итераций, показаны первые " +
-               IntToStr(kNewtonTraceIterations);
-      return "K = " + IntToStr(step.iterations) + " итераций";
+        return WithArguments(
+            InterfaceText("NewtonTraceTable", "K = %1 итераций, показаны первые %2"),
+            {IntToStr(step.iterations), IntToStr(kNewtonTraceIterations)});
+      return WithArguments(InterfaceText("NewtonTraceTable", "K = %1 итераций"),
+                           {IntToStr(step.iterations)});
     case NewtonStop::ChangeAtMostEps:
       if (step.iterations == 0)
-        return "начальное изменение " + FloatToStr(kInitialToleranceChange, sep) +
-               " ≤ Eps: итераций нет";
-      return "изменение ≤ Eps = " + eps;
+        return WithArguments(
+            InterfaceText("NewtonTraceTable", "начальное изменение %1 ≤ Eps: итераций нет"),
+            {FloatToStr(kInitialToleranceChange, sep)});
+      return WithArguments(InterfaceText("NewtonTraceTable", "изменение ≤ Eps = %1"), {eps});
     case NewtonStop::IterationLimit:
-      return "предел " + IntToStr(kMaxNewtonIterations) + " итераций, изменение > Eps = " + eps;
+      return WithArguments(
+          InterfaceText("NewtonTraceTable", "предел %1 итераций, изменение > Eps = %2"),
+          {IntToStr(kMaxNewtonIterations), eps});
   }
   return {};
 }
@@ -35,7 +41,13 @@ TextTable NewtonTraceTable(const NewtonTrace& trace, const std::string& decimalS
                            int steps) {
   const std::string& sep = decimalSeparator;
   TextTable table;
-  table.headers = {"Шаг", "t конца шага", "Итерация", "Y", "Z", "Изменение", "Остановка"};
+  table.headers = {InterfaceText("NewtonTraceTable", "Шаг"),
+                   InterfaceText("NewtonTraceTable", "t конца шага"),
+                   InterfaceText("NewtonTraceTable", "Итерация"),
+                   "Y",
+                   "Z",
+                   InterfaceText("NewtonTraceTable", "Изменение"),
+                   InterfaceText("NewtonTraceTable", "Остановка")};
   table.numberColumns = {0, 1, 2, 3, 4, 5};
   const std::size_t shown =
       std::min(trace.steps.size(), static_cast<std::size_t>(std::max(steps, 0)));
@@ -54,10 +66,12 @@ TextTable NewtonTraceTable(const NewtonTrace& trace, const std::string& decimalS
 }
 
 std::string NewtonTraceNote(const NewtonTrace& trace, int steps) {
-  std::string note =
+  std::string note = InterfaceText(
+      "NewtonTraceTable",
       "Шаг s ведёт от t(s − 1) к t(s). Итерация 0 — приближение, с которого метод Ньютона "
-      "начинает шаг (результат предыдущего шага); изменение — большее из |ΔY| и |ΔZ|.";
+      "начинает шаг (результат предыдущего шага); изменение — большее из |ΔY| и |ΔZ|.");
   if (trace.inputs.N > steps)
-    note += " Показаны первые " + IntToStr(steps) + " шагов из " + IntToStr(trace.inputs.N) + ".";
+    note += WithArguments(InterfaceText("NewtonTraceTable", " Показаны первые %1 шагов из %2."),
+                          {IntToStr(steps), IntToStr(trace.inputs.N)});
   return note;
 }

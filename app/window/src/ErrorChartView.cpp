@@ -9,7 +9,7 @@
 #include "window/SaveDialog.h"
 
 ErrorChartView::ErrorChartView(const LastRun& lastRun, const QWidget& mainWindow)
-    : RunView(lastRun, QString::fromUtf8("Погрешность"), mainWindow),
+    : RunView(lastRun, tr("Погрешность"), mainWindow),
       errors_(new ErrorChart),
       chart_(new QChartView(errors_, this)) {
   chart_->setRenderHint(QPainter::Antialiasing);

@@ -373,8 +373,9 @@ bool LabReportDocument::Paint(QPagedPaintDevice& device) const {
     painter.setPen(QColor(90, 90, 90));
     const QRectF footer(0, body.height() * scale, page.width() * scale, footerHeight * scale);
     painter.drawText(footer, Qt::AlignLeft | Qt::AlignBottom, Text(report_.inputs));
-    painter.drawText(footer, Qt::AlignRight | Qt::AlignBottom,
-                     QString::fromUtf8("стр. %1 из %2").arg(p + 1).arg(pages));
+    painter.drawText(
+        footer, Qt::AlignRight | Qt::AlignBottom,
+        QCoreApplication::translate("LabReportDocument", "стр. %1 из %2").arg(p + 1).arg(pages));
   }
   return painter.end();
 }

@@ -60,8 +60,8 @@ ValuesTableWindow::ValuesTableWindow(const QWidget& mainWindow, const LastRun& l
 void ValuesTableWindow::FollowLastRun() {
   model_->SetResults(lastRun_.Results());
   const RunResults* results = model_->Results();
-  setWindowTitle(results ? QString::fromUtf8("Таблица значений — N = %1").arg(results->inputs.N)
-                         : QString::fromUtf8("Таблица значений"));
+  setWindowTitle(results ? tr("Таблица значений — N = %1").arg(results->inputs.N)
+                         : tr("Таблица значений"));
 }
 
 void ValuesTableWindow::LetGoOfRun() {

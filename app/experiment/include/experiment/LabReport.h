@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "experiment/ConvergenceStudy.h"
+#include "experiment/InterfaceText.h"
 #include "experiment/NewtonTrace.h"
 #include "experiment/RunResults.h"
 #include "experiment/TextTable.h"
@@ -51,14 +52,21 @@ struct LabReport {
   std::vector<LabReportSection> sections;
 };
 
-// The headings of the sections, in their order.
+// The headings of the sections, in their order, as written: the report has
+// them in the interface's language (InterfaceText under "LabReport").
 inline constexpr const char* kLabReportHeadings[] = {
-    "Задача",      "Исходные данные", "Результаты",      "Графики решений",
-    "Погрешность", "Сходимость",      "Итерации Ньютона"};
+    INTERFACE_TEXT_NOOP("LabReport", "Задача"),
+    INTERFACE_TEXT_NOOP("LabReport", "Исходные данные"),
+    INTERFACE_TEXT_NOOP("LabReport", "Результаты"),
+    INTERFACE_TEXT_NOOP("LabReport", "Графики решений"),
+    INTERFACE_TEXT_NOOP("LabReport", "Погрешность"),
+    INTERFACE_TEXT_NOOP("LabReport", "Сходимость"),
+    INTERFACE_TEXT_NOOP("LabReport", "Итерации Ньютона")};
 
 // The report of `results`, with the study and the trace of its inputs
 // (RunConvergenceStudy, TraceNewton); `date` as the reader's locale writes
-// it. Texts are UTF-8; numbers as FloatToStr writes them.
+// it. Texts are UTF-8, in the interface's language; numbers as FloatToStr
+// writes them.
 LabReport MakeLabReport(const RunResults& results, const ConvergenceStudy& study,
                         const NewtonTrace& trace, const std::string& date,
                         const std::string& decimalSeparator);
