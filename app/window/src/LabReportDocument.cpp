@@ -40,6 +40,7 @@
 #include "window/ErrorChart.h"
 #include "window/FileSaving.h"
 #include "window/FormControls.h"
+#include "window/InterfaceLanguage.h"
 #include "window/SeriesDecimation.h"
 #include "window/Unit1.h"
 #include "window/UserLocale.h"
@@ -430,9 +431,12 @@ figcaption { font-size: 0.9em; font-style: italic; }
 QByteArray LabReportDocument::Html() const {
   QString html;
   const auto add = [&html](const QString& part) { html += part; };
-  add(QString("<!DOCTYPE html>\n<html lang=\"ru\">\n<head>\n<meta charset=\"utf-8\">\n"
+  // The report is in the interface's language.
+  const QString language =
+      QLatin1String(ShownLanguage() == InterfaceLanguage::English ? "en" : "ru");
+  add(QString("<!DOCTYPE html>\n<html lang=\"%3\">\n<head>\n<meta charset=\"utf-8\">\n"
               "<title>%1</title>\n<style>%2</style>\n</head>\n<body>\n")
-          .arg(Escaped(report_.title), QString::fromLatin1(kStyle)));
+          .arg(Escaped(report_.title), QString::fromLatin1(kStyle), language));
   add(QString("<h1>%1</h1>\n<p>%2</p>\n").arg(Escaped(report_.title), Escaped(report_.inputs)));
   for (std::size_t s = 0; s < report_.sections.size(); ++s) {
     add(QString("<h2%1>%2</h2>\n")
