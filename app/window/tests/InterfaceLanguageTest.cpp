@@ -159,7 +159,8 @@ class InterfaceLanguageTest : public QObject {
     }
     view->close();
 
-    // The window's own messages; those the spec writes in English stay so.
+    // The window's own messages in English; a rejected field's, English in
+    // either language, as it is.
     QCOMPARE(FailureMessage(std::make_exception_ptr(std::bad_alloc()), "a run"),
              QString("Not enough memory for this run; try a smaller N"));
     form->Edit1->setText("abc");
