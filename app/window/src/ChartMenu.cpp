@@ -16,7 +16,7 @@ ChartMenu::ChartMenu(TForm1& form) : QObject(&form), form_(form), menu_(new QMen
   chart->setToolTip(
       QString::fromUtf8("Правый щелчок или клавиша меню — результаты (F2), погрешность (F3), "
                         "сходимость (F4), итерации Ньютона (F5), масштаб, сохранение графика "
-                        "и данных"));
+                        "и данных, справка (F1)"));
 }
 
 QAction* ChartMenu::AddAction(const QString& text, const QKeySequence& shortcut,

@@ -10,6 +10,7 @@
 #include "window/ConvergenceView.h"
 #include "window/CurveTooltip.h"
 #include "window/ErrorChartView.h"
+#include "window/HelpWindow.h"
 #include "window/InputFeedback.h"
 #include "window/LastRun.h"
 #include "window/NewtonTraceView.h"
@@ -37,6 +38,8 @@ WindowAdditions::WindowAdditions(TForm1& form)
                        [this] { ShowValuesTable(); });
   table->setEnabled(false);
   connect(lastRun_, &LastRun::Changed, table, [table] { table->setEnabled(true); });
+  menu_->AddSeparator();
+  HelpWindow::AddTo(*menu_, form);
   inputFeedback_ = new InputFeedback(form);
   fit_ = new WindowFit(form);
 }

@@ -1,13 +1,15 @@
 # Registers the window tests with ctest, which includes this file whenever it
 # runs: an entry for each test class window_tests lists, or for each function
-# of the classes in classes_by_function, on the desktop screen, and the
-# window's fit on the laptop's screen and the plain offscreen one. Set by the
-# file that includes this one: executable, cmake, classes_by_function, screens.
+# of the classes in classes_by_function, on the desktop screen, the window's
+# fit on the laptop's screen and the plain offscreen one, and the help
+# window's on a small laptop's (1024 x 600). Set by the file that includes
+# this one: executable, cmake, classes_by_function, screens.
 
 set(desktop "QT_QPA_PLATFORM=offscreen:configfile=${screens}/desktop-1920x1080.json")
 set(laptop "QT_QPA_PLATFORM=offscreen:configfile=${screens}/laptop-1366x768.json"
            "QT_SCALE_FACTOR=1.25")
 set(plain "QT_QPA_PLATFORM=offscreen")
+set(small "QT_QPA_PLATFORM=offscreen:configfile=${screens}/small-1024x600.json")
 
 if(NOT EXISTS "${executable}")
   # Fails, naming what is missing, like the entries of an unbuilt gtest binary.
@@ -47,3 +49,5 @@ foreach(class IN LISTS classes)
 endforeach()
 add_window_test(window.WindowFitTest.on_1366x768_at_125_percent "${laptop}" WindowFitTest)
 add_window_test(window.WindowFitTest.on_800x600 "${plain}" WindowFitTest)
+add_window_test(window.HelpWindowTest.on_1024x600 "${small}" HelpWindowTest
+                opensWithinTheScreensAvailableArea)

@@ -42,6 +42,7 @@ const TestClass kTestClasses[] = {
     {"InputFeedbackTest", NewInputFeedbackTest},
     {"WindowFitTest", NewWindowFitTest},
     {"ViewsTest", NewViewsTest},
+    {"HelpWindowTest", NewHelpWindowTest},
 };
 
 const TestClass* FindTestClass(const char* name) {

@@ -13,6 +13,7 @@ QObject* NewFileSavingTest();
 QObject* NewInputFeedbackTest();
 QObject* NewWindowFitTest();
 QObject* NewViewsTest();
+QObject* NewHelpWindowTest();
 
 // Settings of a test process, in a folder of their own that goes with it.
 void UseTemporarySettings();

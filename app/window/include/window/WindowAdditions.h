@@ -24,7 +24,8 @@ class WindowFit;
 // chart's context menu, and the views reached from it and from their keys
 // ("Результаты…" F2, "Погрешность…" F3, "Сходимость…" F4, "Итерации Ньютона…"
 // F5, each made when it is first opened); exploring the chart, its look and its
-// export; the window's fit to the screen and the keyboard's feedback.
+// export; the guide ("Справка…" F1); the window's fit to the screen and the
+// keyboard's feedback.
 class WindowAdditions : public QObject {
   Q_OBJECT
 
