@@ -6,8 +6,9 @@
 # licence of COPYING and of the metadata), one maintainer signs the package
 # and its changelog, the manual page has its sections beyond --help, the
 # packaged program prints the same report as the built one and the same
-# version as the package, and the package depends on every Qt library the
-# program links and on what Qt loads at run time.
+# version as the package and reaches the window's program, and the package
+# depends on every Qt library the two programs link and on what Qt loads at
+# run time.
 # Usage: scripts/check-package.sh BUILD_FOLDER
 set -euo pipefail
 [ $# -eq 1 ] || { echo "usage: $0 BUILD_FOLDER" >&2; exit 2; }
@@ -124,6 +125,14 @@ for arguments in "--report" "--report --fixed --k 3" "--report --n 1000 --eps 0,
   [ "$built" = "$packaged" ] ||
     fail "Project1 $arguments differs:"$'\n'"$(diff <(echo "$built") <(echo "$packaged"))"
 done
+# Qt's own options are in the help of the window's program only, which the
+# packaged Project1 becomes from where the package puts it.
+help_all=$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=offscreen "$program" --help-all 2>&1) ||
+  fail "the packaged Project1 --help-all failed: $help_all"
+grep -q -e '--platform' <<<"$help_all" ||
+  fail "the packaged Project1 --help-all does not reach the window's program: $help_all"
+window_program=$(find "$root/usr" -type f -name Project1-window)
+[ -x "$window_program" ] || fail "the package has no window's program Project1-window"
 version=$(dpkg-deb -f "$deb" Version)
 [ "$("$program" --version)" = "Project1 $version" ] ||
   fail "Project1 --version says '$("$program" --version)', the package $version"
@@ -137,16 +146,23 @@ depended=$(tr ',|' '\n' <<<"$depends" | sed 's/(.*//; s/[[:space:]]//g')
 # The package that holds a file on this machine.
 owner() { dpkg-query -S "$(realpath "$1")" | cut -d: -f1; }
 needs() { grep -qx "$1" <<<"$depended" || fail "Depends lacks $1 ($2)"; }
-qt_libraries=$(readelf -d "$program" | sed -n 's/.*(NEEDED).*\[\(libQt6[^]]*\)\]/\1/p')
-[ -n "$qt_libraries" ] || fail "Project1 links no Qt library: readelf says otherwise?"
-for library in $qt_libraries; do
-  path=$(ldd "$program" | awk -v name="$library" '$1 == name { print $3 }')
-  [ -f "$path" ] || fail "$library is not found on this machine"
-  needs "$(owner "$path")" "$library"
+for binary in "$program" "$window_program"; do
+  qt_libraries=$(readelf -d "$binary" | sed -n 's/.*(NEEDED).*\[\(libQt6[^]]*\)\]/\1/p')
+  [ -n "$qt_libraries" ] || fail "$(basename "$binary") links no Qt library: readelf says otherwise?"
+  for library in $qt_libraries; do
+    path=$(ldd "$binary" | awk -v name="$library" '$1 == name { print $3 }')
+    [ -f "$path" ] || fail "$library is not found on this machine"
+    needs "$(owner "$path")" "$library ($(basename "$binary"))"
+  done
 done
+# The report modes load Qt Core alone.
+if readelf -d "$program" | grep -q -e 'NEEDED.*libQt6\(Gui\|Widgets\|Charts\|Svg\)'; then
+  fail "Project1 links a window library; the report modes would load it"
+fi
 plugins=/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/qt6/plugins
 needs "$(owner "$plugins/platforms/libqxcb.so")" "the X11 platform plugin"
 needs "$(owner "$plugins/imageformats/libqsvg.so")" "the SVG image plugin for the window icon"
+needs "$(owner /usr/share/qt6/translations/qtbase_ru.qm)" "Qt's Russian texts"
 needs fonts-liberation "the font of the window"
 
 echo "check-package: $(basename "$deb") ($(stat -c %s "$deb") bytes) passed every check"

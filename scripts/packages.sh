@@ -3,11 +3,15 @@
 # The presets (CMakePresets.json) build with Ninja.
 BUILD_PACKAGES=(g++ make cmake ninja-build)
 # libqt6svg6 holds the plugin that reads the window's SVG icon; qt6-svg-dev
-# the SVG writer the chart is saved with; help2man writes the manual page
-# from --help at build time.
+# the SVG writer the chart is saved with; qt6-base-dev has Qt PrintSupport
+# too, which prints and writes the lab report; qt6-translations-l10n Qt's
+# Russian texts (file dialogs, edit menus, standard buttons); help2man writes
+# the manual page from --help at build time.
 WINDOW_PACKAGES=(qt6-base-dev qt6-charts-dev qt6-svg-dev qt6-qpa-plugins fonts-liberation libqt6svg6
-  help2man)
-# lint.sh reads the compilation database with python3.
-TEST_PACKAGES=(libgtest-dev libbenchmark-dev clang-tidy clang-format python3 shellcheck)
+  qt6-translations-l10n help2man)
+# lint.sh reads the compilation database with python3; the tests read the
+# lab report's PDF with pdftotext (poppler-utils).
+TEST_PACKAGES=(libgtest-dev libbenchmark-dev clang-tidy clang-format python3 shellcheck
+  poppler-utils)
 # Building the Debian package and checking it (scripts/check-package.sh).
 PACKAGE_PACKAGES=(dpkg-dev desktop-file-utils appstream lintian)

@@ -1,7 +1,11 @@
-// Report mode as a process: no display, the locale from the environment.
+// The program as a process: no display, the locale from the environment;
+// the lab report written without a display.
+
+#include <sched.h>
 
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QStandardPaths>
 #include <QtTest/QtTest>
 
 namespace {
@@ -10,14 +14,27 @@ struct Result {
   int exitCode;
   QStringList out;
   QString err;
+  QByteArray outBytes;  // standard output as it came
 };
 
 // Runs `program` with `arguments`. Standard output is read back, or goes to
 // standardOutputFile when one is given; platform, when given, is the Qt
-// platform plugin to use.
+// platform plugin to use; cpus, when given, the number of the caller's CPUs
+// the program may use, as taskset confines it.
 Result Run(const QString& program, const QStringList& arguments, const QString& lang,
-           const QString& standardOutputFile, const QString& platform) {
+           const QString& standardOutputFile, const QString& platform, int cpus = 0) {
   QProcess process;
+  if (cpus > 0) {
+    cpu_set_t allowed, fewer;
+    CPU_ZERO(&fewer);
+    if (sched_getaffinity(0, sizeof allowed, &allowed) != 0) qFatal("no CPU affinity");
+    for (int cpu = 0, taken = 0; cpu < CPU_SETSIZE && taken < cpus; ++cpu)
+      if (CPU_ISSET(cpu, &allowed)) {
+        CPU_SET(cpu, &fewer);
+        ++taken;
+      }
+    process.setChildProcessModifier([fewer] { sched_setaffinity(0, sizeof fewer, &fewer); });
+  }
   if (!standardOutputFile.isEmpty()) process.setStandardOutputFile(standardOutputFile);
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANGUAGE"})
@@ -34,9 +51,11 @@ Result Run(const QString& program, const QStringList& arguments, const QString& 
   process.setProcessEnvironment(env);
   process.start(program, arguments);
   if (!process.waitForFinished(60000)) qFatal("Project1 did not finish");
-  const QString out = QString::fromUtf8(process.readAllStandardOutput());
+  const QByteArray outBytes = process.readAllStandardOutput();
+  const QString out = QString::fromUtf8(outBytes);
   return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-          out.split('\n', Qt::SkipEmptyParts), QString::fromUtf8(process.readAllStandardError())};
+          out.split('\n', Qt::SkipEmptyParts), QString::fromUtf8(process.readAllStandardError()),
+          outBytes};
 }
 
 Result RunProgram(const QStringList& arguments, const QString& lang = "ru_RU.UTF-8",
@@ -64,6 +83,33 @@ QString WithoutPlatformNotes(const QString& err) {
   QStringList lines = err.split('\n');
   lines.removeAll("This plugin does not support propagateSizeHints()");
   return lines.join('\n');
+}
+
+// The text of a PDF file, as pdftotext (poppler-utils) reads it, its lines
+// joined.
+QString PdfText(const QString& path) {
+  const QString reader = QStandardPaths::findExecutable("pdftotext");
+  if (reader.isEmpty()) qFatal("the tests need pdftotext (Debian package poppler-utils)");
+  QProcess process;
+  process.start(reader, {"-enc", "UTF-8", path, "-"});
+  if (!process.waitForFinished(30000) || process.exitCode() != 0) return {};
+  return QString::fromUtf8(process.readAllStandardOutput()).simplified();
+}
+
+// A lab report's text: the PDF's as pdftotext reads it, or the HTML file's.
+QString LabReportText(const QString& path) {
+  if (path.endsWith(".pdf", Qt::CaseInsensitive)) return PdfText(path);
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+QStringList Entries(const QTemporaryDir& folder) {
+  return QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden);
+}
+
+QByteArray Contents(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 }  // namespace
@@ -172,6 +218,9 @@ class ProgramTest : public QObject {
     QTest::newRow("CSV file name") << QByteArrayList{"--report", "--csv", "\xFE.csv"} << 2
                                    << "error: --csv takes a file name in UTF-8, which "
                                       "'\\xFE.csv' is not\n";
+    QTest::newRow("lab report file name") << QByteArrayList{"--lab-report", "\xFE.pdf"} << 2
+                                          << "error: --lab-report takes a file name in UTF-8, "
+                                             "which '\\xFE.pdf' is not\n";
     QTest::newRow("screenshot file name") << QByteArrayList{"--screenshot", "a\x80.png"} << 2
                                           << "error: --screenshot takes a file name in UTF-8, "
                                              "which 'a\\x80.png' is not\n";
@@ -199,7 +248,8 @@ class ProgramTest : public QObject {
     QTest::newRow("unknown option with a line feed")
         << QStringList{"--report", "--bo\ngus"} << "error: Unknown option 'bo\\ngus'.\n";
     const QString twoModes =
-        "error: --report, --convergence, --newton and --screenshot exclude each other\n";
+        "error: --report, --convergence, --newton, --lab-report and --screenshot exclude each "
+        "other\n";
     QTest::newRow("--report --screenshot")
         << QStringList{"--report", "--screenshot", "window.png"} << twoModes;
     QTest::newRow("--screenshot --convergence")
@@ -208,12 +258,18 @@ class ProgramTest : public QObject {
         << QStringList{"--newton", "--screenshot", "window.svg"} << twoModes;
     QTest::newRow("--screenshot --n")
         << QStringList{"--screenshot", "window.png", "--n", "5"}
-        << "error: --n is used only with --report, --convergence or --newton\n";
+        << "error: --n is used only with --report, --convergence, --newton or --lab-report\n";
     QTest::newRow("--fixed --screenshot")
         << QStringList{"--fixed", "--screenshot", "window.png"}
-        << "error: --fixed is used only with --report, --convergence or --newton\n";
+        << "error: --fixed is used only with --report, --convergence, --newton or --lab-report\n";
     QTest::newRow("--screenshot --csv") << QStringList{"--screenshot", "window.png", "--csv", "-"}
                                         << "error: --csv is used only with --report\n";
+    QTest::newRow("--lab-report --report")
+        << QStringList{"--lab-report", "report.pdf", "--report"} << twoModes;
+    QTest::newRow("--lab-report --csv") << QStringList{"--lab-report", "report.pdf", "--csv", "-"}
+                                        << "error: --csv is used only with --report\n";
+    QTest::newRow("--lab-report without its file")
+        << QStringList{"--lab-report"} << "error: Missing value after '--lab-report'.\n";
     QTest::newRow("--csv ''") << QStringList{"--report", "--csv", ""}
                               << "error: --csv takes a file name, or - for standard output\n";
     // The picture is PNG or SVG by the name's extension; any other name is
@@ -305,12 +361,13 @@ class ProgramTest : public QObject {
     QTest::addColumn<QString>("error");
     QTest::newRow("--eps --report")
         << QStringList{"--eps", "--report"} << 2
-        << "error: --eps is used only with --report, --convergence or --newton\n";
-    QTest::newRow("--n -v") << QStringList{"--n", "-v"} << 2
-                            << "error: --n is used only with --report, --convergence or --newton\n";
+        << "error: --eps is used only with --report, --convergence, --newton or --lab-report\n";
+    QTest::newRow("--n -v")
+        << QStringList{"--n", "-v"} << 2
+        << "error: --n is used only with --report, --convergence, --newton or --lab-report\n";
     QTest::newRow("--n --newton") << QStringList{"--n", "--newton"} << 2
-                                  << "error: --n is used only with --report, --convergence or "
-                                     "--newton\n";
+                                  << "error: --n is used only with --report, --convergence, "
+                                     "--newton or --lab-report\n";
     QTest::newRow("a stray argument")
         << QStringList{"--report", "5"} << 2
         << "error: unexpected argument '5'; every input is given by an option, such as --n 100\n";
@@ -336,6 +393,32 @@ class ProgramTest : public QObject {
     const Result r = RunProgram(arguments);
     QCOMPARE(r.exitCode, exitCode);
     QCOMPARE(r.err, error);
+  }
+
+  // The marches spread over the CPUs the program may use, one a march; the
+  // output has the same bytes on one CPU, on two and on all.
+  void sameOutputOnAnyNumberOfCpus_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("report") << QStringList{"--report", "--n", "30000"};
+    QTest::newRow("report fixed K 7")
+        << QStringList{"--report", "--n", "30000", "--fixed", "--k", "7"};
+    QTest::newRow("report Eps 1e-12") << QStringList{"--report", "--n", "4000", "--eps", "1e-12"};
+    QTest::newRow("report with CSV") << QStringList{"--report", "--n", "5500", "--csv", "-"};
+    QTest::newRow("report, Eps rejected") << QStringList{"--report", "--n", "30000", "--eps", "0"};
+    QTest::newRow("convergence") << QStringList{"--convergence", "--n", "300"};
+    QTest::newRow("convergence fixed K 3")
+        << QStringList{"--convergence", "--n", "300", "--fixed", "--k", "3"};
+  }
+  void sameOutputOnAnyNumberOfCpus() {
+    QFETCH(QStringList, arguments);
+    const Result all = RunProgram(arguments);
+    QVERIFY(!all.outBytes.isEmpty() || !all.err.isEmpty());
+    for (int cpus : {1, 2}) {
+      const Result fewer = Run(PROJECT1_PATH, arguments, "ru_RU.UTF-8", {}, {}, cpus);
+      QCOMPARE(fewer.exitCode, all.exitCode);
+      QCOMPARE(fewer.err, all.err);
+      QVERIFY2(fewer.outBytes == all.outBytes, qPrintable(QString("%1 CPUs").arg(cpus)));
+    }
   }
 
   // A convergence study as CSV: the same bytes on every locale, '.' as the
@@ -418,8 +501,8 @@ class ProgramTest : public QObject {
         << QStringList{"--newton", "--fixed", "--k", "1\x1B[2J"} << 1
         << "error: '1\\e[2J' is not a valid integer value\n";
     QTest::newRow("two modes") << QStringList{"--convergence", "--newton"} << 2
-                               << "error: --report, --convergence, --newton and --screenshot "
-                                  "exclude each other\n";
+                               << "error: --report, --convergence, --newton, --lab-report and "
+                                  "--screenshot exclude each other\n";
   }
 
   void errorsOfTheCsvModes() {
@@ -458,6 +541,49 @@ class ProgramTest : public QObject {
     const Result version = RunProgram({"--version"});
     QCOMPARE(version.exitCode, 0);
     QCOMPARE(version.out, QStringList{"Project1 " PROJECT1_VERSION});
+  }
+
+  // The report modes run with Qt Core alone: the window's libraries are the
+  // window's program's, which Project1 becomes for the window's modes.
+  void reportModesLoadNoWindowLibrary_data() {
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<bool>("window");
+    QTest::newRow("Project1") << PROJECT1_PATH << false;
+    QTest::newRow("Project1-window") << PROJECT1_WINDOW_PATH << true;
+  }
+
+  void reportModesLoadNoWindowLibrary() {
+    QFETCH(QString, program);
+    QFETCH(bool, window);
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    // The dynamic loader lists what it loads for the program, then stops.
+    env.insert("LD_TRACE_LOADED_OBJECTS", "1");
+    process.setProcessEnvironment(env);
+    process.start(program, {"--report"});
+    QVERIFY(process.waitForFinished(60000));
+    const QString loaded = QString::fromUtf8(process.readAllStandardOutput());
+    QVERIFY2(loaded.contains("libQt6Core.so"), qPrintable(loaded));
+    for (const char* library :
+         {"libQt6Gui.so", "libQt6Widgets.so", "libQt6Charts.so", "libQt6Svg.so"})
+      QVERIFY2(loaded.contains(library) == window, qPrintable(library + (": " + loaded)));
+  }
+
+  // Without the window's program the report modes still run; the window's
+  // modes say that the installation is at fault.
+  void aMissingWindowProgramIsAFaultOfTheProgram() {
+    const QTemporaryDir folder;
+    const QString alone = folder.filePath("Project1");
+    QVERIFY(QFile::copy(PROJECT1_PATH, alone));
+    QCOMPARE(Run(alone, {"--report", "--n", "3"}, "C.UTF-8", {}, {}).exitCode, 0);
+    for (const QStringList& arguments : {QStringList{}, QStringList{"--help-all"}}) {
+      const Result r = Run(alone, arguments, "C.UTF-8", {}, "offscreen");
+      QCOMPARE(r.exitCode, 70);
+      QVERIFY2(r.err.startsWith("error: Internal error (a fault in the program, not in your "
+                                "input): cannot start the window's program /") &&
+                   r.err.endsWith("/Project1-window: No such file or directory\n"),
+               qPrintable(r.err));
+    }
   }
 
   // Help that cannot be written is not a success, as a report is not.
@@ -524,6 +650,147 @@ class ProgramTest : public QObject {
     QCOMPARE(WithoutPlatformNotes(aFolder.err),
              "error: cannot write " + folderNamed + ": Filename refers to a directory\n");
     QVERIFY(QDir(folderNamed).isEmpty());
+  }
+
+  // Without any display: every section's heading, the messages and the
+  // captions of the run, in the PDF's text and in the HTML file.
+  void labReportHoldsEverySectionAndTheNumbers_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("PDF") << "report.pdf";
+    QTest::newRow("HTML") << "report.html";
+    QTest::newRow("PDF, in capitals") << "REPORT.PDF";
+  }
+
+  void labReportHoldsEverySectionAndTheNumbers() {
+    QFETCH(QString, name);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath(name);
+    const Result r = RunProgram({"--lab-report", path});
+    QCOMPARE(r.exitCode, 0);
+    QCOMPARE(r.out, QStringList());
+    QCOMPARE(WithoutPlatformNotes(r.err), QString());
+    QCOMPARE(Entries(folder), QStringList{name});
+    const QString text = LabReportText(path);
+    for (const char* part :
+         {"Задача", "Исходные данные", "Результаты", "Графики решений", "Погрешность", "Сходимость",
+          "Итерации Ньютона", "N = 100, окончание по условию, Eps = 0,01", "0,667392062399073",
+          "0,222166887141359", "0,667028773378216", "0,222194431119395", "Е = 0,0003633",
+          "Е = 0,0003593", "Уровней: 8 (N0 = 100"})
+      QVERIFY2(text.contains(QString::fromUtf8(part)),
+               qPrintable(QString("no «%1» in %2").arg(QString::fromUtf8(part), name)));
+  }
+
+  // The inputs as report mode takes them, and in the locale's notation.
+  void labReportOfTheInputsGiven() {
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath("report.html");
+    const Result r = RunProgram({"--lab-report", path, "--fixed", "-k", "3", "--n", "10"}, "C");
+    QCOMPARE(r.exitCode, 0);
+    const QString text = LabReportText(path);
+    QVERIFY(text.contains("N = 10, фиксированное число итераций K = 3"));
+    QVERIFY(text.contains("K = 3 итераций"));  // the Newton steps
+    QVERIFY(text.contains("h = 1 / N = 0.1"));
+  }
+
+  // A name of another ending is a mistake of the command line: status 2, the
+  // endings that work, and no run.
+  void labReportNameOfAnotherEnding_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("text") << "report.txt";
+    QTest::newRow("no ending") << "report";
+    QTest::newRow("after .pdf") << "report.pdf.bak";
+    QTest::newRow("SVG") << "report.svg";
+  }
+
+  void labReportNameOfAnotherEnding() {
+    QFETCH(QString, name);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const Result r = RunProgram({"--lab-report", folder.filePath(name), "--n", "abc"});
+    QCOMPARE(r.exitCode, 2);
+    QCOMPARE(r.err, "error: --lab-report takes a file name ending in .pdf or .html, not '" +
+                        folder.filePath(name) + "'\n");
+    QCOMPARE(Entries(folder), QStringList());
+  }
+
+  // The inputs' errors are report mode's, and leave no file.
+  void labReportInputErrorsAreReportModes_data() {
+    QTest::addColumn<QStringList>("inputs");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("N abc") << QStringList{"--n", "abc"}
+                           << "error: 'abc' is not a valid integer value\n";
+    QTest::newRow("N zero") << QStringList{"--n", "0"}
+                            << "error: Floating point division by zero\n";
+    QTest::newRow("Eps zero") << QStringList{"--eps", "0"} << "error: Eps must be greater than 0\n";
+    QTest::newRow("K abc") << QStringList{"--fixed", "--k", "abc"}
+                           << "error: 'abc' is not a valid integer value\n";
+  }
+
+  void labReportInputErrorsAreReportModes() {
+    QFETCH(QStringList, inputs);
+    QFETCH(QString, error);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const Result r = RunProgram(QStringList{"--lab-report", folder.filePath("r.pdf")} + inputs);
+    QCOMPARE(r.exitCode, 1);
+    QCOMPARE(r.err, error);
+    QCOMPARE(Entries(folder), QStringList());
+    QCOMPARE(RunProgram(QStringList{"--report"} + inputs).err, error);
+  }
+
+  // A report that cannot be written: one line naming the file and the
+  // reason, status 1, and nothing left behind.
+  void labReportThatCannotBeWrittenSaysWhy() {
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString missing = folder.filePath("missing/report.pdf");
+    const Result noFolder = RunProgram({"--lab-report", missing}, "C.UTF-8");
+    QCOMPARE(noFolder.exitCode, 1);
+    QCOMPARE(WithoutPlatformNotes(noFolder.err),
+             "error: cannot write " + missing + ": No such file or directory\n");
+    QCOMPARE(Entries(folder), QStringList());
+
+    const QString folderNamed = folder.filePath("reports.html");
+    QVERIFY(QDir().mkdir(folderNamed));
+    const Result aFolder = RunProgram({"--lab-report", folderNamed}, "C.UTF-8");
+    QCOMPARE(aFolder.exitCode, 1);
+    QCOMPARE(WithoutPlatformNotes(aFolder.err),
+             "error: cannot write " + folderNamed + ": Filename refers to a directory\n");
+    QVERIFY(QDir(folderNamed).isEmpty());
+
+    const QString longName = folder.filePath(QString(300, 'a') + ".pdf");
+    const Result tooLong = RunProgram({"--lab-report", longName}, "C.UTF-8");
+    QCOMPARE(tooLong.exitCode, 1);
+    QCOMPARE(WithoutPlatformNotes(tooLong.err),
+             "error: cannot write " + longName + ": File name too long\n");
+  }
+
+  // Cut off halfway, as on a full disk (a limit on the size of the files the
+  // process writes): the earlier report stays as it was.
+  void labReportCutOffLeavesTheEarlierOne_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("PDF") << "report.pdf";
+    QTest::newRow("HTML") << "report.html";
+  }
+
+  void labReportCutOffLeavesTheEarlierOne() {
+    QFETCH(QString, name);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath(name);
+    QCOMPARE(RunProgram({"--lab-report", path, "--n", "4"}).exitCode, 0);
+    const QByteArray earlier = Contents(path);
+    QVERIFY(earlier.size() > qsizetype{16} * 1024);
+    // The limit in blocks of 512 bytes; ignored SIGXFSZ stays ignored in the
+    // program, whose write then fails instead.
+    const QString script = "trap '' XFSZ; ulimit -f 16; exec \"$0\" --lab-report \"$1\"";
+    const Result r = Run("/bin/sh", {"-c", script, PROJECT1_PATH, path}, "C.UTF-8", {}, {});
+    QCOMPARE(r.exitCode, 1);
+    QCOMPARE(WithoutPlatformNotes(r.err), "error: cannot write " + path + ": File too large\n");
+    QCOMPARE(Contents(path), earlier);
+    QCOMPARE(Entries(folder), QStringList{name});
   }
 
   // The window's icon is an SVG drawing built into the program, which Qt can

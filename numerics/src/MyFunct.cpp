@@ -59,6 +59,96 @@ struct ToleranceState {
 // What every step of a fixed count counts: the iterations K stands for.
 int FixedCountIterations(int K) { return K > 0 ? K : 0; }
 
+// Where a march takes the t of each grid point and leaves each new value: a
+// march on a grid reads t from its array and fills two arrays; one whose
+// values are needed at its end only computes each t where it is used, with
+// the bits FillGrid stores, and keeps nothing but its current values. Either
+// way a step starts from the march's current values, which the arrays hold
+// at the index the step reads.
+class GridArrays {
+ public:
+  GridArrays(const TGridArray& T, TGridArray& Y, TGridArray& Z) : T_(T), Y_(Y), Z_(Z) {}
+  template <bool kChecked>
+  double Time(int i) const {
+    return T_[i];
+  }
+  void Keep(int i, const TVector2& values) const {
+    Y_[i] = values[0];
+    Z_[i] = values[1];
+  }
+
+ private:
+  const TGridArray& T_;
+  TGridArray& Y_;
+  TGridArray& Z_;
+};
+
+class EndValuesOnly {
+ public:
+  explicit EndValuesOnly(double h) : h_(h) {}
+  template <bool kChecked>
+  double Time(int i) const {
+    return kernels::GridPoint<kChecked>(i, h_);
+  }
+  void Keep(int, const TVector2&) const {}
+
+ private:
+  double h_;
+};
+
+// The explicit Euler steps from v, kept in `values`; alsoEachStep(i, checked)
+// does what a march adds after step i.
+template <class Values, class AlsoEachStep>
+void ExplicitMarch(int n, double h, TVector2& v, const Values& values,
+                   const AlsoEachStep& alsoEachStep) {
+  MarchWithFaultReplay(n, v, [&](int i, TVector2& x, auto checked) {
+    constexpr bool kChecked = decltype(checked)::value;
+    const double t = values.template Time<kChecked>(i);
+    const double y = kernels::ExplicitY<kChecked>(h, t, x[0], x[1]);
+    x[1] = kernels::ExplicitZ<kChecked>(h, t, x[0], x[1]);
+    x[0] = y;
+    values.Keep(i + 1, x);
+    alsoEachStep(i, checked);
+  });
+}
+
+// K Newton iterations per step from X, kept in `values`.
+template <class Values>
+void FixedCountMarch(int n, int K, double h, TVector2& X, const Values& values) {
+  MarchWithFaultReplay(n, X, [&](int i, TVector2& x, auto checked) {
+    constexpr bool kChecked = decltype(checked)::value;
+    const double t = values.template Time<kChecked>(i + 1);
+    const TVector2 old = x;
+    if (K > 0) kernels::FixedCountStep<kChecked>(x, K, old[0], old[1], t, h);
+    values.Keep(i + 1, x);
+  });
+}
+
+// Each step iterated to Eps from state.X, kept in `values`; the count of step
+// i also goes to countOfStep[i] when there is one.
+template <class Values>
+void ToleranceMarch(int n, double h, double Eps, ToleranceState& state, const Values& values,
+                    int* countOfStep) {
+  MarchWithFaultReplay(n, state, [&](int i, ToleranceState& s, auto checked) {
+    constexpr bool kChecked = decltype(checked)::value;
+    const double t = values.template Time<kChecked>(i + 1);
+    const TVector2 old = s.X;
+    const int count = kernels::ToleranceStep<kChecked>(s.X, Eps, kMaxNewtonIterations, old[0],
+                                                       old[1], t, h, s.epsNotReached);
+    if (s.K < count) s.K = count;
+    s.totalIterations += count;
+    if (countOfStep != nullptr) countOfStep[i] = count;
+    values.Keep(i + 1, s.X);
+  });
+}
+
+// Hands each report of the kernels' loop on to a NewtonLoopObserver.
+struct ForwardTo {
+  NewtonLoopObserver& observer;
+  void Iterated(int iteration, const TVector2& X) const { observer.Iterated(iteration, X); }
+  void Repeats(int iteration, int period) const { observer.Repeats(iteration, period); }
+};
+
 }  // namespace
 
 double StepSize(int n) {
@@ -104,11 +194,10 @@ void ExactStepZ(int i, const TGridArray& T, TGridArray& ZExact) {
 void ExplicitAndExactSteps(int n, double h, const TGridArray& T, TGridArray& YExpl,
                            TGridArray& ZExpl, TGridArray& YExact, TGridArray& ZExact) {
   RequireSize("ExplicitAndExactSteps", n, T, YExpl, ZExpl, YExact, ZExact);
-  NoState none;
-  MarchWithFaultReplay(n, none, [&](int i, NoState&, auto checked) {
+  if (n <= 0) return;
+  TVector2 v{YExpl[0], ZExpl[0]};
+  ExplicitMarch(n, h, v, GridArrays(T, YExpl, ZExpl), [&](int i, auto checked) {
     constexpr bool kChecked = decltype(checked)::value;
-    kernels::ExplicitStepY<kChecked>(i, h, T, YExpl, ZExpl);
-    kernels::ExplicitStepZ<kChecked>(i, h, T, YExpl, ZExpl);
     kernels::ExactStepY<kChecked>(i, T, YExact);
     kernels::ExactStepZ<kChecked>(i, T, ZExact);
   });
@@ -151,12 +240,7 @@ void ImplicitFixedCount(int n, int K, const TGridArray& T, double h, TGridArray&
   RequireSize("ImplicitFixedCount", n, T, YImpl, ZImpl);
   if (n > 0) {
     TVector2 X{YImpl[0], ZImpl[0]};
-    MarchWithFaultReplay(n, X, [&](int i, TVector2& x, auto checked) {
-      constexpr bool kChecked = decltype(checked)::value;
-      if (K > 0) kernels::FixedCountStep<kChecked>(x, K, YImpl[i], ZImpl[i], T[i + 1], h);
-      YImpl[i + 1] = x[0];
-      ZImpl[i + 1] = x[1];
-    });
+    FixedCountMarch(n, K, h, X, GridArrays(T, YImpl, ZImpl));
   }
   if (stepIterations != nullptr)
     stepIterations->assign(static_cast<std::size_t>(std::max(n, 0)), FixedCountIterations(K));
@@ -168,46 +252,41 @@ void ImplicitToTolerance(int n, int& K, const TGridArray& T, double h, double Ep
   RequireSize("ImplicitToTolerance", n, T, YImpl, ZImpl);
   ToleranceState state{{0, 0}, -1, false, 0};
   std::vector<int> counts(stepIterations != nullptr ? static_cast<std::size_t>(std::max(n, 0)) : 0);
-  int* const countOfStep = counts.empty() ? nullptr : counts.data();
   if (n > 0) {
     state.X = {YImpl[0], ZImpl[0]};
-    MarchWithFaultReplay(n, state, [&](int i, ToleranceState& s, auto checked) {
-      constexpr bool kChecked = decltype(checked)::value;
-      const int count = kernels::ToleranceStep<kChecked>(s.X, Eps, kMaxNewtonIterations, YImpl[i],
-                                                         ZImpl[i], T[i + 1], h, s.epsNotReached);
-      if (s.K < count) s.K = count;
-      if (countOfStep != nullptr) countOfStep[i] = count;
-      YImpl[i + 1] = s.X[0];
-      ZImpl[i + 1] = s.X[1];
-    });
+    ToleranceMarch(n, h, Eps, state, GridArrays(T, YImpl, ZImpl),
+                   counts.empty() ? nullptr : counts.data());
   }
   K = state.K;
   if (epsNotReached != nullptr) *epsNotReached = state.epsNotReached;
   if (stepIterations != nullptr) *stepIterations = std::move(counts);
 }
 
+void ImplicitFixedCountStep(TVector2& X, int K, double t, double h, NewtonLoopObserver& observer) {
+  ClearFloatingPointFaults();
+  const TVector2 old = X;
+  kernels::FixedCountStep<true>(X, K, old[0], old[1], t, h, ForwardTo{observer});
+}
+
+int ImplicitToToleranceStep(TVector2& X, double Eps, double t, double h, bool& epsNotReached,
+                            NewtonLoopObserver& observer) {
+  ClearFloatingPointFaults();
+  const TVector2 old = X;
+  return kernels::ToleranceStep<true>(X, Eps, kMaxNewtonIterations, old[0], old[1], t, h,
+                                      epsNotReached, ForwardTo{observer});
+}
+
 void ExplicitStepsToEnd(int n, double h, double& Y, double& Z) {
-  TVector2 state{Y, Z};
-  MarchWithFaultReplay(n, state, [&](int i, TVector2& v, auto checked) {
-    constexpr bool kChecked = decltype(checked)::value;
-    const double t = kernels::GridPoint<kChecked>(i, h);
-    const double y = kernels::ExplicitY<kChecked>(h, t, v[0], v[1]);
-    v[1] = kernels::ExplicitZ<kChecked>(h, t, v[0], v[1]);
-    v[0] = y;
-  });
-  Y = state[0];
-  Z = state[1];
+  TVector2 v{Y, Z};
+  ExplicitMarch(n, h, v, EndValuesOnly(h), [](int, auto) {});
+  Y = v[0];
+  Z = v[1];
 }
 
 void ImplicitFixedCountToEnd(int n, int K, double h, double& Y, double& Z,
                              long long* totalIterations) {
   TVector2 X{Y, Z};
-  MarchWithFaultReplay(n, X, [&](int i, TVector2& x, auto checked) {
-    constexpr bool kChecked = decltype(checked)::value;
-    const double t = kernels::GridPoint<kChecked>(i + 1, h);
-    const TVector2 old = x;
-    if (K > 0) kernels::FixedCountStep<kChecked>(x, K, old[0], old[1], t, h);
-  });
+  FixedCountMarch(n, K, h, X, EndValuesOnly(h));
   Y = X[0];
   Z = X[1];
   if (totalIterations != nullptr)
@@ -217,15 +296,7 @@ void ImplicitFixedCountToEnd(int n, int K, double h, double& Y, double& Z,
 void ImplicitToToleranceToEnd(int n, int& K, double h, double Eps, double& Y, double& Z,
                               bool* epsNotReached, long long* totalIterations) {
   ToleranceState state{{Y, Z}, -1, false, 0};
-  MarchWithFaultReplay(n, state, [&](int i, ToleranceState& s, auto checked) {
-    constexpr bool kChecked = decltype(checked)::value;
-    const double t = kernels::GridPoint<kChecked>(i + 1, h);
-    const TVector2 old = s.X;
-    const int count = kernels::ToleranceStep<kChecked>(s.X, Eps, kMaxNewtonIterations, old[0],
-                                                       old[1], t, h, s.epsNotReached);
-    if (s.K < count) s.K = count;
-    s.totalIterations += count;
-  });
+  ToleranceMarch(n, h, Eps, state, EndValuesOnly(h), nullptr);
   K = state.K;
   Y = state.X[0];
   Z = state.X[1];

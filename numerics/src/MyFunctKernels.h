@@ -154,6 +154,18 @@ inline void NewtonUpdate(TVector2& X, double Yold, double Zold, double t, double
   GaussSolve<kChecked>(2, J, X, r);
 }
 
+// Who watches the Newton loop of one step. The drivers' loops are watched by
+// nobody: this observer's calls compile to nothing. Another one (see
+// NewtonLoopObserver in MyFunct.h) has the same two calls.
+struct NoNewtonLoopObserver {
+  // X after the update that ends iteration `iteration` (from 1) of the step.
+  void Iterated(int /*iteration*/, const TVector2& /*X*/) const {}
+  // The iterate after `iteration` updates repeats the one `period` updates
+  // before it; the loop performs only what is left of the cycle and reports
+  // no more.
+  void Repeats(int /*iteration*/, int /*period*/) const {}
+};
+
 // K Newton iterations of one step, with the result of performing every one.
 // An update depends only on its iterate, so once an iterate repeats one seen
 // lambda updates earlier, the iterates from there on repeat with period lambda
@@ -163,8 +175,9 @@ inline void NewtonUpdate(TVector2& X, double Yold, double Zold, double t, double
 // updates is kept and each later one compared with it, until 2^j more updates
 // have passed. The skipped updates repeat performed ones bit for bit, so they
 // could raise no fault that has not been raised already.
-template <bool kChecked>
-inline void FixedCountStep(TVector2& X, int K, double Yold, double Zold, double t, double h) {
+template <bool kChecked, class Observer = NoNewtonLoopObserver>
+inline void FixedCountStep(TVector2& X, int K, double Yold, double Zold, double t, double h,
+                           Observer&& observer = Observer{}) {
   TVector2 saved = X;  // the iterate sinceSaved updates back
   int sinceSaved = 0;
   int keepFor = 1;  // a power of two, at most done + 1 <= K
@@ -178,8 +191,13 @@ inline void FixedCountStep(TVector2& X, int K, double Yold, double Zold, double 
     NewtonUpdate<kChecked>(X, Yold, Zold, t, h);
     ++done;
     ++sinceSaved;
-    if (SameBits(X, before)) return;
+    observer.Iterated(done, X);
+    if (SameBits(X, before)) {
+      observer.Repeats(done, 1);
+      return;
+    }
     if (SameBits(X, saved)) {
+      observer.Repeats(done, sinceSaved);
       for (int left = (K - done) % sinceSaved; left > 0; --left)
         NewtonUpdate<kChecked>(X, Yold, Zold, t, h);
       return;
@@ -190,9 +208,10 @@ inline void FixedCountStep(TVector2& X, int K, double Yold, double Zold, double 
 // Newton iterations of one step while the larger change exceeds Eps, at most
 // maxIterations; returns the count and sets epsNotReached when the limit ended
 // the loop with the change still above Eps.
-template <bool kChecked>
+template <bool kChecked, class Observer = NoNewtonLoopObserver>
 inline int ToleranceStep(TVector2& X, double Eps, int maxIterations, double Yold, double Zold,
-                         double t, double h, bool& epsNotReached) {
+                         double t, double h, bool& epsNotReached,
+                         Observer&& observer = Observer{}) {
   int count = 0;
   double diff = kInitialToleranceChange;
   while (diff > Eps) {
@@ -203,6 +222,7 @@ inline int ToleranceStep(TVector2& X, double Eps, int maxIterations, double Yold
     ++count;
     const TVector2 before = X;
     NewtonUpdate<kChecked>(X, Yold, Zold, t, h);
+    observer.Iterated(count, X);
     const double a = Stored<kChecked>(std::fabs(Extended(before[0]) - X[0]));
     const double b = Stored<kChecked>(std::fabs(Extended(before[1]) - X[1]));
     diff = a > b ? a : b;

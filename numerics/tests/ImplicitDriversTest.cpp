@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numeric>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "MyFunctKernels.h"
@@ -377,6 +378,95 @@ TEST(ImplicitDrivers, CountsAreWrittenOnlyByACompletedMarch) {
                FloatingPointError);
   EXPECT_THROW(ImplicitFixedCountToEnd(10, 2, 0.1, Y, Z, &total), FloatingPointError);
   EXPECT_EQ(total, 7);
+}
+
+// What the loop of one step reported.
+class RecordingObserver : public NewtonLoopObserver {
+ public:
+  void Iterated(int iteration, const TVector2& X) override {
+    iterations.push_back(iteration);
+    iterates.push_back(X);
+  }
+  void Repeats(int iteration, int period) override { repeats.emplace_back(iteration, period); }
+
+  std::vector<int> iterations;
+  std::vector<TVector2> iterates;
+  std::vector<std::pair<int, int>> repeats;
+};
+
+// Each report is the next update of the step, numbered from 1.
+void ExpectEveryUpdateReported(const RecordingObserver& seen, const TVector2& start, double t,
+                               double h) {
+  TVector2 expected = start;
+  for (std::size_t k = 0; k < seen.iterates.size(); ++k) {
+    NewtonUpdate(expected, start[0], start[1], t, h);
+    EXPECT_EQ(seen.iterations[k], static_cast<int>(k) + 1);
+    EXPECT_EQ(seen.iterates[k], expected) << "iteration " << k + 1;
+  }
+}
+
+// The steps a listing observes are the drivers' own loop: every update is
+// reported, a fixed count reports where its iterates repeat and skips the
+// rest, and each step ends where the driver's does.
+TEST(ObservedImplicitSteps, FixedCountReportsUpdatesUntilARepeat) {
+  std::set<int> periods;
+  for (int n : {1, 3, 40}) {
+    for (int K : {-2, 0, 1, 3, 50, 2147483647}) {
+      SCOPED_TRACE(testing::Message() << "n=" << n << " K=" << K);
+      Grid g(n);
+      ImplicitFixedCount(n, K, g.T, g.h, g.YImpl, g.ZImpl);
+      TVector2 X{kInitialY, kInitialZ};
+      for (int i = 0; i < n; ++i) {
+        RecordingObserver seen;
+        const TVector2 start = X;
+        ImplicitFixedCountStep(X, K, g.T[i + 1], g.h, seen);
+        EXPECT_EQ(X, (TVector2{g.YImpl[i + 1], g.ZImpl[i + 1]}));
+        ExpectEveryUpdateReported(seen, start, g.T[i + 1], g.h);
+        const int reported = static_cast<int>(seen.iterates.size());
+        if (seen.repeats.empty()) {
+          EXPECT_EQ(reported, std::max(K, 0));
+          continue;
+        }
+        ASSERT_EQ(seen.repeats.size(), 1u);
+        const auto [iteration, period] = seen.repeats[0];
+        EXPECT_EQ(iteration, reported);
+        ASSERT_GE(period, 1);
+        ASSERT_LE(period, iteration);
+        const TVector2& back = iteration == period ? start : seen.iterates[iteration - period - 1];
+        EXPECT_EQ(seen.iterates[iteration - 1], back);
+        periods.insert(period);
+      }
+    }
+  }
+  EXPECT_GT(periods.size(), 1u) << "no cycle longer than a fixed point was met";
+}
+
+TEST(ObservedImplicitSteps, ToleranceReportsEveryUpdateOfTheCount) {
+  for (const double eps : {0.01, 1e-12, 1e-300, 15300.0}) {
+    for (int n : {1, 20}) {
+      SCOPED_TRACE(testing::Message() << "n=" << n << " Eps=" << eps);
+      Grid g(n);
+      int K = 0;
+      std::vector<int> counts;
+      bool notReached = false;
+      ImplicitToTolerance(n, K, g.T, g.h, eps, g.YImpl, g.ZImpl, &notReached, &counts);
+      TVector2 X{kInitialY, kInitialZ};
+      bool anyStepNotReached = false;
+      for (int i = 0; i < n; ++i) {
+        RecordingObserver seen;
+        const TVector2 start = X;
+        bool stepNotReached = false;
+        EXPECT_EQ(ImplicitToToleranceStep(X, eps, g.T[i + 1], g.h, stepNotReached, seen),
+                  counts[i]);
+        EXPECT_EQ(X, (TVector2{g.YImpl[i + 1], g.ZImpl[i + 1]}));
+        EXPECT_EQ(static_cast<int>(seen.iterates.size()), counts[i]);
+        EXPECT_TRUE(seen.repeats.empty());
+        ExpectEveryUpdateReported(seen, start, g.T[i + 1], g.h);
+        anyStepNotReached = anyStepNotReached || stepNotReached;
+      }
+      EXPECT_EQ(anyStepNotReached, notReached);
+    }
+  }
 }
 
 }  // namespace

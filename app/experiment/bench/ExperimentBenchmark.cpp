@@ -1,71 +1,111 @@
-// One complete experiment run, both passes, through a window that does
-// nothing; and a convergence study, eight runs or fewer.
+// Both passes of an experiment run, as a window that draws them has them
+// computed and as report mode computes them, beside the limit of a run: its
+// longest march alone. And a convergence study, eight levels or fewer, beside
+// its levels run one after another. The CSV file of a run's N-step pass,
+// alone and after the run.
+//
+// A counter x_<reference> is the benchmark's mean time over that of the
+// reference, timed after each iteration outside the benchmark's own time,
+// so that both see the same load; <reference>_ms is the reference's mean.
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <climits>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "experiment/ConvergenceStudy.h"
-#include "experiment/ExperimentRun.h"
+#include "experiment/ResultsCsv.h"
+#include "experiment/RunPasses.h"
 
 namespace {
 
-// How the run iterates each implicit step: to the window's default tolerance,
-// or a fixed count given as the text of its field.
+// How the run iterates each implicit step: to the window's default
+// tolerance, or a fixed count K.
 struct Iteration {
   bool toTolerance;
-  const char* K;
+  int K;
 };
 
-constexpr Iteration kTolerance{true, "50"};
-constexpr Iteration kFixed50{false, "50"};
-constexpr Iteration kFixedMax{false, "2147483647"};  // the largest count there is
+constexpr Iteration kTolerance{true, 50};
+constexpr Iteration kFixed50{false, 50};
+constexpr Iteration kFixedMax{false, INT_MAX};  // the largest count there is
 
-class NullWindow : public ExperimentWindow {
- public:
-  NullWindow(int n, Iteration iteration) : n_(std::to_string(n)), iteration_(iteration) {}
-  std::string Text(EditField field) const override {
-    switch (field) {
-      case EditField::Edit1:
-        return n_;
-      case EditField::Edit2:
-        return iteration_.K;
-      case EditField::Edit3:
-        return "0,01";
+RunInputs InputsOf(int n, Iteration iteration) {
+  RunInputs inputs;
+  inputs.N = n;
+  inputs.toTolerance = iteration.toTolerance;
+  inputs.K = iteration.K;
+  inputs.Eps = 0.01;
+  return inputs;
+}
+
+struct Reference {
+  std::string name;
+  std::function<void()> work;
+};
+
+// Measures `work` as the benchmark does and, after each iteration, each
+// reference outside the benchmark's time; sets the counters of the ratios.
+void MeasureBeside(benchmark::State& state, const std::function<void()>& work,
+                   const std::vector<Reference>& references) {
+  using Clock = std::chrono::steady_clock;
+  Clock::duration workTime{};
+  std::vector<Clock::duration> referenceTimes(references.size());
+  for ([[maybe_unused]] auto _ : state) {
+    const Clock::time_point start = Clock::now();
+    work();
+    workTime += Clock::now() - start;
+    state.PauseTiming();
+    for (std::size_t r = 0; r < references.size(); ++r) {
+      const Clock::time_point referenceStart = Clock::now();
+      references[r].work();
+      referenceTimes[r] += Clock::now() - referenceStart;
     }
-    return "";
+    state.ResumeTiming();
   }
-  void SetText(EditField, const std::string&) override {}
-  bool Checked(CheckBox box) const override {
-    return box != CheckBox::CheckBox7 || iteration_.toTolerance;
+  const double iterations = static_cast<double>(state.iterations());
+  for (std::size_t r = 0; r < references.size(); ++r) {
+    const std::chrono::duration<double, std::milli> mean = referenceTimes[r] / iterations;
+    state.counters[references[r].name + "_ms"] = mean.count();
+    state.counters["x_" + references[r].name] =
+        std::chrono::duration<double>(workTime) / std::chrono::duration<double>(referenceTimes[r]);
   }
-  void ClearSeries(Series) override {}
-  void AddPoint(Series, double x, double y) override {
-    benchmark::DoNotOptimize(x);
-    benchmark::DoNotOptimize(y);
-  }
-  void ShowMessage(const std::string& text) override { benchmark::DoNotOptimize(text.data()); }
-  void SetCaption(CaptionLabel, const std::string& text) override {
-    benchmark::DoNotOptimize(text.data());
-  }
+}
 
- private:
-  std::string n_;
-  Iteration iteration_;
-};
+// The limit of a run of n steps: its implicit march with 2n steps alone, to
+// its end only, on the calling thread.
+Reference LongestMarchAlone(const RunInputs& inputs) {
+  return {"limit", [inputs] {
+            benchmark::DoNotOptimize(ImplicitMarchToEnd(2 * inputs.N, inputs).end.data());
+          }};
+}
 
-// workers: worker threads besides the calling one, 0 for every march on the
-// calling thread; the run's own choice (from N and the cores) by default.
-void Run(benchmark::State& state, Iteration iteration, int workers) {
-  const int n = static_cast<int>(state.range(0));
-  NullWindow window(n, iteration);
-  RunOptions options;
-  options.workerThreads = workers;
-  for ([[maybe_unused]] auto _ : state) RunExperiment(window, ",", options);
+void Limit(benchmark::State& state, Iteration iteration) {
+  const RunInputs inputs = InputsOf(static_cast<int>(state.range(0)), iteration);
+  const Reference limit = LongestMarchAlone(inputs);
+  for ([[maybe_unused]] auto _ : state) limit.work();
+}
+
+// keepArrays: as a window that draws the curves (true) or report mode
+// (false). workers: worker threads, 0 for every march on the calling thread;
+// the run's own choice (from N and the CPUs) by default. besideLimit: with
+// the limit's counters.
+void Run(benchmark::State& state, Iteration iteration, bool keepArrays, int workers,
+         bool besideLimit) {
+  const RunInputs inputs = InputsOf(static_cast<int>(state.range(0)), iteration);
+  const auto run = [&] {
+    benchmark::DoNotOptimize(ComputePasses(inputs, {}, keepArrays, workers).explicitEstimate);
+  };
+  MeasureBeside(
+      state, run,
+      besideLimit ? std::vector<Reference>{LongestMarchAlone(inputs)} : std::vector<Reference>{});
 }
 
 void Sizes(benchmark::internal::Benchmark* b) {
-  b->Arg(100)->Arg(5500)->Arg(1000000)->Unit(benchmark::kMillisecond);
+  b->Arg(100)->Arg(5500)->Arg(1000000)->Unit(benchmark::kMillisecond)->UseRealTime();
 }
 
 // N = 3 too: steps of its second pass, N = 6, settle into cycles of three
@@ -78,33 +118,95 @@ void FixedCountSizes(benchmark::internal::Benchmark* b) {
 // Around the step count from which the run goes concurrent by itself.
 void ThresholdSizes(benchmark::internal::Benchmark* b) {
   for (int n : {500, 1000, 2000, 4000, 20000}) b->Arg(n);
-  b->Unit(benchmark::kMillisecond);
+  b->Unit(benchmark::kMillisecond)->UseRealTime();
 }
 
-constexpr int kAutomatic = RunOptions::kAutomaticWorkers;
+constexpr bool kWindow = true, kReport = false;
+constexpr int kOneAMarch = 4;
 
-BENCHMARK_CAPTURE(Run, tolerance, kTolerance, kAutomatic)->Apply(Sizes);
-BENCHMARK_CAPTURE(Run, fixed_k50, kFixed50, kAutomatic)->Apply(FixedCountSizes);
-BENCHMARK_CAPTURE(Run, fixed_k2147483647, kFixedMax, kAutomatic)->Apply(FixedCountSizes);
-BENCHMARK_CAPTURE(Run, tolerance_sequential, kTolerance, 0)->Apply(Sizes)->Apply(ThresholdSizes);
-BENCHMARK_CAPTURE(Run, tolerance_concurrent, kTolerance, 3)->Apply(Sizes)->Apply(ThresholdSizes);
-BENCHMARK_CAPTURE(Run, fixed_k50_sequential, kFixed50, 0)->Apply(Sizes);
-BENCHMARK_CAPTURE(Run, fixed_k50_concurrent, kFixed50, 3)->Apply(Sizes);
+BENCHMARK_CAPTURE(Limit, tolerance, kTolerance)->Apply(Sizes);
+BENCHMARK_CAPTURE(Limit, fixed_k50, kFixed50)->Apply(Sizes);
+BENCHMARK_CAPTURE(Run, report_tolerance, kTolerance, kReport, kAutomaticWorkers, true)
+    ->Apply(Sizes);
+BENCHMARK_CAPTURE(Run, report_fixed_k50, kFixed50, kReport, kAutomaticWorkers, true)->Apply(Sizes);
+BENCHMARK_CAPTURE(Run, tolerance, kTolerance, kWindow, kAutomaticWorkers, true)->Apply(Sizes);
+BENCHMARK_CAPTURE(Run, fixed_k50, kFixed50, kWindow, kAutomaticWorkers, true)
+    ->Apply(FixedCountSizes);
+BENCHMARK_CAPTURE(Run, fixed_k2147483647, kFixedMax, kWindow, kAutomaticWorkers, false)
+    ->Apply(FixedCountSizes);
+BENCHMARK_CAPTURE(Run, tolerance_sequential, kTolerance, kWindow, 0, false)
+    ->Apply(Sizes)
+    ->Apply(ThresholdSizes);
+BENCHMARK_CAPTURE(Run, tolerance_concurrent, kTolerance, kWindow, kOneAMarch, false)
+    ->Apply(Sizes)
+    ->Apply(ThresholdSizes);
+BENCHMARK_CAPTURE(Run, fixed_k50_sequential, kFixed50, kWindow, 0, false)->Apply(Sizes);
+BENCHMARK_CAPTURE(Run, fixed_k50_concurrent, kFixed50, kWindow, kOneAMarch, false)->Apply(Sizes);
+
+// The levels of a study one after another, each the passes of a run without
+// arrays, as the study computed them before it shared their marches: on the
+// calling thread alone (sequential) or each run on its own workers
+// (levelwise).
+Reference LevelsOneAfterAnother(const RunInputs& inputs, const char* name, int workers) {
+  return {
+      name, [inputs, workers] {
+        for (int level = 0; level < ConvergenceLevelCount(inputs.N); ++level) {
+          RunInputs levelInputs = inputs;
+          levelInputs.N = inputs.N << level;
+          benchmark::DoNotOptimize(ComputePasses(levelInputs, {}, false, workers).implicitEstimate);
+        }
+      }};
+}
 
 // A study from N0 = the argument with the default inputs: eight levels from
 // 100, four from 100000.
-void Study(benchmark::State& state, bool toTolerance) {
-  RunInputs inputs;
-  inputs.N = static_cast<int>(state.range(0));
-  inputs.toTolerance = toTolerance;
-  inputs.K = 50;
-  inputs.Eps = 0.01;
-  for ([[maybe_unused]] auto _ : state)
-    benchmark::DoNotOptimize(RunConvergenceStudy(inputs).levels.data());
+void Study(benchmark::State& state, Iteration iteration) {
+  const RunInputs inputs = InputsOf(static_cast<int>(state.range(0)), iteration);
+  MeasureBeside(state, [&] { benchmark::DoNotOptimize(RunConvergenceStudy(inputs).levels.data()); },
+                {LevelsOneAfterAnother(inputs, "sequential", 0),
+                 LevelsOneAfterAnother(inputs, "levelwise", kAutomaticWorkers)});
 }
 
-BENCHMARK_CAPTURE(Study, tolerance, true)->Arg(100)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Study, fixed_k50, false)->Arg(100)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Study, tolerance, kTolerance)
+    ->Arg(100)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(Study, fixed_k50, kFixed50)
+    ->Arg(100)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// The CSV file of a run's N-step pass, handed to a writer that keeps
+// nothing, formatted on `threads` threads (all usable cores by default).
+void WriteCsv(const RunResults& results, int threads) {
+  const bool written = WriteResultsCsv(
+      results,
+      [](std::string_view piece) {
+        benchmark::DoNotOptimize(piece.data());
+        return true;
+      },
+      threads);
+  benchmark::DoNotOptimize(written);
+}
+
+void Csv(benchmark::State& state, int threads) {
+  const RunResults results = ComputePasses(InputsOf(static_cast<int>(state.range(0)), kTolerance));
+  for ([[maybe_unused]] auto _ : state) WriteCsv(results, threads);
+}
+
+BENCHMARK_CAPTURE(Csv, one_thread, 1)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Csv, all_cores, kAllUsableCores)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+// What --report --csv does: the passes with their arrays, then the file,
+// beside Run/report_tolerance of the same N.
+void RunThenCsv(benchmark::State& state) {
+  const RunInputs inputs = InputsOf(static_cast<int>(state.range(0)), kTolerance);
+  for ([[maybe_unused]] auto _ : state) WriteCsv(ComputePasses(inputs), kAllUsableCores);
+}
+
+BENCHMARK(RunThenCsv)->Arg(1000000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

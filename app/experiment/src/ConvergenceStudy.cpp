@@ -1,55 +1,17 @@
 #include "experiment/ConvergenceStudy.h"
 
-#include <array>
-#include <charconv>
 #include <cmath>
+#include <cstddef>
+#include <future>
+#include <memory>
 
 #include "experiment/CsvText.h"
-#include "experiment/ExperimentRun.h"
 #include "experiment/SolutionErrors.h"
+#include "experiment/TaskPool.h"
 #include "experiment/TextConversions.h"
 #include "numerics/MyFunct.h"
 
 namespace {
-
-// The study's run reads its inputs from here and shows nothing. Eps is
-// written so that it reads back to the same double.
-class StudyWindow : public ExperimentWindow {
- public:
-  StudyWindow(int N, const RunInputs& inputs) : inputs_(inputs), n_(IntToStr(N)) {
-    std::array<char, 64> digits{};
-    const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), inputs.Eps);
-    eps_.assign(digits.data(), written.ptr);
-  }
-
-  static constexpr const char* kDecimalSeparator = ".";
-
-  std::string Text(EditField field) const override {
-    switch (field) {
-      case EditField::Edit1:
-        return n_;
-      case EditField::Edit2:
-        return IntToStr(inputs_.K);
-      case EditField::Edit3:
-        return eps_;
-    }
-    return {};
-  }
-  void SetText(EditField, const std::string&) override {}
-  bool Checked(CheckBox box) const override {
-    return box == CheckBox::CheckBox7 ? inputs_.toTolerance : false;
-  }
-  bool ShowsCurves() const override { return false; }
-  void ClearSeries(Series) override {}
-  void AddPoint(Series, double, double) override {}
-  void ShowMessage(const std::string&) override {}
-  void SetCaption(CaptionLabel, const std::string&) override {}
-
- private:
-  RunInputs inputs_;
-  std::string n_;
-  std::string eps_;
-};
 
 std::optional<double> ObservedOrder(double error, double errorWithHalfTheStep) {
   if (!(error > 0) || !(errorWithHalfTheStep > 0)) return std::nullopt;
@@ -65,28 +27,86 @@ int ConvergenceLevelCount(int N0) {
   return count;
 }
 
-ConvergenceStudy RunConvergenceStudy(const RunInputs& inputs, const ConvergenceProgress& progress) {
+ConvergenceStudy RunConvergenceStudy(const RunInputs& inputs, const ConvergenceProgress& progress,
+                                     const std::atomic<bool>* cancel, int workers) {
   ConvergenceStudy study;
   study.inputs = inputs;
-  study.levelCount = ConvergenceLevelCount(inputs.N);
-  for (int level = 0; level < study.levelCount; ++level) {
-    if (progress && !progress(level, study.levelCount)) {
-      study.cancelled = true;
-      break;
+  const int levelCount = study.levelCount = ConvergenceLevelCount(inputs.N);
+  const auto cancelled = [&] { return cancel != nullptr && *cancel; };
+  if ((progress && !progress(0, levelCount)) || cancelled()) {
+    study.cancelled = true;
+    return study;
+  }
+  // Level l has the passes of steps[l] and steps[l + 1] = 2 steps[l] steps.
+  std::vector<int> steps{inputs.N};
+  for (int level = 0; level < levelCount; ++level) {
+    RunInputs levelInputs = inputs;
+    levelInputs.N = steps[level];
+    CheckRunInputs(levelInputs);
+    steps.push_back(2 * steps[level]);
+  }
+
+  const int marchCount = 2 * static_cast<int>(steps.size());
+  if (workers == kAutomaticWorkers)
+    workers = AutomaticWorkerThreads(steps[levelCount - 1], marchCount);
+  std::vector<std::future<ExplicitMarch>> explicitMarches(steps.size());
+  std::vector<std::future<ImplicitMarch>> implicitMarches(steps.size());
+  const auto explicitMarch = [](int n) { return [n] { return ExplicitMarchToEnd(n); }; };
+  const auto implicitMarch = [&inputs](int n) {
+    return [n, mode = inputs] { return ImplicitMarchToEnd(n, mode); };
+  };
+  std::unique_ptr<TaskPool> pool;
+  if (workers == 0) {
+    for (std::size_t s = 0; s < steps.size(); ++s) {
+      explicitMarches[s] = std::async(std::launch::deferred, explicitMarch(steps[s]));
+      implicitMarches[s] = std::async(std::launch::deferred, implicitMarch(steps[s]));
     }
-    const int N = static_cast<int>(static_cast<long long>(inputs.N) << level);
-    StudyWindow window(N, inputs);
-    const RunResults run = RunExperiment(window, StudyWindow::kDecimalSeparator);
+  } else {
+    // Longest first: the implicit marches, longest first, then the explicit
+    // ones. An implicit step costs several explicit ones (its Newton
+    // iterations), so only the longest explicit marches outlast the shortest
+    // implicit ones.
+    TaskList marches;
+    for (std::size_t s = steps.size(); s-- > 0;)
+      implicitMarches[s] = marches.Add(implicitMarch(steps[s]));
+    for (std::size_t s = steps.size(); s-- > 0;)
+      explicitMarches[s] = marches.Add(explicitMarch(steps[s]));
+    pool = std::make_unique<TaskPool>(std::move(marches), workers, cancel);
+  }
+
+  // The levels are taken in order, the marches of each in the order of a
+  // run: explicit N, implicit N, explicit 2N, implicit 2N; those of the N
+  // steps were the last level's 2N.
+  std::vector<TVector2> explicitEnds, implicitEnds;
+  const auto take = [&](std::size_t s) {
+    if (cancelled()) return false;
+    try {
+      explicitEnds.push_back(explicitMarches[s].get().end);
+      if (cancelled()) return false;
+      implicitEnds.push_back(implicitMarches[s].get().end);
+    } catch (const std::future_error&) {
+      // A march the cancellation dropped.
+      if (cancelled()) return false;
+      throw;
+    }
+    return true;
+  };
+  for (int level = 0; level < levelCount; ++level) {
+    if (level > 0 && progress && !progress(level, levelCount)) break;
+    if ((level == 0 && !take(0)) || !take(level + 1)) break;
+    const int N = steps[level];
+    const TVector2 exactEnd = ExactAtLastGridPoint(N);
     ConvergenceLevel done;
     done.N = N;
     done.h = StepSize(N);
-    done.explicitMethod.estimate = run.explicitEstimate;
-    done.explicitMethod.trueError = LargerDifference(run.explicitEnd, run.exactEnd);
-    done.implicitMethod.estimate = run.implicitEstimate;
-    done.implicitMethod.trueError = LargerDifference(run.implicitEnd, run.exactEnd);
+    done.explicitMethod.estimate = LargerDifference(explicitEnds[level], explicitEnds[level + 1]);
+    done.explicitMethod.trueError = LargerDifference(explicitEnds[level], exactEnd);
+    done.implicitMethod.estimate = LargerDifference(implicitEnds[level], implicitEnds[level + 1]);
+    done.implicitMethod.trueError = LargerDifference(implicitEnds[level], exactEnd);
     study.levels.push_back(done);
   }
-  if (!study.cancelled && progress) progress(study.levelCount, study.levelCount);
+  study.cancelled = static_cast<int>(study.levels.size()) < levelCount;
+  if (!study.cancelled && progress) progress(levelCount, levelCount);
   for (std::size_t i = 0; i + 1 < study.levels.size(); ++i) {
     ConvergenceLevel& level = study.levels[i];
     const ConvergenceLevel& next = study.levels[i + 1];

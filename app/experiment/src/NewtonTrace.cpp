@@ -1,9 +1,7 @@
 #include "experiment/NewtonTrace.h"
 
 #include <algorithm>
-#include <cstdint>
-#include <cstring>
-#include <deque>
+#include <cstddef>
 
 #include "experiment/CsvText.h"
 #include "experiment/SolutionErrors.h"
@@ -12,65 +10,48 @@
 
 namespace {
 
-std::uint64_t Bits(double value) {
-  std::uint64_t bits = 0;
-  std::memcpy(&bits, &value, sizeof bits);
-  return bits;
-}
+// Lists the iterates of one step as the drivers' loop reports them, up to
+// kNewtonTraceIterations. Where a fixed count's iterates repeat, the loop
+// skips the updates that could only repeat them; the listing goes on with the
+// cycle's iterates, each the one `period` before it, and so does each change.
+class StepListing : public NewtonLoopObserver {
+ public:
+  StepListing(NewtonTraceStep& traced, int K) : traced_(traced), K_(K) {}
 
-// Bit for bit, as the driver compares them.
-bool SameIterate(const TVector2& a, const TVector2& b) {
-  return Bits(a[0]) == Bits(b[0]) && Bits(a[1]) == Bits(b[1]);
-}
+  void Iterated(int iteration, const TVector2& X) override {
+    if (iteration > kNewtonTraceIterations) return;
+    const NewtonIterate& before = traced_.iterates.back();
+    traced_.iterates.push_back({iteration, X[0], X[1], LargerDifference({before.Y, before.Z}, X)});
+  }
 
-// Beyond the listing, a fixed count ends as soon as an iterate repeats one of
-// this many before it: the update depends only on its iterate, so from there
-// on the iterates go round that cycle, and the one after K iterations is known.
-constexpr int kLongestCycleSkipped = 8;
+  void Repeats(int iteration, int period) override {
+    for (int k = iteration + 1; k <= std::min(K_, kNewtonTraceIterations); ++k) {
+      NewtonIterate repeated = traced_.iterates[static_cast<std::size_t>(k - period)];
+      repeated.iteration = k;
+      traced_.iterates.push_back(repeated);
+    }
+  }
 
-// One step's iterations from X, listed up to kNewtonTraceIterations.
+ private:
+  NewtonTraceStep& traced_;
+  int K_;
+};
+
+// One step's iterations from X, X becoming the step's result.
 NewtonTraceStep TraceStep(const RunInputs& inputs, int step, double h, TVector2& X) {
   NewtonTraceStep traced;
   traced.step = step;
   traced.t = GridPoint(step, h);
-  const double Yold = X[0], Zold = X[1];
   traced.iterates.push_back({0, X[0], X[1], std::nullopt});
-  double change = kInitialToleranceChange;
-  std::deque<TVector2> recent;  // recent[d - 1] is the iterate d updates back
-  for (int k = 1;; ++k) {
-    if (inputs.toTolerance) {
-      if (!(change > inputs.Eps)) {
-        traced.stop = NewtonStop::ChangeAtMostEps;
-        break;
-      }
-      if (k > kMaxNewtonIterations) {
-        traced.stop = NewtonStop::IterationLimit;
-        break;
-      }
-    } else if (k > inputs.K) {
-      traced.stop = NewtonStop::FixedCount;
-      break;
-    }
-    const TVector2 before = X;
-    NewtonUpdate(X, Yold, Zold, traced.t, h);
-    change = LargerDifference(before, X);
-    traced.iterations = k;
-    if (k <= kNewtonTraceIterations) {
-      traced.iterates.push_back({k, X[0], X[1], change});
-    } else {
-      recent.push_front(before);
-      if (static_cast<int>(recent.size()) > kLongestCycleSkipped) recent.pop_back();
-      const auto repeated = std::find_if(recent.begin(), recent.end(),
-                                         [&](const TVector2& r) { return SameIterate(r, X); });
-      if (repeated != recent.end()) {
-        const int cycle = static_cast<int>(repeated - recent.begin()) + 1;
-        const int left = (inputs.K - k) % cycle;  // X after K is the one `left` updates on
-        X = recent[cycle - 1 - left];
-        traced.iterations = inputs.K;
-        traced.stop = NewtonStop::FixedCount;
-        break;
-      }
-    }
+  StepListing listing(traced, inputs.K);
+  if (inputs.toTolerance) {
+    bool limitReached = false;
+    traced.iterations = ImplicitToToleranceStep(X, inputs.Eps, traced.t, h, limitReached, listing);
+    traced.stop = limitReached ? NewtonStop::IterationLimit : NewtonStop::ChangeAtMostEps;
+  } else {
+    ImplicitFixedCountStep(X, inputs.K, traced.t, h, listing);
+    traced.iterations = std::max(inputs.K, 0);
+    traced.stop = NewtonStop::FixedCount;
   }
   traced.Y = X[0];
   traced.Z = X[1];

@@ -3,8 +3,21 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <condition_variable>
+#include <limits>
+#include <mutex>
+#include <system_error>
+#include <thread>
+#include <vector>
+
+#include "experiment/UsableCores.h"
 
 namespace {
+
+using Write = std::function<bool(std::string_view)>;
+
+// The grid's column, then the curves' in the table's order.
+using Columns = std::array<const TGridArray*, 1 + kCurves.size()>;
 
 // A row of the grid's and the curves' numbers, at most 24 characters each,
 // with their commas and the line end.
@@ -17,40 +30,152 @@ char* AppendNumber(char* out, char* end, double value) {
   return std::to_chars(out, end, value, std::chars_format::general, 17).ptr;
 }
 
+bool WriteInPieces(std::string_view text, const Write& write) {
+  for (std::size_t at = 0; at < text.size(); at += kPieceSize)
+    if (!write(text.substr(at, kPieceSize))) return false;
+  return true;
+}
+
+// The file's rows in blocks of kCsvRowsPerBlock, each formatted by one thread
+// into a slot of text of its own and written from there in order by the
+// calling thread. Every thread, the calling one while it waits for the block
+// it writes next, takes the first block nobody has taken as soon as its slot
+// is free, which is when the block a round of slots before it has been
+// written. A worker that cannot be started leaves its blocks to the others.
+class BlockWriter {
+ public:
+  BlockWriter(const Columns& columns, std::size_t rows, int threads)
+      : columns_(columns),
+        rows_(rows),
+        blocks_((rows + kCsvRowsPerBlock - 1) / kCsvRowsPerBlock),
+        slots_(std::min<std::size_t>(blocks_, 2 * std::size_t(threads))) {
+    for (Slot& slot : slots_) slot.text.resize(std::min(rows, kCsvRowsPerBlock) * kLongestRow);
+    const std::size_t workers = std::min<std::size_t>(blocks_, std::size_t(threads)) - 1;
+    for (std::size_t w = 0; w < workers; ++w) {
+      try {
+        workers_.emplace_back(&BlockWriter::Work, this);
+      } catch (const std::system_error&) {
+        break;  // no more threads to be had
+      }
+    }
+  }
+
+  // Stops the workers at the end of the block each is formatting.
+  ~BlockWriter() {
+    {
+      const std::lock_guard<std::mutex> lock(mutex_);
+      stopped_ = true;
+    }
+    slotFreed_.notify_all();
+    for (std::thread& worker : workers_) worker.join();
+  }
+
+  BlockWriter(const BlockWriter&) = delete;
+  BlockWriter& operator=(const BlockWriter&) = delete;
+
+  bool WriteAll(const Write& write) {
+    for (std::size_t block = 0; block < blocks_; ++block) {
+      Slot& slot = SlotOf(block);
+      std::unique_lock<std::mutex> lock(mutex_);
+      while (slot.block != block)
+        if (!FormatAnother(lock)) blockFormatted_.wait(lock);
+      lock.unlock();
+      if (!WriteInPieces(std::string_view(slot.text.data(), slot.length), write)) return false;
+      lock.lock();
+      ++blocksWritten_;
+      lock.unlock();
+      slotFreed_.notify_all();
+    }
+    return true;
+  }
+
+ private:
+  static constexpr std::size_t kNoBlock = std::numeric_limits<std::size_t>::max();
+
+  struct Slot {
+    std::string text;
+    std::size_t length = 0;
+    std::size_t block = kNoBlock;  // whose text it holds, once formatted
+  };
+
+  Slot& SlotOf(std::size_t block) { return slots_[block % slots_.size()]; }
+
+  void Work() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    while (!stopped_ && nextBlock_ < blocks_)
+      if (!FormatAnother(lock)) slotFreed_.wait(lock);
+  }
+
+  // Takes the first block nobody has taken and formats it, once its slot is
+  // free; false when there is no such block now. Called with the lock held,
+  // which it lets go of while it formats.
+  bool FormatAnother(std::unique_lock<std::mutex>& lock) {
+    if (stopped_ || nextBlock_ >= blocks_ || nextBlock_ >= blocksWritten_ + slots_.size())
+      return false;
+    const std::size_t block = nextBlock_++;
+    lock.unlock();
+    const std::size_t length = FormatText(block);
+    lock.lock();
+    SlotOf(block).length = length;
+    SlotOf(block).block = block;
+    blockFormatted_.notify_one();
+    return true;
+  }
+
+  // Writes the block's rows into its slot; returns their length.
+  std::size_t FormatText(std::size_t block) {
+    std::string& text = SlotOf(block).text;
+    char* const begin = text.data();
+    char* const end = begin + text.size();
+    char* out = begin;
+    const std::size_t last = std::min(rows_, (block + 1) * kCsvRowsPerBlock);
+    for (std::size_t i = block * kCsvRowsPerBlock; i < last; ++i) {
+      for (std::size_t c = 0; c < columns_.size(); ++c) {
+        if (c > 0) *out++ = ',';
+        out = AppendNumber(out, end, (*columns_[c])[i]);
+      }
+      *out++ = '\r';
+      *out++ = '\n';
+    }
+    return std::size_t(out - begin);
+  }
+
+  const Columns& columns_;
+  const std::size_t rows_;
+  const std::size_t blocks_;
+  std::vector<Slot> slots_;
+  std::vector<std::thread> workers_;
+
+  std::mutex mutex_;
+  std::condition_variable blockFormatted_;  // the calling thread waits for its block
+  std::condition_variable slotFreed_;       // the workers wait for a slot
+  std::size_t nextBlock_ = 0;               // the first block nobody has taken
+  std::size_t blocksWritten_ = 0;
+  bool stopped_ = false;
+};
+
 }  // namespace
 
-bool WriteResultsCsv(const RunResults& results,
-                     const std::function<bool(std::string_view)>& write) {
+bool WriteResultsCsv(const RunResults& results, const Write& write, int threads) {
   if (!write(kResultsCsvHeader)) return false;
-  std::array<const TGridArray*, 1 + kCurves.size()> columns{&results.T};
+  Columns columns{&results.T};
   for (std::size_t c = 0; c < kCurves.size(); ++c) columns[c + 1] = &(results.*kCurves[c].values);
   std::size_t rows = results.T.size();
   for (const TGridArray* column : columns) rows = std::min(rows, column->size());
-
-  std::string piece(kPieceSize + kLongestRow, '\0');
-  char* const begin = piece.data();
-  char* const end = begin + piece.size();
-  char* out = begin;
-  for (std::size_t i = 0; i < rows; ++i) {
-    for (std::size_t c = 0; c < columns.size(); ++c) {
-      if (c > 0) *out++ = ',';
-      out = AppendNumber(out, end, (*columns[c])[i]);
-    }
-    *out++ = '\r';
-    *out++ = '\n';
-    if (std::size_t(out - begin) >= kPieceSize) {
-      if (!write(std::string_view(begin, std::size_t(out - begin)))) return false;
-      out = begin;
-    }
-  }
-  return out == begin || write(std::string_view(begin, std::size_t(out - begin)));
+  if (rows == 0) return true;
+  BlockWriter blocks(columns, rows,
+                     threads == kAllUsableCores ? UsableCores() : std::max(threads, 1));
+  return blocks.WriteAll(write);
 }
 
-std::string ResultsCsv(const RunResults& results) {
+std::string ResultsCsv(const RunResults& results, int threads) {
   std::string text;
-  WriteResultsCsv(results, [&text](std::string_view piece) {
-    text.append(piece);
-    return true;
-  });
+  WriteResultsCsv(
+      results,
+      [&text](std::string_view piece) {
+        text.append(piece);
+        return true;
+      },
+      threads);
   return text;
 }

@@ -76,3 +76,13 @@ ResultsTable MakeResultsTable(const RunResults& r, const std::string& decimalSep
   addIterations(n2, r.iterationsOfSecondPass);
   return table;
 }
+
+TextTable ResultsTextTable(const ResultsTable& table) {
+  TextTable text;
+  text.headers.push_back("Величина");
+  text.headers.insert(text.headers.end(), table.columns.begin(), table.columns.end());
+  for (const ResultsRow& row : table.rows)
+    text.rows.push_back({row.label, row.explicitCell.text, row.implicitCell.text});
+  text.numberColumns = {1, 2};
+  return text;
+}

@@ -20,6 +20,14 @@ auto FromField(EditField field, Read read) {
   }
 }
 
+void CheckStepCountRange(int N) {
+  if (N < 0 || N > kMaxSteps) throw InputError(EditField::Edit1, StepCountRangeMessage());
+}
+
+void CheckEps(double Eps) {
+  if (!(Eps > 0)) throw InputError(EditField::Edit3, kEpsNotPositiveMessage);
+}
+
 }  // namespace
 
 std::string StepCountRangeMessage() { return "N must be from 1 to " + std::to_string(kMaxSteps); }
@@ -33,7 +41,7 @@ std::string DescribeInputs(const RunInputs& inputs, const std::string& decimalSe
 
 int ReadStepCount(const std::string& text) {
   const int N = FromField(EditField::Edit1, [&] { return StrToInt(text); });
-  if (N < 0 || N > kMaxSteps) throw InputError(EditField::Edit1, StepCountRangeMessage());
+  CheckStepCountRange(N);
   return N;
 }
 
@@ -45,7 +53,7 @@ void ReadImplicitInput(RunInputs& inputs, const std::string& kText, const std::s
                        const std::string& decimalSeparator) {
   if (inputs.toTolerance) {
     inputs.Eps = FromField(EditField::Edit3, [&] { return StrToFloat(epsText, decimalSeparator); });
-    if (!(inputs.Eps > 0)) throw InputError(EditField::Edit3, kEpsNotPositiveMessage);
+    CheckEps(inputs.Eps);
   } else {
     inputs.K = FromField(EditField::Edit2, [&] { return StrToInt(kText); });
   }
@@ -59,4 +67,10 @@ RunInputs ReadRunInputs(const std::string& nText, bool toTolerance, const std::s
   inputs.toTolerance = toTolerance;
   ReadImplicitInput(inputs, kText, epsText, decimalSeparator);
   return inputs;
+}
+
+void CheckRunInputs(const RunInputs& inputs) {
+  CheckStepCountRange(inputs.N);
+  ReadStepSize(inputs.N);
+  if (inputs.toTolerance) CheckEps(inputs.Eps);
 }

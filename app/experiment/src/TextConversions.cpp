@@ -1,5 +1,6 @@
 #include "experiment/TextConversions.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -172,6 +173,40 @@ std::string FloatToStr(double value, const std::string& decimalSeparator) {
     text += "E" + std::to_string(exponent10);
   }
   return text;
+}
+
+namespace {
+
+// What std::to_chars writes in `format` with `precision`, its point replaced
+// by the separator and its exponent's e by E.
+std::string Written(double value, std::chars_format format, int precision,
+                    const std::string& decimalSeparator) {
+  if (!std::isfinite(value)) return FloatToStr(value, decimalSeparator);
+  // The longest is fixed notation of the largest double: 309 digits before
+  // the point, the point and the decimals.
+  std::string buffer(static_cast<std::size_t>(precision) + 320, '\0');
+  const auto result =
+      std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, format, precision);
+  std::string text;
+  for (const char* c = buffer.data(); c != result.ptr; ++c) {
+    if (*c == '.')
+      text += decimalSeparator;
+    else
+      text += *c == 'e' ? 'E' : *c;
+  }
+  return text;
+}
+
+}  // namespace
+
+std::string ScientificText(double value, int significantDigits,
+                           const std::string& decimalSeparator) {
+  return Written(value, std::chars_format::scientific, std::max(significantDigits, 1) - 1,
+                 decimalSeparator);
+}
+
+std::string FixedText(double value, int decimals, const std::string& decimalSeparator) {
+  return Written(value, std::chars_format::fixed, std::max(decimals, 0), decimalSeparator);
 }
 
 double RoundToSevenDecimals(double x) {

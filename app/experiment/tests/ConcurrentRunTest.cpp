@@ -4,10 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <random>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "CaseNames.h"
@@ -34,18 +32,24 @@ struct Outcome {
   std::string error;
 };
 
-Outcome RunWith(const Inputs& in, int workerThreads, RunOptions options = {}) {
+// The three phases of a run, its marches from `start` on workerThreads.
+void RunPhases(Outcome& o, int workerThreads, const MarchStarts& start = {}) {
+  try {
+    const InputsAsRead read = ReadWindowInputs(o.window, ",");
+    RunPasses passes(read, start, o.window.ShowsCurves(), workerThreads);
+    ShowRun(o.window, ",", passes);
+  } catch (const std::exception& e) {
+    o.error = e.what();
+  }
+}
+
+Outcome RunWith(const Inputs& in, int workerThreads, const MarchStarts& start = {}) {
   Outcome o;
   o.window.texts[EditField::Edit1] = in.n;
   o.window.texts[EditField::Edit2] = in.k;
   o.window.texts[EditField::Edit3] = in.eps;
   o.window.SetChecked(7, in.toTolerance);
-  options.workerThreads = workerThreads;
-  try {
-    RunExperiment(o.window, ",", options);
-  } catch (const std::exception& e) {
-    o.error = e.what();
-  }
+  RunPhases(o, workerThreads, start);
   return o;
 }
 
@@ -71,7 +75,7 @@ class SameOnEveryThreadCount : public ::testing::TestWithParam<Inputs> {};
 
 TEST_P(SameOnEveryThreadCount, AsOnTheCallingThreadAlone) {
   const Outcome sequential = RunWith(GetParam(), 0);
-  for (int workers : {1, 2, 3}) {
+  for (int workers : {1, 2, 3, 4}) {
     SCOPED_TRACE(testing::Message() << workers << " workers");
     ExpectSameOutcome(sequential, RunWith(GetParam(), workers));
   }
@@ -125,13 +129,7 @@ TEST(WindowWithoutCurves, SeesTheSameNumbers) {
       plain.window.texts = {
           {EditField::Edit1, in.n}, {EditField::Edit2, in.k}, {EditField::Edit3, in.eps}};
       plain.window.SetChecked(7, in.toTolerance);
-      RunOptions options;
-      options.workerThreads = workers;
-      try {
-        RunExperiment(plain.window, ",", options);
-      } catch (const std::exception& e) {
-        plain.error = e.what();
-      }
+      RunPhases(plain, workers);
       EXPECT_EQ(plain.error, drawn.error);
       EXPECT_EQ(plain.window.messages, drawn.window.messages);
       EXPECT_EQ(plain.window.captions, drawn.window.captions);
@@ -145,25 +143,25 @@ TEST(WindowWithoutCurves, SeesTheSameNumbers) {
 // Which march is made to fail, by starting it on the line y = 1.
 enum class Failing { ExplicitFirst, ImplicitFirst, ExplicitSecond, ImplicitSecond };
 
-RunOptions FailingOptions(const std::vector<Failing>& failing) {
-  RunOptions options;
+MarchStarts FailingStarts(const std::vector<Failing>& failing) {
+  MarchStarts start;
   for (Failing f : failing) {
     switch (f) {
       case Failing::ExplicitFirst:
-        options.explicitStart = {1, 0.25};  // divides by (Y - 1) T = 0
+        start.explicitFirst = {1, 0.25};  // divides by (Y - 1) T = 0
         break;
       case Failing::ImplicitFirst:
-        options.implicitStart = {1, 0.25};
+        start.implicitFirst = {1, 0.25};
         break;
       case Failing::ExplicitSecond:
-        options.explicitStartOfSecondPass = {1, 0};  // 0 / 0
+        start.explicitSecond = {1, 0};  // 0 / 0
         break;
       case Failing::ImplicitSecond:
-        options.implicitStartOfSecondPass = {1, 0.25};
+        start.implicitSecond = {1, 0.25};
         break;
     }
   }
-  return options;
+  return start;
 }
 
 struct FaultRow {
@@ -180,7 +178,7 @@ class FirstFaultInProgramOrder : public ::testing::TestWithParam<FaultRow> {};
 
 TEST_P(FirstFaultInProgramOrder, EndsTheRunWhereItHappens) {
   const FaultRow& row = GetParam();
-  const Outcome sequential = RunWith(row.in, 0, FailingOptions(row.failing));
+  const Outcome sequential = RunWith(row.in, 0, FailingStarts(row.failing));
   EXPECT_EQ(sequential.error, row.message);
   const RecordingWindow& w = sequential.window;
   EXPECT_EQ(w.Count("clear"), 6);
@@ -188,9 +186,9 @@ TEST_P(FirstFaultInProgramOrder, EndsTheRunWhereItHappens) {
   EXPECT_EQ(w.Count("point"), row.firstPassShown ? 6 * 30001 : 0);
   EXPECT_EQ(w.messages.size(), 0u);
   EXPECT_EQ(w.Count("caption"), 0);
-  for (int workers : {1, 2, 3}) {
+  for (int workers : {1, 2, 3, 4}) {
     SCOPED_TRACE(testing::Message() << workers << " workers");
-    ExpectSameOutcome(sequential, RunWith(row.in, workers, FailingOptions(row.failing)));
+    ExpectSameOutcome(sequential, RunWith(row.in, workers, FailingStarts(row.failing)));
   }
 }
 
@@ -232,13 +230,5 @@ INSTANTIATE_TEST_SUITE_P(
                  "'abc' is not a valid floating point value",
                  false}),
     [](const auto& info) { return NameOfDescription(info.param.what); });
-
-TEST(AutomaticWorkerThreads, OnlyFromTheThreshold) {
-  EXPECT_EQ(AutomaticWorkerThreads(1), 0);
-  EXPECT_EQ(AutomaticWorkerThreads(kConcurrentStepThreshold - 1), 0);
-  const int cores = static_cast<int>(std::thread::hardware_concurrency());
-  EXPECT_EQ(AutomaticWorkerThreads(kConcurrentStepThreshold), std::clamp(cores - 1, 0, 3));
-  EXPECT_LE(AutomaticWorkerThreads(kMaxSteps), 3);
-}
 
 }  // namespace

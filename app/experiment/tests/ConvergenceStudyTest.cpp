@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <charconv>
 #include <cmath>
 #include <sstream>
@@ -138,6 +139,76 @@ TEST(ConvergenceStudy, ReportsProgressAndCanBeCancelledBetweenLevels) {
   EXPECT_FALSE(cancelled.levels[2].implicitMethod.order.has_value());
 
   const ConvergenceStudy none = RunConvergenceStudy(Inputs(100), [](int, int) { return false; });
+  EXPECT_TRUE(none.cancelled);
+  EXPECT_TRUE(none.levels.empty());
+}
+
+void ExpectSameStudy(const ConvergenceStudy& a, const ConvergenceStudy& b) {
+  EXPECT_EQ(a.levelCount, b.levelCount);
+  EXPECT_EQ(a.cancelled, b.cancelled);
+  ASSERT_EQ(a.levels.size(), b.levels.size());
+  for (std::size_t l = 0; l < a.levels.size(); ++l) {
+    SCOPED_TRACE(a.levels[l].N);
+    EXPECT_EQ(a.levels[l].N, b.levels[l].N);
+    EXPECT_TRUE(SameBits(a.levels[l].h, b.levels[l].h));
+    const MethodConvergence* methodsA[] = {&a.levels[l].explicitMethod,
+                                           &a.levels[l].implicitMethod};
+    const MethodConvergence* methodsB[] = {&b.levels[l].explicitMethod,
+                                           &b.levels[l].implicitMethod};
+    for (int m = 0; m < 2; ++m) {
+      EXPECT_TRUE(SameBits(methodsA[m]->estimate, methodsB[m]->estimate));
+      EXPECT_TRUE(SameBits(methodsA[m]->trueError, methodsB[m]->trueError));
+      ASSERT_EQ(methodsA[m]->order.has_value(), methodsB[m]->order.has_value());
+      if (methodsA[m]->order) {
+        EXPECT_TRUE(SameBits(*methodsA[m]->order, *methodsB[m]->order));
+      }
+    }
+  }
+}
+
+// Each distinct march once, all at the same time: the same bits as the
+// calling thread alone, and the same calls of the progress.
+TEST(ConvergenceStudy, SameOnEveryNumberOfWorkers) {
+  for (const RunInputs& in : {Inputs(100), Inputs(100, false, 50), Inputs(100, true, 50, 1e-9)}) {
+    SCOPED_TRACE(in.N);
+    std::vector<int> sequentialCalls;
+    const ConvergenceStudy sequential = RunConvergenceStudy(
+        in, [&](int done, int) { return sequentialCalls.push_back(done), true; }, nullptr, 0);
+    for (int workers : {1, 2, 5, 16}) {
+      SCOPED_TRACE(testing::Message() << workers << " workers");
+      std::vector<int> calls;
+      const ConvergenceStudy concurrent = RunConvergenceStudy(
+          in, [&](int done, int) { return calls.push_back(done), true; }, nullptr, workers);
+      ExpectSameStudy(sequential, concurrent);
+      EXPECT_EQ(calls, sequentialCalls);
+    }
+  }
+}
+
+// The flag cancels as the progress does: before the level it is seen at,
+// with the levels done before it, on any number of workers.
+TEST(ConvergenceStudy, IsCancelledByItsFlag) {
+  const ConvergenceStudy full = RunConvergenceStudy(Inputs(300));
+  for (int workers : {0, 1, 16}) {
+    for (int at : {0, 1, 5}) {
+      SCOPED_TRACE(testing::Message() << workers << " workers, cancelled at level " << at);
+      std::atomic<bool> cancel{false};
+      const ConvergenceStudy cancelled = RunConvergenceStudy(
+          Inputs(300),
+          [&](int done, int) {
+            if (done == at) cancel = true;
+            return true;
+          },
+          &cancel, workers);
+      EXPECT_TRUE(cancelled.cancelled);
+      ASSERT_EQ(cancelled.levels.size(), static_cast<std::size_t>(at));
+      for (int l = 0; l < at; ++l)
+        EXPECT_TRUE(SameBits(cancelled.levels[l].implicitMethod.trueError,
+                             full.levels[l].implicitMethod.trueError));
+    }
+  }
+  const std::atomic<bool> cancelledBefore{true};
+  const ConvergenceStudy none = RunConvergenceStudy(Inputs(300), {}, &cancelledBefore);
   EXPECT_TRUE(none.cancelled);
   EXPECT_TRUE(none.levels.empty());
 }

@@ -116,22 +116,80 @@ TEST(ResultsCsv, EachNumberIsWrittenAsPercentPoint17g) {
   }
 }
 
-TEST(ResultsCsv, ComesInPiecesAndStopsWhenAWriteFails) {
-  const RunResults r = RunWithSteps("20000");
-  std::string joined;
-  std::size_t pieces = 0;
-  EXPECT_TRUE(WriteResultsCsv(r, [&](std::string_view piece) {
-    EXPECT_LE(piece.size(), 70u * 1024u);
-    joined.append(piece);
-    ++pieces;
-    return true;
-  }));
-  EXPECT_EQ(joined, ResultsCsv(r));
-  EXPECT_GT(pieces, 10u);
+// The file as a plain loop of snprintf writes it, row by row.
+std::string RowByRow(const RunResults& r) {
+  std::string text(kResultsCsvHeader);
+  const auto columns = Columns(r);
+  for (std::size_t i = 0; i < r.T.size(); ++i) {
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+      char number[32];
+      std::snprintf(number, sizeof number, "%.17g", (*columns[c])[i]);
+      if (c > 0) text += ',';
+      text += number;
+    }
+    text += "\r\n";
+  }
+  return text;
+}
 
-  std::size_t calls = 0;
-  EXPECT_FALSE(WriteResultsCsv(r, [&](std::string_view) { return ++calls < 3; }));
-  EXPECT_EQ(calls, 3u);
+// The sizes of the pieces the file comes in, and the file they make.
+struct Pieces {
+  std::vector<std::size_t> sizes;
+  std::string joined;
+};
+
+Pieces PiecesOf(const RunResults& r, int threads) {
+  Pieces pieces;
+  EXPECT_TRUE(WriteResultsCsv(
+      r,
+      [&](std::string_view piece) {
+        pieces.sizes.push_back(piece.size());
+        pieces.joined.append(piece);
+        return true;
+      },
+      threads));
+  return pieces;
+}
+
+constexpr int kThreadCounts[] = {1, 2, 3, 8};
+
+// Step counts whose rows (N + 1) make less than a block, blocks that do not
+// divide them, a whole number of blocks, one row more, and more blocks than
+// three threads have slots for.
+class SameBytesOnEveryThreadCount : public ::testing::TestWithParam<int> {};
+
+TEST_P(SameBytesOnEveryThreadCount, AsRowByRowInTheSamePieces) {
+  const RunResults r = RunWithSteps(std::to_string(GetParam()));
+  ASSERT_EQ(r.T.size(), std::size_t(GetParam()) + 1);
+  const std::string expected = RowByRow(r);
+  const Pieces single = PiecesOf(r, 1);
+  EXPECT_EQ(single.joined, expected);
+  for (const std::size_t size : single.sizes) EXPECT_LE(size, std::size_t{64} * 1024);
+  for (const int threads : kThreadCounts) {
+    EXPECT_EQ(ResultsCsv(r, threads), expected) << threads << " threads";
+    EXPECT_EQ(PiecesOf(r, threads).sizes, single.sizes) << threads << " threads";
+  }
+  EXPECT_EQ(ResultsCsv(r), expected) << "as many threads as usable cores";
+}
+
+INSTANTIATE_TEST_SUITE_P(ResultsCsv, SameBytesOnEveryThreadCount,
+                         ::testing::Values(1, 2, 100, 5500, 3 * int(kCsvRowsPerBlock) - 1,
+                                           3 * int(kCsvRowsPerBlock), 20000),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                           return "N" + std::to_string(info.param);
+                         });
+
+TEST(ResultsCsv, StopsAtOnceWhenAWriteFailsOnEveryThreadCount) {
+  const RunResults r = RunWithSteps("20000");
+  for (const int threads : kThreadCounts) {
+    for (const std::size_t failing : {std::size_t{1}, std::size_t{3}, std::size_t{40}}) {
+      std::size_t calls = 0;
+      EXPECT_FALSE(WriteResultsCsv(
+          r, [&](std::string_view) { return ++calls < failing; }, threads))
+          << threads << " threads";
+      EXPECT_EQ(calls, failing) << threads << " threads";
+    }
+  }
 }
 
 // A window that draws no curves keeps no arrays: the file is its header.

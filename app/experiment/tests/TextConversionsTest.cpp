@@ -143,6 +143,61 @@ TEST(FloatToStr, GeneralFormatWithFifteenDigits) {
   EXPECT_EQ(FloatToStr(3.62e-5, "."), "3.62E-5");
 }
 
+// A column of numbers in one notation: as many digits in each, correctly
+// rounded, the exponent signed and of two digits at least.
+TEST(ScientificText, TheSameDigitsInEveryNumber) {
+  using limits = std::numeric_limits<double>;
+  const struct {
+    double value;
+    int digits;
+    const char* text;
+  } cases[] = {
+      {0.000363291, 5, "3,6329E-04"},
+      {7.8125e-5, 5, "7,8125E-05"},
+      {0.01, 5, "1,0000E-02"},
+      {1, 5, "1,0000E+00"},
+      {12345.6, 5, "1,2346E+04"},
+      {9.99996e-5, 5, "1,0000E-04"},  // rounds up into the next decade
+      {-2.5e-3, 5, "-2,5000E-03"},
+      {1e-100, 5, "1,0000E-100"},
+      {0.0, 5, "0,0000E+00"},
+      {0.000363291, 1, "4E-04"},
+      {0.000363291, 0, "4E-04"},  // one digit at least
+      {0.000363291, 15, "3,63291000000000E-04"},
+      {limits::infinity(), 5, "INF"},
+      {-limits::infinity(), 5, "-INF"},
+      {limits::quiet_NaN(), 5, "NAN"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(ScientificText(c.value, c.digits, ","), c.text) << c.value << " " << c.digits;
+  EXPECT_EQ(ScientificText(0.000363291, 5, "."), "3.6329E-04");
+}
+
+TEST(FixedText, TheSameDecimalsInEveryNumber) {
+  using limits = std::numeric_limits<double>;
+  const struct {
+    double value;
+    int decimals;
+    const char* text;
+  } cases[] = {
+      {1.0024999, 3, "1,002"},
+      {1.0025001, 3, "1,003"},
+      {0.9996, 3, "1,000"},
+      {2, 3, "2,000"},
+      {-0.5, 3, "-0,500"},
+      {123.4567, 3, "123,457"},
+      {1.5, 0, "2"},
+      {1.25, -1, "1"},  // no decimals below 0
+      {1e20, 1, "100000000000000000000,0"},
+      {limits::infinity(), 3, "INF"},
+      {limits::quiet_NaN(), 3, "NAN"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(FixedText(c.value, c.decimals, ","), c.text) << c.value << " " << c.decimals;
+  EXPECT_EQ(FixedText(1.0024999, 3, "."), "1.002");
+  EXPECT_EQ(FixedText(limits::max(), 2, ",").size(), 309u + 3u);
+}
+
 // Every double has a text: the ends of the range, the subnormals, whose
 // fifteen digits show their lost precision, and the values that are no number.
 TEST(FloatToStr, DefinedForEveryDouble) {

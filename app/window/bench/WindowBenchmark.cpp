@@ -1,9 +1,11 @@
 // The window offscreen: the time from a click on the build button to the
-// first message box, the time to create and show the window, to open the
-// values table and scroll it through, to save the run as CSV, and the time
-// from F4 to the convergence study's table.
+// first message box, and the peak memory of runs in a row; the time to create
+// and show the window, to open the values table and scroll it through, to
+// save the run as CSV, the time from F4 to the convergence study's table, and
+// the time to make and write the lab report.
 
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -18,6 +20,7 @@
 #include <QtTest/QTest>
 
 #include "window/ConvergenceView.h"
+#include "window/LabReportMenu.h"
 #include "window/LastRun.h"
 #include "window/ResultsFile.h"
 #include "window/Unit1.h"
@@ -70,6 +73,30 @@ BENCHMARK(ClickToFirstMessage)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
+// Runs one after the other on one window, as a user clicks again, each to
+// its end. peak_MB is the peak resident memory of the process so far: the
+// window's own when the case runs alone (BENCHMARK_FILTER=RunsInARow); the
+// first run and four more make five.
+void RunsInARow(benchmark::State& state) {
+  TForm1 form;
+  form.show();
+  if (!QTest::qWaitForWindowExposed(&form)) state.SkipWithError("the window did not show");
+  form.Edit1->setText(QString::number(state.range(0)));
+  QElapsedTimer clock;
+  {
+    const MessageBoxTimer boxes(clock);
+    form.Button1->click();
+  }
+  for ([[maybe_unused]] auto _ : state) {
+    const MessageBoxTimer boxes(clock);
+    form.Button1->click();
+  }
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  state.counters["peak_MB"] = double(usage.ru_maxrss) / 1024;
+}
+BENCHMARK(RunsInARow)->Arg(1000000)->Iterations(4)->Unit(benchmark::kMillisecond);
+
 void StartUpToShownWindow(benchmark::State& state) {
   for ([[maybe_unused]] auto _ : state) {
     TForm1 form;
@@ -99,7 +126,7 @@ class RunWindow {
 void OpenAndScrollValuesTable(benchmark::State& state) {
   RunWindow window(int(state.range(0)));
   for ([[maybe_unused]] auto _ : state) {
-    ValuesTableWindow table(&window.form, window.form.Additions->Last());
+    ValuesTableWindow table(window.form, window.form.Additions->Last());
     table.show();
     if (!QTest::qWaitForWindowExposed(&table)) state.SkipWithError("the table did not show");
     QScrollBar& scroll = *table.View()->verticalScrollBar();
@@ -122,7 +149,8 @@ void SaveCsv(benchmark::State& state) {
 BENCHMARK(SaveCsv)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 // A run with N = the argument, then F4 on the window: the study runs under
-// its progress dialog until the table shows its levels.
+// its progress dialog, on a thread of its own, until the table shows its
+// levels; in real time, since the window's thread mostly waits.
 void ConvergenceStudyFromF4(benchmark::State& state) {
   for ([[maybe_unused]] auto _ : state) {
     state.PauseTiming();
@@ -140,12 +168,40 @@ void ConvergenceStudyFromF4(benchmark::State& state) {
     if (!QTest::qWaitForWindowActive(&form)) state.SkipWithError("the window is not active");
     state.ResumeTiming();
     QTest::keyClick(form.windowHandle(), Qt::Key_F4);
-    if (form.Additions->Convergence() == nullptr ||
-        form.Additions->Convergence()->Study() == nullptr)
-      state.SkipWithError("no study");
+    const ConvergenceView* view = form.Additions->Convergence();
+    if (view == nullptr) {
+      state.SkipWithError("no view");
+      break;
+    }
+    // The study runs on a thread of its own; the window waits for events.
+    while (view->StudyUnderWay()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    if (view->Study() == nullptr) state.SkipWithError("no study");
   }
 }
-BENCHMARK(ConvergenceStudyFromF4)->Arg(100)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(ConvergenceStudyFromF4)
+    ->Arg(100)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// After a run with N = the argument: the lab report made (the convergence
+// study and the Newton trace of the run's inputs, the three charts) and
+// written to a file of the name's format, as "Отчёт…" does.
+void LabReportSaved(benchmark::State& state, const char* name) {
+  RunWindow window(int(state.range(0)));
+  QTemporaryDir folder;
+  const QString path = folder.filePath(QString::fromLatin1(name));
+  for ([[maybe_unused]] auto _ : state) window.form.Additions->LabReport().Save(path);
+  state.counters["bytes"] = double(QFileInfo(path).size());
+}
+BENCHMARK_CAPTURE(LabReportSaved, pdf, "report.pdf")
+    ->Arg(100)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LabReportSaved, html, "report.html")
+    ->Arg(100)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

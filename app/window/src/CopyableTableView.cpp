@@ -11,6 +11,8 @@ CopyableTableView::CopyableTableView(QWidget* parent) : QTableView(parent) {
   setSelectionMode(QAbstractItemView::ExtendedSelection);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   setAlternatingRowColors(true);
+  // Tab leaves the table; the arrows move between its cells.
+  setTabKeyNavigation(false);
   verticalHeader()->hide();
   verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
@@ -43,7 +45,11 @@ QString CopyableTableView::CopiedText() const {
   }
   for (int r = top; r <= bottom; ++r) {
     QStringList cells;
-    for (int c = left; c <= right; ++c) cells << m->index(r, c).data(Qt::DisplayRole).toString();
+    for (int c = left; c <= right; ++c) {
+      const QModelIndex cell = m->index(r, c);
+      const QVariant copied = cell.data(kCopiedTextRole);
+      cells << (copied.isValid() ? copied : cell.data(Qt::DisplayRole)).toString();
+    }
     lines << cells.join('\t');
   }
   return lines.join('\n') + '\n';

@@ -7,6 +7,7 @@
 #include <QtCharts/QChartView>
 #include <QtCharts/QLineSeries>
 #include <algorithm>
+#include <utility>
 
 #include "window/AutomaticRange.h"
 #include "window/FormControls.h"
@@ -14,12 +15,13 @@
 #include "window/SeriesDecimation.h"
 #include "window/Unit1.h"
 
-FormExperimentWindow::FormExperimentWindow(TForm1& form) : form_(form) {}
+FormExperimentWindow::FormExperimentWindow(TForm1& form, std::function<void()> emptyingChart)
+    : form_(form), emptyingChart_(std::move(emptyingChart)) {}
 
 FormExperimentWindow::~FormExperimentWindow() = default;
 
 std::string FormExperimentWindow::Text(EditField field) const {
-  return EditOf(form_, field)->text().toStdString();
+  return reading_.texts[field] = EditOf(form_, field)->text().toStdString();
 }
 
 void FormExperimentWindow::SetText(EditField field, const std::string& text) {
@@ -27,10 +29,13 @@ void FormExperimentWindow::SetText(EditField field, const std::string& text) {
 }
 
 bool FormExperimentWindow::Checked(CheckBox box) const {
-  return CheckBoxOf(form_, box)->isChecked();
+  const bool checked = CheckBoxOf(form_, box)->isChecked();
+  if (box == CheckBox::CheckBox7) reading_.toTolerance = checked;
+  return checked;
 }
 
 void FormExperimentWindow::ClearSeries(Series series) {
+  if (emptyingChart_) std::exchange(emptyingChart_, nullptr)();
   pendingPoints_[static_cast<int>(series)].clear();
   SeriesOf(form_, series)->clear();
 }

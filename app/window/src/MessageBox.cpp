@@ -1,6 +1,10 @@
 #include "window/MessageBox.h"
 
 #include <QApplication>
+#include <new>
+
+#include "experiment/RunInputs.h"
+#include "numerics/FloatingPointFaults.h"
 
 void ShowMessageBox(QWidget* parent, const QString& text, QMessageBox::Icon icon) {
   const bool waiting = QApplication::overrideCursor() != nullptr;
@@ -9,4 +13,32 @@ void ShowMessageBox(QWidget* parent, const QString& text, QMessageBox::Icon icon
   box.setTextFormat(Qt::PlainText);
   box.exec();
   if (waiting) QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+namespace {
+
+QString InternalError(const QString& what) {
+  return QString::fromUtf8("Внутренняя ошибка (сбой в программе, а не в ваших данных): ") + what;
+}
+
+}  // namespace
+
+QString FailureMessage(const std::exception_ptr& failure, const char* work) {
+  try {
+    std::rethrow_exception(failure);
+  } catch (const InputError& e) {
+    return QString::fromUtf8(e.what());
+  } catch (const FloatingPointError& e) {
+    return QString::fromUtf8(e.what());
+  } catch (const std::bad_alloc&) {
+    return QString::fromUtf8("Недостаточно памяти для этого расчёта; попробуйте меньшее N");
+  } catch (const std::exception& e) {
+    // A fault of the program, not of the input: logged for whoever looks
+    // into it.
+    qCritical("internal error in %s: %s", work, e.what());
+    return InternalError(QString::fromUtf8(e.what()));
+  } catch (...) {
+    qCritical("internal error in %s: an exception of unknown type", work);
+    return InternalError(QString::fromUtf8("исключение неизвестного типа"));
+  }
 }

@@ -7,8 +7,8 @@
 #include "window/CopyableTableView.h"
 #include "window/TextTableModel.h"
 
-ResultsView::ResultsView(const LastRun& lastRun, QWidget* parent)
-    : RunView(lastRun, QString::fromUtf8("Результаты"), parent),
+ResultsView::ResultsView(const LastRun& lastRun, const QWidget& mainWindow)
+    : RunView(lastRun, QString::fromUtf8("Результаты"), mainWindow),
       model_(new TextTableModel(this)),
       table_(new CopyableTableView(this)) {
   table_->setModel(model_);
@@ -18,15 +18,7 @@ ResultsView::ResultsView(const LastRun& lastRun, QWidget* parent)
 }
 
 void ResultsView::ShowRun(const RunResults& results) {
-  const ResultsTable table = MakeResultsTable(results, DecimalSeparator());
-  QStringList headers{QString::fromUtf8("Величина")};
-  for (const std::string& column : table.columns) headers << QString::fromStdString(column);
-  QList<QStringList> rows;
-  for (const ResultsRow& row : table.rows)
-    rows << QStringList{QString::fromStdString(row.label),
-                        QString::fromStdString(row.explicitCell.text),
-                        QString::fromStdString(row.implicitCell.text)};
-  model_->SetTable(headers, rows, {1, 2});
+  model_->SetTable(ResultsTextTable(MakeResultsTable(results, DecimalSeparator())));
   table_->resizeColumnsToContents();
   table_->show();
 }

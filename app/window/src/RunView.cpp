@@ -7,10 +7,12 @@
 #include "window/LastRun.h"
 #include "window/UserLocale.h"
 
-RunView::RunView(const LastRun& lastRun, const QString& title, QWidget* parent)
-    : QDialog(parent), lastRun_(lastRun), inputs_(new QLabel(this)), content_(new QVBoxLayout) {
+RunView::RunView(const LastRun& lastRun, const QString& title, const QWidget& mainWindow)
+    : ViewWindow(mainWindow),
+      lastRun_(lastRun),
+      inputs_(new QLabel(this)),
+      content_(new QVBoxLayout) {
   setWindowTitle(title);
-  setModal(false);
   inputs_->setTextInteractionFlags(Qt::TextSelectableByMouse);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(inputs_);
@@ -29,10 +31,10 @@ QString RunView::NoResultText() {
 }
 
 void RunView::OpenWithLastRun() {
-  show();
-  raise();
-  activateWindow();
+  ShowInFront();
   Refresh();
+  // A progress dialog of the refresh took the activation with it.
+  activateWindow();
 }
 
 QString RunView::InputsText() const { return inputs_->text(); }
@@ -48,8 +50,8 @@ void RunView::Refresh() {
     showsNoRun_ = true;
     return;
   }
-  if (results == shown_) return;
-  shown_ = results;
+  if (lastRun_.Serial() == shownRun_) return;
+  shownRun_ = lastRun_.Serial();
   showsNoRun_ = false;
   inputs_->setText(QString::fromUtf8("Последний расчёт: ") +
                    QString::fromStdString(DescribeInputs(results->inputs, DecimalSeparator())));

@@ -10,19 +10,19 @@
 #include <QtCharts/QChartView>
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QValueAxis>
-#include <new>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "experiment/Curves.h"
 #include "experiment/ExperimentRun.h"
 #include "experiment/InitialInputs.h"
-#include "numerics/FloatingPointFaults.h"
 #include "window/CurveLook.h"
 #include "window/FormControls.h"
 #include "window/FormExperimentWindow.h"
 #include "window/MessageBox.h"
 #include "window/UserLocale.h"
+#include "window/WaitCursor.h"
 #include "window/WindowAdditions.h"
 
 namespace {
@@ -72,14 +72,6 @@ QLineSeries* MakeSeries(QChart* chart, const CurveDescription& curve) {
   chart->addSeries(series);
   return series;
 }
-
-class ScopedWaitCursor {
- public:
-  ScopedWaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~ScopedWaitCursor() { QApplication::restoreOverrideCursor(); }
-  ScopedWaitCursor(const ScopedWaitCursor&) = delete;
-  ScopedWaitCursor& operator=(const ScopedWaitCursor&) = delete;
-};
 
 }  // namespace
 
@@ -159,29 +151,27 @@ void TForm1::Button1Click() {
   QString error;
   std::optional<EditField> rejected;
   {
-    ScopedWaitCursor wait;
-    FormExperimentWindow window(*this);
+    const WaitCursor wait;
+    FormExperimentWindow window(*this, [this] { Additions->RunComputing(); });
     try {
-      Additions->RunSucceeded(RunExperiment(window, LocaleDecimalSeparator()));
+      const std::string separator = LocaleDecimalSeparator();
+      RunResults results = RunExperiment(window, separator);
+      RunReading reading = window.Reading();
+      reading.decimalSeparator = separator;
+      Additions->RunSucceeded(std::move(results), std::move(reading));
     } catch (const InputError& e) {
       error = QString::fromUtf8(e.what());
       rejected = e.Field();
-    } catch (const FloatingPointError& e) {
-      error = QString::fromUtf8(e.what());
-    } catch (const std::bad_alloc&) {
-      error = QString::fromUtf8(kOutOfMemoryMessage);
-    } catch (const std::exception& e) {
-      // Anything else is a fault of the program, not of the input: said so,
-      // and logged for whoever looks into it.
-      qCritical("internal error in a run: %s", e.what());
-      error = QString::fromStdString(InternalErrorMessage(e.what()));
     } catch (...) {
-      qCritical("internal error in a run: an exception of unknown type");
-      error = QString::fromStdString(InternalErrorMessage("an exception of unknown type"));
+      error = FailureMessage(std::current_exception(), "a run");
     }
     window.FlushPendingPoints();
   }
-  if (!error.isEmpty()) ShowMessageBox(this, error, QMessageBox::Critical);
+  if (!error.isEmpty()) {
+    ShowMessageBox(this, error, QMessageBox::Critical);
+    const WaitCursor wait;
+    Additions->RunFailed();
+  }
   if (rejected) Additions->InputRejected(*rejected);
 }
 

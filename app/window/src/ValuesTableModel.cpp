@@ -29,15 +29,41 @@ ValuesTableModel::ValuesTableModel(QObject* parent)
 void ValuesTableModel::SetResults(std::shared_ptr<const RunResults> results) {
   beginResetModel();
   results_ = std::move(results);
+  kept_.clear();
+  rows_ = RowsOf(results_.get());
   separator_ = LocaleDecimalSeparator();
   endResetModel();
 }
 
-int ValuesTableModel::rowCount(const QModelIndex& parent) const {
-  if (parent.isValid() || !results_) return 0;
-  std::size_t rows = results_->T.size();
-  for (int c = 1; c < kColumnCount; ++c) rows = std::min(rows, ColumnOf(*results_, c).size());
+void ValuesTableModel::LetGo(int first, int last) {
+  if (!results_) return;
+  kept_.clear();
+  keptFirst_ = std::max(first, 0);
+  for (int row = keptFirst_; row <= std::min(last, rows_ - 1); ++row) {
+    std::array<double, kColumnCount>& values = kept_.emplace_back();
+    for (int c = 0; c < kColumnCount; ++c) values[std::size_t(c)] = Value(row, c);
+  }
+  results_.reset();
+}
+
+void ValuesTableModel::TakeBack(std::shared_ptr<const RunResults> results) {
+  kept_.clear();
+  if (results == nullptr || RowsOf(results.get()) != rows_) {
+    SetResults(std::move(results));
+    return;
+  }
+  results_ = std::move(results);
+}
+
+int ValuesTableModel::RowsOf(const RunResults* results) {
+  if (results == nullptr) return 0;
+  std::size_t rows = results->T.size();
+  for (int c = 1; c < kColumnCount; ++c) rows = std::min(rows, ColumnOf(*results, c).size());
   return int(rows);
+}
+
+int ValuesTableModel::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : rows_;
 }
 
 int ValuesTableModel::columnCount(const QModelIndex& parent) const {
@@ -53,8 +79,13 @@ QString ValuesTableModel::Text(double value) const {
 }
 
 QVariant ValuesTableModel::data(const QModelIndex& index, int role) const {
-  if (!index.isValid() || !results_) return {};
-  if (role == Qt::DisplayRole) return Text(Value(index.row(), index.column()));
+  if (!index.isValid()) return {};
+  const std::size_t keptRow = std::size_t(index.row() - keptFirst_);
+  const bool kept = !results_ && index.row() >= keptFirst_ && keptRow < kept_.size();
+  if (!results_ && !kept) return {};
+  if (role == Qt::DisplayRole)
+    return Text(kept ? kept_[keptRow][std::size_t(index.column())]
+                     : Value(index.row(), index.column()));
   if (role == Qt::TextAlignmentRole) return int(Qt::AlignRight | Qt::AlignVCenter);
   return {};
 }
@@ -67,6 +98,7 @@ QVariant ValuesTableModel::headerData(int section, Qt::Orientation orientation, 
 }
 
 QString ValuesTableModel::TabSeparated(const QItemSelection& selection) const {
+  if (!results_) return {};
   // The rows selected, as merged intervals, and the columns.
   std::vector<std::pair<int, int>> rows;
   std::array<bool, kColumnCount> columns{};

@@ -6,18 +6,28 @@
 #include <QHeaderView>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "window/LastRun.h"
 #include "window/ValuesTableModel.h"
 
-ValuesTableWindow::ValuesTableWindow(QWidget* mainWindow, const LastRun& lastRun)
-    : QWidget(mainWindow, Qt::Window),
+namespace {
+
+// More rows than the tallest screen shows at once.
+constexpr int kRowsOnAScreen = 400;
+
+}  // namespace
+
+ValuesTableWindow::ValuesTableWindow(const QWidget& mainWindow, const LastRun& lastRun)
+    : ViewWindow(mainWindow),
       lastRun_(lastRun),
       model_(new ValuesTableModel(this)),
       view_(new QTableView(this)) {
   view_->setModel(model_);
   view_->setWordWrap(false);
   view_->setCornerButtonEnabled(true);
+  // Tab leaves the table; the arrows move between its cells.
+  view_->setTabKeyNavigation(false);
   // Fixed sizes: with a million rows, a size measured from the contents would
   // read every cell.
   const QFontMetrics metrics = view_->fontMetrics();
@@ -27,8 +37,10 @@ ValuesTableWindow::ValuesTableWindow(QWidget* mainWindow, const LastRun& lastRun
   rows->setMinimumWidth(metrics.horizontalAdvance(QStringLiteral("0000000")) + 12);
   QHeaderView* columns = view_->horizontalHeader();
   columns->setSectionResizeMode(QHeaderView::Interactive);
+  // The widest number and a cell's margins: the seven columns fit a laptop's
+  // screen at 125 %.
   columns->setDefaultSectionSize(metrics.horizontalAdvance(QStringLiteral("-0,000000000000000")) +
-                                 16);
+                                 10);
 
   auto* copy = new QAction(this);
   copy->setShortcut(QKeySequence::Copy);
@@ -51,6 +63,23 @@ void ValuesTableWindow::FollowLastRun() {
   setWindowTitle(results ? QString::fromUtf8("Таблица значений — N = %1").arg(results->inputs.N)
                          : QString::fromUtf8("Таблица значений"));
 }
+
+void ValuesTableWindow::LetGoOfRun() {
+  if (!isVisible()) {
+    model_->LetGo();
+    return;
+  }
+  // The run's message boxes keep the table from scrolling; it draws the rows
+  // in view, or as many as a screen's height in rows around them, should its
+  // window grow meanwhile.
+  const int rowsInView =
+      view_->viewport()->height() / view_->verticalHeader()->defaultSectionSize();
+  const int rowsAround = std::max(rowsInView, kRowsOnAScreen);
+  const int top = std::max(view_->rowAt(0), 0);
+  model_->LetGo(top - rowsAround, top + rowsInView + rowsAround);
+}
+
+void ValuesTableWindow::TakeBackRun() { model_->TakeBack(lastRun_.Results()); }
 
 void ValuesTableWindow::CopySelection() const {
   const QString text = model_->TabSeparated(view_->selectionModel()->selection());

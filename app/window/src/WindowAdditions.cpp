@@ -1,6 +1,7 @@
 #include "window/WindowAdditions.h"
 
 #include <QAction>
+#include <QEvent>
 #include <utility>
 
 #include "window/ChartAppearance.h"
@@ -12,19 +13,26 @@
 #include "window/ErrorChartView.h"
 #include "window/HelpWindow.h"
 #include "window/InputFeedback.h"
+#include "window/LabReportMenu.h"
 #include "window/LastRun.h"
 #include "window/NewtonTraceView.h"
 #include "window/ResultsView.h"
 #include "window/Unit1.h"
 #include "window/ValuesTableWindow.h"
+#include "window/ViewWindow.h"
 #include "window/WindowFit.h"
 
 WindowAdditions::WindowAdditions(TForm1& form)
     : QObject(&form), form_(form), lastRun_(new LastRun(this)), menu_(new ChartMenu(form)) {
-  menu_->AddAction(QString::fromUtf8("Результаты…"), Qt::Key_F2, [this] { Open(results_); });
-  menu_->AddAction(QString::fromUtf8("Погрешность…"), Qt::Key_F3, [this] { Open(errors_); });
-  menu_->AddAction(QString::fromUtf8("Сходимость…"), Qt::Key_F4, [this] { Open(convergence_); });
-  menu_->AddAction(QString::fromUtf8("Итерации Ньютона…"), Qt::Key_F5, [this] { Open(newton_); });
+  constexpr ChartMenu::Reach everyWindow = ChartMenu::Reach::EveryWindow;
+  menu_->AddAction(
+      QString::fromUtf8("Результаты…"), Qt::Key_F2, [this] { Open(results_); }, everyWindow);
+  menu_->AddAction(
+      QString::fromUtf8("Погрешность…"), Qt::Key_F3, [this] { Open(errors_); }, everyWindow);
+  menu_->AddAction(
+      QString::fromUtf8("Сходимость…"), Qt::Key_F4, [this] { Open(convergence_); }, everyWindow);
+  menu_->AddAction(
+      QString::fromUtf8("Итерации Ньютона…"), Qt::Key_F5, [this] { Open(newton_); }, everyWindow);
   // The chart's own items, after those of the views.
   menu_->AddSeparator();
   explorer_ = new ChartExplorer(form, *menu_);
@@ -33,31 +41,62 @@ WindowAdditions::WindowAdditions(TForm1& form)
   appearance_ = new ChartAppearance(form, *lastRun_, *menu_);
   menu_->AddSeparator();
   export_ = new ChartExport(form, *lastRun_, *menu_);
-  QAction* table =
-      menu_->AddAction(QString::fromUtf8("Таблица значений…"), QKeySequence(Qt::CTRL | Qt::Key_T),
-                       [this] { ShowValuesTable(); });
+  QAction* table = menu_->AddAction(
+      QString::fromUtf8("Таблица значений…"), QKeySequence(Qt::CTRL | Qt::Key_T),
+      [this] { ShowValuesTable(); }, everyWindow);
   table->setEnabled(false);
   connect(lastRun_, &LastRun::Changed, table, [table] { table->setEnabled(true); });
+  menu_->AddSeparator();
+  labReport_ = new LabReportMenu(form, *lastRun_, *menu_);
   menu_->AddSeparator();
   HelpWindow::AddTo(*menu_, form);
   inputFeedback_ = new InputFeedback(form);
   fit_ = new WindowFit(form);
+  form.installEventFilter(this);
+}
+
+// The windows go before the last run they show.
+WindowAdditions::~WindowAdditions() = default;
+
+bool WindowAdditions::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == &form_ && event->type() == QEvent::Close)
+    for (const auto& window : windows_) window->close();
+  return false;
+}
+
+template <class Window>
+Window* WindowAdditions::Adopt(std::unique_ptr<Window> window) {
+  Window* adopted = window.get();
+  menu_->ShareWith(*adopted);
+  windows_.push_back(std::move(window));
+  return adopted;
 }
 
 template <class View>
 void WindowAdditions::Open(View*& view) {
-  if (view == nullptr) view = new View(*lastRun_, &form_);
+  if (view == nullptr) view = Adopt(std::make_unique<View>(*lastRun_, form_));
   view->OpenWithLastRun();
 }
 
-void WindowAdditions::RunSucceeded(RunResults results) { lastRun_->Keep(std::move(results)); }
+void WindowAdditions::RunComputing() {
+  if (valuesTable_ != nullptr) valuesTable_->LetGoOfRun();
+  lastRun_->SetArraysAside();
+}
+
+void WindowAdditions::RunSucceeded(RunResults results, RunReading reading) {
+  lastRun_->Keep(std::move(results), std::move(reading));
+}
+
+void WindowAdditions::RunFailed() {
+  lastRun_->TakeBackArrays();
+  if (valuesTable_ != nullptr) valuesTable_->TakeBackRun();
+}
 
 void WindowAdditions::InputRejected(EditField field) { inputFeedback_->FocusRejected(field); }
 
 ValuesTableWindow& WindowAdditions::ShowValuesTable() {
-  if (valuesTable_ == nullptr) valuesTable_ = new ValuesTableWindow(&form_, *lastRun_);
-  valuesTable_->show();
-  valuesTable_->raise();
-  valuesTable_->activateWindow();
+  if (valuesTable_ == nullptr)
+    valuesTable_ = Adopt(std::make_unique<ValuesTableWindow>(form_, *lastRun_));
+  valuesTable_->ShowInFront();
   return *valuesTable_;
 }

@@ -45,33 +45,45 @@ WindowFit::WindowFit(TForm1& form)
   UpdateColumn();
 }
 
-QMargins WindowFit::FrameMargins() const {
-  if (const QWindow* window = form_.windowHandle()) {
-    const QMargins margins = window->frameMargins();
+QRect FittedInto(const QRect& outer, const QRect& available) {
+  const QSize size = outer.size().boundedTo(available.size());
+  const auto clamp = [](int start, int low, int extent, int room) {
+    return std::clamp(start, low, std::max(low, low + room - extent));
+  };
+  return {QPoint(clamp(outer.x(), available.left(), size.width(), available.width()),
+                 clamp(outer.y(), available.top(), size.height(), available.height())),
+          size};
+}
+
+QMargins FrameOf(const QWidget& window) {
+  if (const QWindow* handle = window.windowHandle()) {
+    const QMargins margins = handle->frameMargins();
     if (!margins.isNull()) return margins;
   }
-  return kDesignedFrame;
+  return WindowFit::kDesignedFrame;
+}
+
+// move() places the frame's corner: the outer rectangle starts at pos().
+QRect OuterRect(const QWidget& window) {
+  return {window.pos(), window.size().grownBy(FrameOf(window))};
+}
+
+void SetOuterRect(QWidget& window, const QRect& outer) {
+  window.resize(outer.size().shrunkBy(FrameOf(window)).expandedTo(window.minimumSize()));
+  window.move(outer.topLeft());
 }
 
 void WindowFit::FitToScreen() {
   QScreen* screen = QGuiApplication::screenAt(designedPlace_);
   if (screen == nullptr) screen = form_.screen();
   const QRect available = screen->availableGeometry();
-  const QMargins frame = FrameMargins();
-  const QSize outer = designedSize_.grownBy(frame);
-  if (available.contains(QRect(designedPlace_, outer))) {
+  const QRect designed(designedPlace_, designedSize_.grownBy(FrameOf(form_)));
+  if (available.contains(designed)) {
     form_.resize(designedSize_);
     form_.move(designedPlace_);
     return;
   }
-  const QSize fitted = outer.boundedTo(available.size());
-  form_.resize(fitted.shrunkBy(frame).expandedTo(form_.minimumSize()));
-  form_.move(
-      std::clamp(designedPlace_.x(), available.left(),
-                 std::max(available.left(), available.left() + available.width() - fitted.width())),
-      std::clamp(
-          designedPlace_.y(), available.top(),
-          std::max(available.top(), available.top() + available.height() - fitted.height())));
+  SetOuterRect(form_, FittedInto(designed, available));
 }
 
 bool WindowFit::eventFilter(QObject* watched, QEvent* event) {
@@ -107,7 +119,7 @@ bool WindowFit::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void WindowFit::FitToRealFrame() {
-  if (FrameMargins() != kDesignedFrame && form_.size() == designedSize_) FitToScreen();
+  if (FrameOf(form_) != kDesignedFrame && form_.size() == designedSize_) FitToScreen();
 }
 
 void WindowFit::UpdateColumn() {

@@ -1,12 +1,17 @@
 // Files written whole or not at all, whatever goes wrong on the way.
 
+#include <linux/capability.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <QtTest/QtTest>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
 
+#include "FileSizeLimit.h"
 #include "WindowTests.h"
 #include "experiment/ResultsCsv.h"
 #include "window/FileSaving.h"
@@ -14,28 +19,46 @@
 
 namespace {
 
-// Lets this process write files of at most `bytes` while it lives, as a full
-// disk would: a write beyond fails (EFBIG) instead of raising SIGXFSZ.
-class FileSizeLimit {
+// While it lives, the permissions of files and folders hold for this thread
+// even when it runs as root: root's capability to override them is off in
+// this thread (still permitted, and on again after).
+class PermissionsHold {
  public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    getrlimit(RLIMIT_FSIZE, &saved_);
-    previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limit = saved_;
-    limit.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &limit);
+  PermissionsHold() : root_(geteuid() == 0) {
+    if (root_) overrideOff_ = SetOverride(false);
   }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &saved_);
-    std::signal(SIGXFSZ, previousHandler_);
+  ~PermissionsHold() {
+    if (overrideOff_) SetOverride(true);
   }
-  FileSizeLimit(const FileSizeLimit&) = delete;
-  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+  PermissionsHold(const PermissionsHold&) = delete;
+  PermissionsHold& operator=(const PermissionsHold&) = delete;
+
+  bool Hold() const { return !root_ || overrideOff_; }
 
  private:
-  rlimit saved_{};
-  void (*previousHandler_)(int);
+  static bool SetOverride(bool on) {
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct data[_LINUX_CAPABILITY_U32S_3]{};
+    if (syscall(SYS_capget, &header, data) != 0) return false;
+    constexpr unsigned kBit = 1u << (CAP_DAC_OVERRIDE % 32);
+    auto& effective = data[CAP_DAC_OVERRIDE / 32].effective;
+    effective = on ? effective | kBit : effective & ~kBit;
+    return syscall(SYS_capset, &header, data) == 0;
+  }
+
+  bool root_;
+  bool overrideOff_ = false;
 };
+
+mode_t ModeOf(const QString& path) {
+  struct stat status {};
+  return stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_mode & 07777 : 0;
+}
+
+ino_t InodeOf(const QString& path) {
+  struct stat status {};
+  return stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_ino : 0;
+}
 
 RunResults Grid(int rows) {
   RunResults r;
@@ -90,6 +113,90 @@ class FileSavingTest : public QObject {
     }
     QCOMPARE(Contents(path), earlier);
     QCOMPARE(Entries(), QStringList{"run.csv"});
+  }
+
+  // Replaced, the file keeps who may read and write it: a read-only file
+  // replaced by root stays read-only.
+  void aReplacedFileKeepsItsPermissions_data() {
+    QTest::addColumn<uint>("mode");
+    QTest::addColumn<bool>("onlyRoot");  // no one may write it, and root does
+    QTest::newRow("0600") << 0600u << false;
+    QTest::newRow("0640") << 0640u << false;
+    QTest::newRow("0604") << 0604u << false;
+    QTest::newRow("0755") << 0755u << false;
+    QTest::newRow("0444 read-only") << 0444u << true;
+  }
+  void aReplacedFileKeepsItsPermissions() {
+    QFETCH(uint, mode);
+    QFETCH(bool, onlyRoot);
+    if (onlyRoot && geteuid() != 0)
+      QSKIP("only root may write a file that no one may write; the tests do not run as root");
+    const QString path = folder.filePath("run.csv");
+    SaveResultsCsv(path, Grid(3));
+    QVERIFY(chmod(QFile::encodeName(path).constData(), mode) == 0);
+    SaveResultsCsv(path, Grid(10));
+    QCOMPARE(Contents(path), QByteArray::fromStdString(ResultsCsv(Grid(10))));
+    QCOMPARE(QString::number(ModeOf(path), 8), QString::number(mode, 8));
+    QCOMPARE(Entries(), QStringList{"run.csv"});
+  }
+
+  // A folder the user may not add a file to (as root: with root's override
+  // off in this thread) still lets them write a file in it that they may
+  // write: in place, the same file with the new contents.
+  void aFileInAFolderNotWritableIsWrittenInPlace() {
+    QTemporaryDir parent;
+    QVERIFY(parent.isValid());
+    const QString locked = parent.filePath("locked");
+    QVERIFY(QDir().mkdir(locked));
+    const QString path = locked + "/run.csv";
+    SaveResultsCsv(path, Grid(3));
+    const ino_t inode = InodeOf(path);
+    QVERIFY(chmod(QFile::encodeName(locked).constData(), 0555) == 0);
+    bool probed = false, saved = false;
+    QString error;
+    {
+      const PermissionsHold hold;
+      if (hold.Hold()) {
+        QFile probe(locked + "/probe");
+        probed = !probe.open(QIODevice::WriteOnly);
+        try {
+          SaveResultsCsv(path, Grid(10));
+          saved = true;
+        } catch (const FileWriteError& e) {
+          error = SaveFailureMessage(e);
+        }
+      }
+    }
+    QVERIFY(chmod(QFile::encodeName(locked).constData(), 0755) == 0);
+    if (!probed)
+      QSKIP(
+          "the folder takes new files all the same: root's override could not be turned off "
+          "(capset refused) or the file system ignores permissions");
+    QVERIFY2(saved, qPrintable(error));
+    QCOMPARE(Contents(path), QByteArray::fromStdString(ResultsCsv(Grid(10))));
+    QCOMPARE(InodeOf(path), inode);
+    QCOMPARE(QDir(locked).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
+             QStringList{"run.csv"});
+  }
+
+  // The window's words for a file it could not save, whatever the reason;
+  // report mode prints what() in its own English.
+  void aFailedSaveIsToldInTheWindowsWords() {
+    const struct {
+      QString reason, what, message;
+    } cases[] = {
+        {"Permission denied", "cannot write /a/b.csv: Permission denied",
+         "Не удалось сохранить «/a/b.csv»: Permission denied"},
+        {"", "cannot write /a/b.csv: the data could not be written",
+         "Не удалось сохранить «/a/b.csv»: данные не удалось записать"},
+    };
+    for (const auto& c : cases) {
+      const FileWriteError error("/a/b.csv", c.reason);
+      QCOMPARE(QString::fromUtf8(error.what()), c.what);
+      QCOMPARE(SaveFailureMessage(error), c.message);
+      QCOMPARE(error.Path(), QString("/a/b.csv"));
+      QCOMPARE(error.Reason(), c.reason);
+    }
   }
 
   // What the writer itself gives up on is an error too.

@@ -15,12 +15,16 @@
 #include <QtTest/QtTest>
 #include <array>
 #include <memory>
+#include <new>
+#include <stdexcept>
 #include <string>
 #include <utility>
 
 #include "WindowTestSupport.h"
 #include "WindowTests.h"
 #include "experiment/ExperimentRun.h"
+#include "numerics/FloatingPointFaults.h"
+#include "window/MessageBox.h"
 #include "window/Unit1.h"
 #include "window/UserLocale.h"
 
@@ -427,6 +431,33 @@ class Unit1Test : public QObject {
              qPrintable(QString("box of %1 x %2")
                             .arg(closer.boxes[0].size.width())
                             .arg(closer.boxes[0].size.height())));
+  }
+
+  // What ends a run that is not the input: the rejected input and the
+  // floating-point faults in the run's words, running out of memory and the
+  // program's own faults in the window's Russian, the latter also logged.
+  void failuresAreToldInTheWindowsWords() {
+    const std::string internal = "Внутренняя ошибка (сбой в программе, а не в ваших данных): ";
+    const struct {
+      std::exception_ptr failure;
+      std::string message;
+      const char* logged;  // nullptr: nothing
+    } cases[] = {
+        {std::make_exception_ptr(InputError(EditField::Edit1, "'x' is not a valid integer value")),
+         "'x' is not a valid integer value", nullptr},
+        {std::make_exception_ptr(FloatingPointError(FloatingPointFault::Overflow)),
+         "Floating point overflow", nullptr},
+        {std::make_exception_ptr(std::bad_alloc()),
+         "Недостаточно памяти для этого расчёта; попробуйте меньшее N", nullptr},
+        {std::make_exception_ptr(std::out_of_range("vector::at")), internal + "vector::at",
+         "internal error in a run: vector::at"},
+        {std::make_exception_ptr(42), internal + "исключение неизвестного типа",
+         "internal error in a run: an exception of unknown type"},
+    };
+    for (const auto& c : cases) {
+      if (c.logged != nullptr) QTest::ignoreMessage(QtCriticalMsg, c.logged);
+      QCOMPARE(FailureMessage(c.failure, "a run"), QString::fromStdString(c.message));
+    }
   }
 
   void unreachedToleranceIsTheLastMessage() {

@@ -6,12 +6,14 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtCharts/QChart>
@@ -26,6 +28,7 @@
 
 #include "WindowTests.h"
 #include "experiment/ConvergenceStudy.h"
+#include "experiment/ConvergenceTable.h"
 #include "experiment/NewtonTrace.h"
 #include "experiment/ResultsTable.h"
 #include "experiment/TextConversions.h"
@@ -117,6 +120,13 @@ class ViewsTest : public QObject {
     if (!QTest::qWaitForWindowActive(form.get())) return false;
     QTest::keyClick(form->windowHandle(), Qt::Key(Qt::Key_F2 + item));
     return View(item) != nullptr && View(item)->isVisible();
+  }
+
+  // Waits for the end of the convergence view's study, which runs on a
+  // thread of its own; true once it has ended.
+  [[nodiscard]] bool StudyEnds() {
+    const ConvergenceView* view = Additions().Convergence();
+    return view != nullptr && QTest::qWaitFor([view] { return !view->StudyUnderWay(); }, 60000);
   }
 
   RunView* View(int item) {
@@ -344,8 +354,9 @@ class ViewsTest : public QObject {
     QElapsedTimer clock;
     clock.start();
     QVERIFY(PressKey(2));
-    const qint64 elapsedMs = clock.elapsed();
     const ConvergenceView* view = Additions().Convergence();
+    QVERIFY(StudyEnds());
+    const qint64 elapsedMs = clock.elapsed();
     QVERIFY(progressShown);
     QVERIFY(cancelButton);
     QVERIFY(waitCursor);
@@ -353,18 +364,13 @@ class ViewsTest : public QObject {
     qInfo("convergence study from N0 = 100 in the window: %lld ms", elapsedMs);
 
     const ConvergenceStudy expected = RunConvergenceStudy(DefaultInputs());
+    const ConvergenceTable texts = MakeConvergenceTable(expected, ",");
     const CopyableTableView* table = view->Table();
     QCOMPARE(table->model()->rowCount(), 8);
     QCOMPARE(ModelOf(table).Headers().size(), 8);
-    for (int l = 0; l < 8; ++l) {
-      const ConvergenceLevel& level = expected.levels[l];
-      QCOMPARE(Cell(table, l, 0), QString::number(level.N));
-      QCOMPARE(Cell(table, l, 1), Number(level.h));
-      QCOMPARE(Cell(table, l, 2), Number(level.explicitMethod.estimate));
-      QCOMPARE(Cell(table, l, 3), Number(level.explicitMethod.trueError));
-      QCOMPARE(Cell(table, l, 6), Number(level.implicitMethod.trueError));
-      QCOMPARE(Cell(table, l, 7), l == 7 ? QString() : Number(*level.implicitMethod.order));
-    }
+    for (int l = 0; l < 8; ++l)
+      for (int c = 0; c < 8; ++c)
+        QCOMPARE(Cell(table, l, c), QString::fromStdString(texts.rows[l][c].shown));
     // Both axes logarithmic; four curves of eight points and the slope line.
     QChart* chart = view->Chart()->chart();
     QVERIFY(qobject_cast<QLogValueAxis*>(chart->axes(Qt::Horizontal).first()) != nullptr);
@@ -379,6 +385,162 @@ class ViewsTest : public QObject {
     QVERIFY(view->Status()->text().contains("Уровней: 8"));
   }
 
+  // Each column in one notation, in the locale's; every digit in the
+  // tooltip and in what Ctrl+C copies; the headings say of which method.
+  void convergenceTableIsReadable() {
+    Run("100");
+    QVERIFY(PressKey(2));
+    QVERIFY(StudyEnds());
+    CopyableTableView* table = Additions().Convergence()->Table();
+    QCOMPARE(QApplication::focusWidget(), table);  // for Ctrl+C as it opens
+    QCOMPARE(ModelOf(table).Headers(),
+             (QStringList{"N", "h", "Оценка,\nявный метод", "Истинная погрешность,\nявный метод",
+                          "Порядок,\nявный метод", "Оценка,\nнеявный метод",
+                          "Истинная погрешность,\nнеявный метод", "Порядок,\nнеявный метод"}));
+    const ConvergenceStudy& study = *Additions().Convergence()->Study();
+    const ConvergenceLevel& first = study.levels[0];
+    QCOMPARE(Cell(table, 0, 0), QString("100"));
+    QCOMPARE(Cell(table, 0, 1), QString("1,0000E-02"));
+    QCOMPARE(Cell(table, 7, 1), QString("7,8125E-05"));
+    QVERIFY2(Cell(table, 0, 2).startsWith("3,63") && Cell(table, 0, 2).endsWith("E-04"),
+             qPrintable(Cell(table, 0, 2)));
+    QVERIFY2(QRegularExpression("^[01],\\d{3}$").match(Cell(table, 0, 4)).hasMatch(),
+             qPrintable(Cell(table, 0, 4)));
+    for (int c : {1, 2, 3, 5, 6})
+      for (int l = 0; l < 8; ++l)
+        QVERIFY2(QRegularExpression("^\\d,\\d{4}E-\\d{2}$").match(Cell(table, l, c)).hasMatch(),
+                 qPrintable(Cell(table, l, c)));
+    const QModelIndex estimate = table->model()->index(0, 2);
+    QCOMPARE(estimate.data(Qt::ToolTipRole).toString(), Number(first.explicitMethod.estimate));
+    QVERIFY(!table->model()->index(0, 0).data(Qt::ToolTipRole).isValid());  // N: nothing more
+    // Every column as wide as its widest text: none cut short.
+    for (int c = 0; c < 8; ++c) {
+      QVERIFY(table->columnWidth(c) >= table->horizontalHeader()->sectionSizeHint(c));
+      for (int l = 0; l < 8; ++l)
+        QVERIFY(table->columnWidth(c) > table->fontMetrics().horizontalAdvance(Cell(table, l, c)));
+    }
+
+    table->clearSelection();
+    QApplication::clipboard()->clear();
+    QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
+    const QStringList lines = QApplication::clipboard()->text().split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 9);
+    QCOMPARE(lines[0], QString("N\th\tОценка, явный метод\tИстинная погрешность, явный метод\t"
+                               "Порядок, явный метод\tОценка, неявный метод\t"
+                               "Истинная погрешность, неявный метод\tПорядок, неявный метод"));
+    QCOMPARE(
+        lines[1],
+        QStringList({"100", Number(first.h), Number(first.explicitMethod.estimate),
+                     Number(first.explicitMethod.trueError), Number(*first.explicitMethod.order),
+                     Number(first.implicitMethod.estimate), Number(first.implicitMethod.trueError),
+                     Number(*first.implicitMethod.order)})
+            .join('\t'));
+    QVERIFY(lines[8].endsWith("\t"));  // the last level has no orders
+  }
+
+  // After a run at N = 1000000 the study has one level; N0 = 10 typed in the
+  // view gives eight, with the run's other inputs. A new run puts its N back.
+  void studyFromTheFirstStepCountTyped() {
+    Run("1000000", false, "3");
+    QVERIFY(PressKey(2));
+    QVERIFY(StudyEnds());
+    ConvergenceView* view = Additions().Convergence();
+    QLineEdit* n0 = view->FirstStepCount();
+    QCOMPARE(n0->text(), QString("1000000"));
+    QCOMPARE(view->Table()->model()->rowCount(), 1);
+
+    // Alt+N, the label's mnemonic, goes to the field; Enter computes.
+    QVERIFY(QTest::qWaitForWindowActive(view));
+    QTest::keyClick(view->windowHandle(), Qt::Key_N, Qt::AltModifier);
+    QCOMPARE(QApplication::focusWidget(), n0);
+    n0->selectAll();
+    QTest::keyClicks(n0, "10");
+    QTest::keyClick(n0, Qt::Key_Return);
+    QVERIFY(StudyEnds());
+    QCOMPARE(view->Table()->model()->rowCount(), 8);
+    QCOMPARE(Cell(view->Table(), 0, 0), QString("10"));
+    QCOMPARE(Cell(view->Table(), 7, 0), QString("1280"));
+    RunInputs expected;
+    expected.N = 10;
+    expected.toTolerance = false;
+    expected.K = 3;
+    QCOMPARE(view->Study()->inputs.K, 3);
+    QVERIFY(!view->Study()->inputs.toTolerance);
+    QCOMPARE(view->Study()->levels[3].implicitMethod.trueError,
+             RunConvergenceStudy(expected).levels[3].implicitMethod.trueError);
+    QVERIFY2(view->Status()->text().contains("N0 = 10,"), qPrintable(view->Status()->text()));
+    // The line above the table still names the run.
+    QVERIFY(view->InputsText().contains("N = 1000000"));
+
+    // "Пересчитать" computes from the field as it is now.
+    n0->setText("500");
+    QTest::mouseClick(view->RecomputeButton(), Qt::LeftButton);
+    QVERIFY(StudyEnds());
+    QCOMPARE(view->Study()->inputs.N, 500);
+    QCOMPARE(view->Table()->model()->rowCount(), ConvergenceLevelCount(500));
+
+    Run("30", true, "50", "0,001");
+    QTRY_COMPARE(n0->text(), QString("30"));
+    QVERIFY(StudyEnds());
+    QCOMPARE(view->Study()->inputs.N, 30);
+    QCOMPARE(view->Study()->inputs.Eps, 0.001);
+    QCOMPARE(Cell(view->Table(), 0, 0), QString("30"));
+  }
+
+  // An N0 a run would not take as N is the user's error, said in the status
+  // line without a box; the study shown stays and the text is selected.
+  void aRejectedFirstStepCountIsSaidInTheStatusLine_data() {
+    QTest::addColumn<QString>("text");
+    QTest::newRow("letters") << "abc";
+    QTest::newRow("empty") << "";
+    QTest::newRow("zero") << "0";
+    QTest::newRow("negative") << "-5";
+    QTest::newRow("above_the_largest_N") << "1000001";
+    QTest::newRow("fraction") << "10,5";
+  }
+  void aRejectedFirstStepCountIsSaidInTheStatusLine() {
+    QFETCH(QString, text);
+    Run("100");
+    QVERIFY(PressKey(2));
+    QVERIFY(StudyEnds());
+    ConvergenceView* view = Additions().Convergence();
+    const ConvergenceStudy* shown = view->Study();
+    ModalAnswerer answerer;
+    bool otherModal = false;
+    answerer.other = [&](QWidget*) { return otherModal = true; };
+    view->FirstStepCount()->setText(text);
+    QTest::mouseClick(view->RecomputeButton(), Qt::LeftButton);
+    QTest::qWait(20);
+    QVERIFY(answerer.messages.isEmpty());
+    QVERIFY(!otherModal);  // not even the progress dialog
+    QCOMPARE(view->Status()->text(),
+             "Ошибка ввода: N0 — целое число от 1 до 1000000, а не «" + text + "».");
+    QCOMPARE(view->Study(), shown);
+    QCOMPARE(view->Table()->model()->rowCount(), 8);
+    QCOMPARE(QApplication::focusWidget(), view->FirstStepCount());
+    QCOMPARE(view->FirstStepCount()->selectedText(), text);
+  }
+
+  // N0 is read as N is: blanks before it, a hexadecimal number.
+  void theFirstStepCountIsReadAsNIs() {
+    Run("100");
+    QVERIFY(PressKey(2));
+    QVERIFY(StudyEnds());
+    ConvergenceView* view = Additions().Convergence();
+    view->FirstStepCount()->setText(" $10");
+    QTest::mouseClick(view->RecomputeButton(), Qt::LeftButton);
+    QVERIFY(StudyEnds());
+    QCOMPARE(view->Study()->inputs.N, 16);
+  }
+
+  void beforeARunThereIsNoStudyToCompute() {
+    QVERIFY(PressKey(2));
+    const ConvergenceView* view = Additions().Convergence();
+    QVERIFY(!view->FirstStepCount()->isEnabled());
+    QVERIFY(!view->RecomputeButton()->isEnabled());
+    QVERIFY(view->Study() == nullptr);
+  }
+
   void cancellingTheStudyShowsTheLevelsDone() {
     Run("100000");
     ModalAnswerer answerer;
@@ -391,6 +553,7 @@ class ViewsTest : public QObject {
     QElapsedTimer clock;
     clock.start();
     QVERIFY(PressKey(2));
+    QVERIFY(StudyEnds());
     qInfo("cancelled study from N0 = 100000 in the window: %lld ms", clock.elapsed());
     const ConvergenceView* view = Additions().Convergence();
     QVERIFY(view->Study() != nullptr);
@@ -398,7 +561,103 @@ class ViewsTest : public QObject {
     const int done = int(view->Study()->levels.size());
     QVERIFY(done < 4);
     QCOMPARE(view->Table()->model()->rowCount(), done);
-    QCOMPARE(view->Status()->text(), QString("Прервано: выполнено уровней %1 из 4.").arg(done));
+    QCOMPARE(view->Status()->text(),
+             QString("Расчёт прерван: готово уровней %1 из 4 (N0 = 100000). "
+                     "«Пересчитать» вычислит исследование заново.")
+                 .arg(done));
+
+    // Computed again, and not cancelled this time: the whole study.
+    answerer.other = {};
+    QTest::mouseClick(view->RecomputeButton(), Qt::LeftButton);
+    QVERIFY(StudyEnds());
+    QVERIFY(!view->Study()->cancelled);
+    QCOMPARE(view->Table()->model()->rowCount(), 4);
+    QVERIFY2(view->Status()->text().startsWith("Уровней: 4"), qPrintable(view->Status()->text()));
+  }
+
+  // The study runs off the window's thread: while it is under way the
+  // progress dialog is up, the window goes on handling events and
+  // "Пересчитать" waits; what it shows at the end has the bits of the study
+  // computed alone.
+  void theStudyLeavesTheWindowFreeWhileItRuns() {
+    Run("100000");
+    int eventsHandled = 0;
+    QTimer ticks;
+    connect(&ticks, &QTimer::timeout, [&] { ++eventsHandled; });
+    ticks.start(0);
+    QVERIFY(PressKey(2));
+    ConvergenceView* view = Additions().Convergence();
+    QVERIFY(view->StudyUnderWay());
+    QVERIFY(!view->RecomputeButton()->isEnabled());
+    // Enter in N0 starts no other study in its place.
+    view->FirstStepCount()->setText("10");
+    QTest::keyClick(view->FirstStepCount(), Qt::Key_Return);
+    int handledWhileUnderWay = 0;
+    bool progressUp = false;
+    while (view->StudyUnderWay()) {
+      QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+      if (view->StudyUnderWay()) {
+        handledWhileUnderWay = eventsHandled;
+        progressUp = progressUp ||
+                     qobject_cast<QProgressDialog*>(QApplication::activeModalWidget()) != nullptr;
+      }
+    }
+    QVERIFY2(handledWhileUnderWay > 1, qPrintable(QString::number(handledWhileUnderWay)));
+    QVERIFY(progressUp);
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
+    QVERIFY(view->RecomputeButton()->isEnabled());
+    RunInputs inputs = DefaultInputs();
+    inputs.N = 100000;
+    const ConvergenceStudy alone = RunConvergenceStudy(inputs);
+    QCOMPARE(view->Study()->inputs.N, 100000);
+    QCOMPARE(view->Study()->levels.size(), alone.levels.size());
+    // Every digit, as the tooltips give them.
+    const auto digits = [&](std::size_t l, int c) {
+      return view->Table()->model()->index(int(l), c).data(Qt::ToolTipRole).toString();
+    };
+    for (std::size_t l = 0; l < alone.levels.size(); ++l) {
+      QCOMPARE(digits(l, 2), Number(alone.levels[l].explicitMethod.estimate));
+      QCOMPARE(digits(l, 6), Number(alone.levels[l].implicitMethod.trueError));
+    }
+    QCOMPARE(ConvergenceCsv(*view->Study()), ConvergenceCsv(alone));
+  }
+
+  // A run while a study is under way: the study of the new run takes its
+  // place, and the view shows that one.
+  void aNewRunReplacesTheStudyUnderWay() {
+    Run("100000");
+    QVERIFY(PressKey(2));
+    ConvergenceView* view = Additions().Convergence();
+    QVERIFY(view->StudyUnderWay());
+    Run("200");
+    QVERIFY(StudyEnds());
+    QVERIFY(view->Study() != nullptr);
+    QCOMPARE(view->Study()->inputs.N, 200);
+    QVERIFY(!view->Study()->cancelled);
+    QCOMPARE(view->Table()->model()->rowCount(), 8);
+    QCOMPARE(view->FirstStepCount()->text(), QString("200"));
+    QVERIFY(QApplication::overrideCursor() == nullptr);
+  }
+
+  // Closing the view lets the study go on; closing and deleting the main
+  // window while it runs ends it, waits for its marches and leaves no wait
+  // cursor behind.
+  void closingWhileTheStudyRuns() {
+    Run("100000");
+    QVERIFY(PressKey(2));
+    ConvergenceView* view = Additions().Convergence();
+    QVERIFY(view->StudyUnderWay());
+    view->close();
+    QVERIFY(StudyEnds());
+    QCOMPARE(view->Table()->model()->rowCount(), 4);
+
+    Run("200000");
+    QVERIFY(PressKey(2));
+    QVERIFY(Additions().Convergence()->StudyUnderWay());
+    QVERIFY(QApplication::overrideCursor() != nullptr);
+    form->close();
+    form.reset();
+    QVERIFY(QApplication::overrideCursor() == nullptr);
   }
 
   void studyFromOneHundredThousandStepsInTheWindow() {
@@ -406,41 +665,47 @@ class ViewsTest : public QObject {
     QElapsedTimer clock;
     clock.start();
     QVERIFY(PressKey(2));
+    QVERIFY(StudyEnds());
     qInfo("convergence study from N0 = 100000 in the window: %lld ms", clock.elapsed());
     QCOMPARE(Additions().Convergence()->Table()->model()->rowCount(), 4);
   }
 
+  // Through the file saving of every file: the dialog offers a name that says
+  // what and which run; a file that cannot be written is reported as any
+  // other, and nothing is left.
   void studyIsSavedAsCsv() {
     Run("100");
     QVERIFY(PressKey(2));
+    QVERIFY(StudyEnds());
     ConvergenceView* view = Additions().Convergence();
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     const QString file = QDir(folder.path()).absoluteFilePath("study.csv");
     ModalAnswerer answerer;
-    QString target = file;
+    QString offered;
     answerer.other = [&](QWidget* modal) {
       auto* dialog = qobject_cast<QFileDialog*>(modal);
       if (dialog == nullptr) return false;
-      dialog->selectFile(target);
+      offered = QFileInfo(dialog->selectedFiles().value(0)).fileName();
+      dialog->selectFile(file);
       QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
       return true;
     };
     QTest::mouseClick(view->SaveButton(), Qt::LeftButton);
+    QCOMPARE(offered, QString("convergence-N100"));
     QFile saved(file);
     QVERIFY(saved.open(QIODevice::ReadOnly));
     QCOMPARE(saved.readAll().toStdString(), ConvergenceCsv(*view->Study()));
     QVERIFY(answerer.messages.isEmpty());
 
     // A folder that does not exist: the box says which file and why.
-    target = QDir(folder.path()).absoluteFilePath("missing/study.csv");
-    QVERIFY(!view->SaveCsvTo(target));
+    const QString missing = QDir(folder.path()).absoluteFilePath("missing/study.csv");
+    QVERIFY(!view->SaveCsvTo(missing));
     QTRY_COMPARE(answerer.messages.size(), 1);
-    QVERIFY2(answerer.messages[0].startsWith("Не удалось сохранить «" + target + "»: "),
-             qPrintable(answerer.messages[0]));
-    QVERIFY(answerer.messages[0].size() >
-            QString("Не удалось сохранить «" + target + "»: ").size());
-    QCOMPARE(answerer.icons[0], QMessageBox::Warning);
+    QCOMPARE(answerer.messages[0],
+             "Не удалось сохранить «" + missing + "»: No such file or directory");
+    QCOMPARE(answerer.icons[0], QMessageBox::Critical);
+    QVERIFY(!QFileInfo::exists(QDir(folder.path()).absoluteFilePath("missing")));
   }
 
   void newtonIterationsOfOneStep() {

@@ -7,7 +7,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -25,7 +27,13 @@
 #include <utility>
 
 #include "window/ChartMenu.h"
+#include "window/ConvergenceView.h"
+#include "window/ErrorChartView.h"
+#include "window/NewtonTraceView.h"
+#include "window/ResultsView.h"
 #include "window/Unit1.h"
+#include "window/ValuesTableWindow.h"
+#include "window/ViewWindow.h"
 #include "window/WindowAdditions.h"
 
 struct ShownBox {
@@ -37,6 +45,11 @@ struct ShownBox {
   Qt::TextFormat textFormat;
   QSize size;
 };
+
+// Everything in a folder, hidden files included: what a save left behind.
+inline QStringList EntriesOf(const QString& folder) {
+  return QDir(folder).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden);
+}
 
 inline std::array<QLineSeries*, 6> AllSeries(const TForm1& f) {
   return {f.Series1, f.Series2, f.Series3, f.Series4, f.Series5, f.Series6};
@@ -180,7 +193,8 @@ class QuestionAnswer : public QObject {
   QTimer timer_;
 };
 
-// Answers the next file dialog with a file name and a filter, or cancels it.
+// Answers the next file dialog with a file name and a filter, or cancels it,
+// noting the name it offered.
 class FileDialogAnswer : public QObject {
  public:
   FileDialogAnswer(QString path, QString filter)
@@ -189,6 +203,7 @@ class FileDialogAnswer : public QObject {
     timer_.start(5);
   }
   bool answered = false;
+  QString offered;  // the name of the file, without its folder
 
  private:
   void Answer() {
@@ -196,6 +211,8 @@ class FileDialogAnswer : public QObject {
     if (dialog == nullptr || !dialog->isVisible()) return;
     answered = true;
     timer_.stop();
+    if (!dialog->selectedFiles().isEmpty())
+      offered = QFileInfo(dialog->selectedFiles().first()).fileName();
     if (path_.isEmpty()) return static_cast<QDialog*>(dialog)->reject();
     dialog->selectNameFilter(filter_);
     dialog->selectFile(path_);
@@ -205,3 +222,67 @@ class FileDialogAnswer : public QObject {
   QString path_, filter_;
   QTimer timer_;
 };
+
+// The windows of their own that the main window opens: the four views and the
+// values table, each with its key.
+struct OwnWindow {
+  const char* name;
+  QKeyCombination key;
+  ViewWindow* (*made)(const WindowAdditions&);  // null until first opened
+};
+
+inline const std::array<OwnWindow, 5> kOwnWindows{{
+    {"Результаты F2", Qt::Key_F2,
+     [](const WindowAdditions& a) -> ViewWindow* { return a.Results(); }},
+    {"Погрешность F3", Qt::Key_F3,
+     [](const WindowAdditions& a) -> ViewWindow* { return a.Errors(); }},
+    {"Сходимость F4", Qt::Key_F4,
+     [](const WindowAdditions& a) -> ViewWindow* { return a.Convergence(); }},
+    {"Итерации Ньютона F5", Qt::Key_F5,
+     [](const WindowAdditions& a) -> ViewWindow* { return a.NewtonIterations(); }},
+    {"Таблица значений Ctrl+T", Qt::CTRL | Qt::Key_T,
+     [](const WindowAdditions& a) -> ViewWindow* { return a.ValuesTable(); }},
+}};
+
+// A row for each of kOwnWindows, its index in the column "window".
+inline void AddOwnWindowRows() {
+  QTest::addColumn<int>("window");
+  for (std::size_t w = 0; w < kOwnWindows.size(); ++w) QTest::newRow(kOwnWindows[w].name) << int(w);
+}
+
+// Presses `key` in `window` as the window system delivers it: to the focused
+// control, after the shortcuts have had their say.
+inline void Press(QWidget& window, QKeyCombination key) {
+  const int code = key.key();
+  if (code < 0x80 || code >= Qt::Key_Escape) {
+    QTest::keyClick(window.windowHandle(), key.key(), key.keyboardModifiers());
+    return;
+  }
+  // A letter beyond ASCII (a mnemonic in Cyrillic), with the text it types.
+  QTest::sendKeyEvent(QTest::Click, window.windowHandle(), key.key(),
+                      QString(QChar(code)).toLower(), key.keyboardModifiers());
+}
+
+// Makes `window` the active one, as a click on it does.
+[[nodiscard]] inline bool Activate(QWidget& window) {
+  window.raise();
+  window.activateWindow();
+  return QTest::qWaitForWindowActive(&window);
+}
+
+// Opens own window `w` by its key, pressed in `from`; the window, or null
+// when it did not open.
+inline ViewWindow* OpenByKey(const TForm1& form, QWidget& from, std::size_t w) {
+  if (!Activate(from)) return nullptr;
+  Press(from, kOwnWindows[w].key);
+  ViewWindow* window = kOwnWindows[w].made(*form.Additions);
+  if (window == nullptr || !window->isVisible() || !QTest::qWaitForWindowExposed(window))
+    return nullptr;
+  // The convergence view's study runs on a thread of its own, under a
+  // progress dialog: the view is open once the study is shown.
+  if (const auto* view = qobject_cast<const ConvergenceView*>(window)) {
+    if (!QTest::qWaitFor([view] { return !view->StudyUnderWay(); }, 60000)) return nullptr;
+    QCoreApplication::sendPostedEvents();  // the layout its table and texts ask for
+  }
+  return window;
+}

@@ -42,6 +42,10 @@ const TestClass kTestClasses[] = {
     {"InputFeedbackTest", NewInputFeedbackTest},
     {"WindowFitTest", NewWindowFitTest},
     {"ViewsTest", NewViewsTest},
+    {"ViewWindowsTest", NewViewWindowsTest},
+    {"KeyboardTest", NewKeyboardTest},
+    {"QtTranslationTest", NewQtTranslationTest},
+    {"LabReportTest", NewLabReportTest},
     {"HelpWindowTest", NewHelpWindowTest},
 };
 

@@ -13,6 +13,10 @@ QObject* NewFileSavingTest();
 QObject* NewInputFeedbackTest();
 QObject* NewWindowFitTest();
 QObject* NewViewsTest();
+QObject* NewViewWindowsTest();
+QObject* NewKeyboardTest();
+QObject* NewQtTranslationTest();
+QObject* NewLabReportTest();
 QObject* NewHelpWindowTest();
 
 // Settings of a test process, in a folder of their own that goes with it.

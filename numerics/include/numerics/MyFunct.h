@@ -93,6 +93,29 @@ void ImplicitToTolerance(int n, int& K, const TGridArray& T, double h, double Ep
                          TGridArray& YImpl, TGridArray& ZImpl, bool* epsNotReached = nullptr,
                          std::vector<int>* stepIterations = nullptr);
 
+// What the Newton loop of one implicit step reports as it goes, to whoever
+// lists its iterates; the drivers' own loops report to nobody, at no cost.
+class NewtonLoopObserver {
+ public:
+  virtual ~NewtonLoopObserver() = default;
+  // X after the update that ends iteration `iteration` (from 1) of the step.
+  virtual void Iterated(int iteration, const TVector2& X) = 0;
+  // The iterate after `iteration` updates repeats the one `period` updates
+  // before it (period 1: a fixed point), so the iterates from there on go
+  // round with that period. The fixed-count loop then performs only the
+  // updates that end where all K would, and reports none of them.
+  virtual void Repeats(int iteration, int period) = 0;
+};
+
+// One step of ImplicitFixedCount from X to t, X the previous step's result:
+// X becomes this step's result, by the same loop, with every update reported.
+void ImplicitFixedCountStep(TVector2& X, int K, double t, double h, NewtonLoopObserver& observer);
+
+// One step of ImplicitToTolerance from X to t likewise; returns the step's
+// count and sets epsNotReached when the step stopped at the limit.
+int ImplicitToToleranceStep(TVector2& X, double Eps, double t, double h, bool& epsNotReached,
+                            NewtonLoopObserver& observer);
+
 // The marches of a pass whose values are needed at its end only: the same
 // steps, in the same order and with the same bits as the marches above on a
 // grid filled by FillGrid(n, T, h), but with each grid point i * h + 1

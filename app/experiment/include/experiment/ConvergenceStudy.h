@@ -1,16 +1,21 @@
 #pragma once
 
 // A convergence study: the same run at N0, 2 N0, 4 N0, ... steps, and how
-// the errors at t = 2 fall with the step. Each level is one experiment run
-// through a window that shows nothing, so its estimates are the very values
-// the captions of that run round.
+// the errors at t = 2 fall with the step. Each level has the passes of one
+// experiment run, marched as the run marches its 2N-step pass, so its
+// estimates are the very values the captions of that run round. The 2N-step
+// pass of a level is the N-step pass of the next: each distinct march is
+// performed once, and all of them at the same time on worker threads, the
+// longest first.
 
+#include <atomic>
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "experiment/RunInputs.h"
+#include "experiment/RunPasses.h"
 
 inline constexpr int kConvergenceLevels = 8;
 
@@ -42,15 +47,23 @@ struct ConvergenceStudy {
 // stays within 2 * kMaxSteps; 1 for an N0 a run rejects.
 int ConvergenceLevelCount(int N0);
 
-// Called before each level with the number of levels done and planned, and
-// once more when all are done; returning false before a level cancels the
-// study there.
+// Called on the study's calling thread before each level is taken with the
+// number of levels done and planned, and once more when all are done;
+// returning false before a level cancels the study there.
 using ConvergenceProgress = std::function<bool(int levelsDone, int levelCount)>;
 
 // The inputs are checked as a run checks them: the first level raises the
-// error a run raises for them.
+// error a run raises for them; a fault of a march is raised as the first
+// level that has it would raise it in a run. workers as for a run
+// (RunPasses.h); the results are the same bits on any number.
+//
+// Setting *cancel, from any thread, cancels the study as progress can: no
+// march begins after it, the study waits for those under way and ends with
+// the levels done.
 ConvergenceStudy RunConvergenceStudy(const RunInputs& inputs,
-                                     const ConvergenceProgress& progress = {});
+                                     const ConvergenceProgress& progress = {},
+                                     const std::atomic<bool>* cancel = nullptr,
+                                     int workers = kAutomaticWorkers);
 
 // The header
 //   N,h,explicit_estimate,explicit_error,explicit_order,implicit_estimate,implicit_error,implicit_order

@@ -7,6 +7,10 @@
 // report the end values of the explicit method and the error estimates of
 // both methods.
 //
+// A run has three phases: reading the inputs through the window
+// (ReadWindowInputs), computing the passes from them (RunPasses.h), and
+// showing what they computed (ShowRun) while the 2N-step pass still runs.
+//
 // An error ends the run where it happens, by an exception whose what() is the
 // message for the user; whatever the run has already done to the window stays
 // done. A text the run rejects is an InputError naming its field; a fault of
@@ -16,8 +20,8 @@
 
 #include "experiment/ExperimentWindow.h"
 #include "experiment/RunInputs.h"
+#include "experiment/RunPasses.h"
 #include "experiment/RunResults.h"
-#include "numerics/MyTypes.h"
 
 // What the user is told when a run needs more memory than there is.
 inline constexpr const char* kOutOfMemoryMessage =
@@ -31,30 +35,21 @@ std::string InternalErrorMessage(const std::string& what);
 // shown after the captions when a step stopped at the iteration limit.
 std::string EpsNotReachedMessage(double eps, const std::string& decimalSeparator);
 
-// From this many steps on, the four marches of a run (explicit and implicit,
-// with N and with 2N steps) run at the same time on worker threads. Starting
-// the threads costs some 0.05 ms, which the marches win back from about
-// N = 1000 on; the threshold leaves room for slower machines.
-inline constexpr int kConcurrentStepThreshold = 2000;
+// The reading phase: N from Edit1 (an error for a text that is no N, and for
+// N = 0 the division by zero of its step), then the six series emptied, then
+// CheckBox7 and, for its mode, K from Edit2 or Eps from Edit3, whose error is
+// kept for the computing phase to raise in its place.
+InputsAsRead ReadWindowInputs(ExperimentWindow& window, const std::string& decimalSeparator);
 
-struct RunOptions {
-  // Worker threads besides the calling one: kAutomaticWorkers chooses from N
-  // and the number of cores; 0 runs every march on the calling thread. The
-  // results are the same bits either way.
-  static constexpr int kAutomaticWorkers = -1;
-  int workerThreads = kAutomaticWorkers;
-  // Where each march starts. Only tests move one, onto the line y = 1 where
-  // the formulas divide by zero, to make that march alone fail.
-  TVector2 explicitStart{0.5, 0.25};
-  TVector2 implicitStart{0.5, 0.25};
-  TVector2 explicitStartOfSecondPass{0.5, 0.25};
-  TVector2 implicitStartOfSecondPass{0.5, 0.25};
-};
+// The showing phase: Edit2, the points of the checked curves once the N-step
+// pass is done, then, once the 2N-step pass is done, the four messages, the
+// two captions and the message that Eps was not reached. Each error of the
+// passes is raised where the results it stands for are first needed. Returns
+// what the passes computed.
+RunResults ShowRun(ExperimentWindow& window, const std::string& decimalSeparator,
+                   RunPasses& passes);
 
-// The worker threads RunOptions::kAutomaticWorkers gives for n steps.
-int AutomaticWorkerThreads(int n);
-
-// Numbers are read and written with the user's decimal separator. Returns
-// what the run computed.
-RunResults RunExperiment(ExperimentWindow& window, const std::string& decimalSeparator,
-                         const RunOptions& options = {});
+// The three phases on one window, the marches from the initial values on as
+// many worker threads as pay. Numbers are read and written with the user's
+// decimal separator. Returns what the run computed.
+RunResults RunExperiment(ExperimentWindow& window, const std::string& decimalSeparator);

@@ -2,8 +2,8 @@
 
 // Newton's method step by step: the first steps of the N-step implicit pass
 // run again, every iterate kept. The ordinary marches keep none of this; the
-// trace repeats their steps with the public NewtonUpdate and reaches the
-// same bits.
+// trace runs their own loop of each step, which reports its iterates to it,
+// and so reaches the same bits with the same stops.
 
 #include <optional>
 #include <string>

@@ -46,9 +46,20 @@ inline constexpr std::array<char, HeaderLength()> kHeaderLine = HeaderLine();
 inline constexpr std::string_view kResultsCsvHeader{results_csv::kHeaderLine.data(),
                                                     results_csv::kHeaderLine.size()};
 
-// Hands the file to `write` in pieces of some tens of kilobytes, in order;
-// stops at once when `write` returns false, and then returns false.
-bool WriteResultsCsv(const RunResults& results, const std::function<bool(std::string_view)>& write);
+// The rows of the file one thread formats at a time, as one block.
+inline constexpr std::size_t kCsvRowsPerBlock = 1024;
+
+// `threads` for as many as the process has usable cores (UsableCores.h).
+inline constexpr int kAllUsableCores = 0;
+
+// Formats blocks of kCsvRowsPerBlock rows on up to `threads` threads, the
+// calling one among them, and hands the file to `write` in pieces of at most
+// 64 KiB, in order, on the calling thread, as the blocks complete: a few
+// blocks per thread are formatted ahead of the one written, never the whole
+// file. The bytes and the pieces are the same on any number of threads. Stops
+// at once when `write` returns false, and then returns false.
+bool WriteResultsCsv(const RunResults& results, const std::function<bool(std::string_view)>& write,
+                     int threads = kAllUsableCores);
 
 // The whole file as one text.
-std::string ResultsCsv(const RunResults& results);
+std::string ResultsCsv(const RunResults& results, int threads = kAllUsableCores);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "experiment/RunResults.h"
+#include "experiment/TextTable.h"
 
 struct ResultsCell {
   std::optional<double> value;  // none for a cell that holds no number
@@ -27,3 +28,7 @@ struct ResultsTable {
 };
 
 ResultsTable MakeResultsTable(const RunResults& results, const std::string& decimalSeparator);
+
+// The table as the results view shows it: "Величина" and the two method
+// columns; the methods' columns hold numbers.
+TextTable ResultsTextTable(const ResultsTable& table);

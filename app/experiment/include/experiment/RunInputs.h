@@ -5,6 +5,7 @@
 // convergence study, the Newton trace, report mode) accepts and rejects
 // exactly what a run does, with the same messages.
 
+#include <exception>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -61,3 +62,16 @@ void ReadImplicitInput(RunInputs& inputs, const std::string& kText, const std::s
 // by zero of the step when N = 0, then K or Eps.
 RunInputs ReadRunInputs(const std::string& nText, bool toTolerance, const std::string& kText,
                         const std::string& epsText, const std::string& decimalSeparator);
+
+// Inputs given as numbers, checked as a run checks what it reads: the
+// InputError a run raises for them, in the same order (N out of range, the
+// step's division by zero for N = 0, Eps not above 0 in tolerance mode).
+void CheckRunInputs(const RunInputs& inputs);
+
+// The inputs as a run reads them from its window: all of them, or N with the
+// error of an Eps or K text it rejected, which the run raises in its place,
+// after the explicit march of the N-step pass.
+struct InputsAsRead {
+  RunInputs inputs;
+  std::exception_ptr implicitInputError;
+};

@@ -32,6 +32,17 @@ std::string IntToStr(int value);
 // written INF and -INF, and a NaN, whatever its sign, NAN.
 std::string FloatToStr(double value, const std::string& decimalSeparator);
 
+// Scientific notation with `significantDigits` digits (at least 1), correctly
+// rounded, and an exponent of a sign and at least two digits: 3,6329E-04 for
+// 5 digits. The numbers of a column so written are equally wide. Infinities
+// and NaN as FloatToStr writes them.
+std::string ScientificText(double value, int significantDigits,
+                           const std::string& decimalSeparator);
+
+// Positional notation with `decimals` digits after the separator, correctly
+// rounded: 1,002 for 3 decimals. Infinities and NaN as FloatToStr writes them.
+std::string FixedText(double value, int decimals, const std::string& decimalSeparator);
+
 // x rounded to seven decimal places: q = x / 1e-7 rounded to the nearest
 // integer, ties to even, times 1e-7.
 double RoundToSevenDecimals(double x);

@@ -6,6 +6,8 @@
 #include <QString>
 #include <functional>
 
+#include "window/ChartPicture.h"
+
 class ChartMenu;
 class LastRun;
 class QAction;
@@ -24,12 +26,18 @@ QImage PaintedImage(const QWidget& widget, QSize size, qreal scale,
 void SavePictureFile(const QString& path, const QWidget& widget, QSize size, qreal pngScale,
                      const QString& title, const std::function<void(QPaintDevice&)>& paint);
 
-// The chart and its data taken out of the window: "Сохранить график…"
-// (Ctrl+S) as PNG at twice the on-screen resolution or as SVG, chosen by the
-// file dialog's filter and the name's extension; "Копировать график"
-// (Ctrl+Shift+C) to the clipboard; "Сохранить данные…" (Ctrl+E) as CSV of the
-// last successful run (ResultsCsv), unavailable before one. A file that cannot
-// be written shows the reason in a message box.
+// What a picture of the main chart says beyond the chart on the screen: its
+// axes titled "t" and "Y, Z", and `inputs`.
+ChartCaptions MainChartCaptions(const QString& inputs);
+
+// The main chart and its data taken out of the window: the chart's picture
+// (ChartPicture: "Сохранить график…" Ctrl+S, "Копировать график"
+// Ctrl+Shift+C), its axes titled "t" and "Y, Z" and the inputs of the last
+// successful run under its title; "Сохранить данные…" (Ctrl+E) as CSV of that
+// run (ResultsCsv), unavailable before one. A file that cannot be written
+// shows the reason in a message box. The three keys work in every window;
+// Ctrl+S and Ctrl+Shift+C there take out the picture of the window's own chart
+// (ExportablePicture), or of the main one in a window without a chart.
 class ChartExport : public QObject {
   Q_OBJECT
 
@@ -39,30 +47,23 @@ class ChartExport : public QObject {
   enum class PictureFormat { Png, Svg };
   // SVG for a name ending in .svg (in any case), PNG otherwise.
   static PictureFormat FormatOf(const QString& path);
-  // The chart as drawn on the screen, at `scale` times its resolution.
-  QImage Picture(qreal scale) const;
-  // These throw FileWriteError when the file cannot be written.
-  void SavePicture(const QString& path) const;
+  ChartPicture& Picture() const { return *picture_; }
+  // What the main chart's picture says beyond the chart on the screen.
+  ChartCaptions Captions() const;
+  // Throws FileWriteError when the file cannot be written.
   void SaveData(const QString& path) const;
-  void CopyPicture() const;
 
-  static constexpr qreal kPngScale = 2;
   static const QString kPngFilter;
   static const QString kSvgFilter;
   static const QString kCsvFilter;
 
  private:
-  // Asks for a file name, offering `name` and `filters` of one suffix each
-  // ("PNG (*.png)" gives png); a name without one of those suffixes gets the
-  // chosen filter's.
-  QString AskFileName(const QString& title, const QStringList& filters, const QString& name);
-  void AskAndSavePicture();
+  // The picture the keys take out: that of the active window's chart.
+  ChartPicture& ActivePicture() const;
   void AskAndSaveData();
-  // Performs `save`, showing a failure in a message box.
-  void Saving(const std::function<void()>& save);
 
   TForm1& form_;
   const LastRun& lastRun_;
+  ChartPicture* picture_;
   QAction* saveData_;
-  QString folder_;  // where the last file went
 };

@@ -3,8 +3,10 @@
 #include <QList>
 #include <QPointF>
 #include <array>
+#include <functional>
 
 #include "experiment/ExperimentWindow.h"
+#include "window/RunReading.h"
 
 class TForm1;
 
@@ -13,9 +15,12 @@ class TForm1;
 // run's arrays to the plot area's pixel columns; the points are held back and
 // put on the chart in one step per series, before the first message box shows
 // and when the run ends, so that the chart recomputes its geometry once.
+// What the run reads is recorded (RunReading).
 class FormExperimentWindow : public ExperimentWindow {
  public:
-  explicit FormExperimentWindow(TForm1& form);
+  // `emptyingChart` is called as the run begins to empty the chart, once it
+  // has accepted N and before it computes.
+  explicit FormExperimentWindow(TForm1& form, std::function<void()> emptyingChart = {});
   ~FormExperimentWindow() override;
   FormExperimentWindow(const FormExperimentWindow&) = delete;
   FormExperimentWindow& operator=(const FormExperimentWindow&) = delete;
@@ -31,6 +36,8 @@ class FormExperimentWindow : public ExperimentWindow {
 
   // Moves the held-back points onto the chart and fits both axes to them.
   void FlushPendingPoints();
+  // What the run has read, but the decimal separator, which it is handed.
+  const RunReading& Reading() const { return reading_; }
 
  private:
   // The pixel columns of the plot area, for the thinning.
@@ -40,5 +47,7 @@ class FormExperimentWindow : public ExperimentWindow {
   void RescaleAxes(const std::array<QList<QPointF>, kSeriesCount>& incoming);
 
   TForm1& form_;
+  std::function<void()> emptyingChart_;
   std::array<QList<QPointF>, kSeriesCount> pendingPoints_;
+  mutable RunReading reading_;  // recorded as the run reads
 };

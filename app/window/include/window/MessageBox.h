@@ -2,6 +2,7 @@
 
 #include <QMessageBox>
 #include <QString>
+#include <exception>
 
 class QWidget;
 
@@ -9,3 +10,11 @@ class QWidget;
 // The text is always plain text: what the user typed is shown as typed, never
 // read as markup. While the box waits for the user a wait cursor is lifted.
 void ShowMessageBox(QWidget* parent, const QString& text, QMessageBox::Icon icon);
+
+// What the window says of the exception that ended `work` ("a run", "a
+// convergence study"): an input rejected or a floating-point fault in the
+// run's own words (InputError, FloatingPointError); running out of memory, or
+// a fault of the program, which is also logged, in the window's Russian:
+// "Недостаточно памяти…", "Внутренняя ошибка (сбой в программе, а не в ваших
+// данных): <what>". Report mode has the experiment layer's English for these.
+QString FailureMessage(const std::exception_ptr& failure, const char* work);

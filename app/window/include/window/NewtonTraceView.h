@@ -13,7 +13,7 @@ class NewtonTraceView : public RunView {
   Q_OBJECT
 
  public:
-  NewtonTraceView(const LastRun& lastRun, QWidget* parent);
+  NewtonTraceView(const LastRun& lastRun, const QWidget& mainWindow);
 
   CopyableTableView* Table() const { return table_; }
   QLabel* Note() const { return note_; }

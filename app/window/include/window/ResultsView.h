@@ -11,7 +11,7 @@ class ResultsView : public RunView {
   Q_OBJECT
 
  public:
-  ResultsView(const LastRun& lastRun, QWidget* parent);
+  ResultsView(const LastRun& lastRun, const QWidget& mainWindow);
 
   CopyableTableView* Table() const { return table_; }
 

@@ -1,24 +1,24 @@
 #pragma once
 
-#include <QDialog>
 #include <QString>
-#include <memory>
+#include <cstdint>
 #include <string>
 
 #include "experiment/RunResults.h"
+#include "window/ViewWindow.h"
 
 class LastRun;
 class QLabel;
 class QVBoxLayout;
 
-// A window beside the main one that explains the last successful run. A line
-// at its top gives that run's inputs, or says that there is no result yet.
-// While it is open it follows every new run; it is not modal.
-class RunView : public QDialog {
+// A window beside the main one (ViewWindow) that explains the last successful
+// run. A line at its top gives that run's inputs, or says that there is no
+// result yet. While it is open it follows every new run; it is not modal.
+class RunView : public ViewWindow {
   Q_OBJECT
 
  public:
-  RunView(const LastRun& lastRun, const QString& title, QWidget* parent);
+  RunView(const LastRun& lastRun, const QString& title, const QWidget& mainWindow);
 
   // Shows the view in front, with the last run.
   void OpenWithLastRun();
@@ -42,6 +42,8 @@ class RunView : public QDialog {
   const LastRun& lastRun_;
   QLabel* inputs_;
   QVBoxLayout* content_;
-  std::shared_ptr<const RunResults> shown_;  // what the view shows now
+  // LastRun::Serial() of the run the view shows: it holds none of its
+  // results, which are the last run's to let go of.
+  std::uint64_t shownRun_ = 0;
   bool showsNoRun_ = false;
 };

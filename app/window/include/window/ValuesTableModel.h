@@ -3,8 +3,10 @@
 #include <QAbstractTableModel>
 #include <QItemSelection>
 #include <QString>
+#include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "experiment/Curves.h"
 #include "experiment/RunResults.h"
@@ -22,6 +24,13 @@ class ValuesTableModel : public QAbstractTableModel {
   // Null shows an empty table.
   void SetResults(std::shared_ptr<const RunResults> results);
   const RunResults* Results() const { return results_.get(); }
+  // While a new run computes, lets go of the results without telling the
+  // view, keeping a copy of the values of rows `first` to `last` (none when
+  // last < first), which the view may still draw: it draws only those until
+  // it has the same results back (TakeBack), and finds the same rows then,
+  // where it was scrolled to. Other results are set as SetResults sets them.
+  void LetGo(int first = 0, int last = -1);
+  void TakeBack(std::shared_ptr<const RunResults> results);
 
   int rowCount(const QModelIndex& parent = QModelIndex()) const override;
   int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -40,6 +49,12 @@ class ValuesTableModel : public QAbstractTableModel {
  private:
   QString Text(double value) const;
 
+  static int RowsOf(const RunResults* results);
+
   std::shared_ptr<const RunResults> results_;
+  int rows_ = 0;  // of the results set, also while the model has let go of them
+  // While it has: the values of the rows from keptFirst_ on, row by row.
+  int keptFirst_ = 0;
+  std::vector<std::array<double, kColumnCount>> kept_;
   std::string separator_;
 };

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <QObject>
+#include <memory>
+#include <vector>
 
 #include "experiment/ExperimentWindow.h"
 #include "experiment/RunResults.h"
+#include "window/RunReading.h"
 
 class ChartAppearance;
 class ChartExplorer;
@@ -13,27 +16,44 @@ class ConvergenceView;
 class CurveTooltip;
 class ErrorChartView;
 class InputFeedback;
+class LabReportMenu;
 class LastRun;
 class NewtonTraceView;
 class ResultsView;
 class TForm1;
 class ValuesTableWindow;
+class ViewWindow;
 class WindowFit;
 
 // What the program adds to the designed window: the last run's results, the
 // chart's context menu, and the views reached from it and from their keys
 // ("Результаты…" F2, "Погрешность…" F3, "Сходимость…" F4, "Итерации Ньютона…"
 // F5, each made when it is first opened); exploring the chart, its look and its
-// export; the guide ("Справка…" F1); the window's fit to the screen and the
-// keyboard's feedback.
+// export; the lab report; the guide ("Справка…" F1); the window's fit to the
+// screen and the keyboard's feedback. The views and the values table are
+// windows of their own (ViewWindow), owned here: they close with the main
+// window and go with it; the keys of the views, of the values table, of saving
+// the chart and the data, of the lab report and of the guide work in each.
 class WindowAdditions : public QObject {
   Q_OBJECT
 
  public:
   explicit WindowAdditions(TForm1& form);
+  ~WindowAdditions() override;
+  WindowAdditions(const WindowAdditions&) = delete;
+  WindowAdditions& operator=(const WindowAdditions&) = delete;
 
-  // Called by the form's handler after a run that ended without an error.
-  void RunSucceeded(RunResults results);
+  // Called by the form's handler once a run has emptied the chart and
+  // computes: the last run's arrays are set aside, since nothing can show
+  // them until the run's boxes are closed but an open values table, which
+  // keeps the rows it shows.
+  void RunComputing();
+  // Called by the form's handler after a run that ended without an error;
+  // `reading` is what it read.
+  void RunSucceeded(RunResults results, RunReading reading);
+  // Called by the form's handler after the message box of a run's error: the
+  // last run's arrays back, when they were set aside.
+  void RunFailed();
   // Called by the form's handler after the message box of an error caused by
   // the text of `field`.
   void InputRejected(EditField field);
@@ -44,9 +64,12 @@ class WindowAdditions : public QObject {
   CurveTooltip& Tooltip() const { return *tooltip_; }
   ChartAppearance& Appearance() const { return *appearance_; }
   ChartExport& Export() const { return *export_; }
+  LabReportMenu& LabReport() const { return *labReport_; }
   WindowFit& Fit() const { return *fit_; }
   // Opens the values table, made on first use; it stays until the window goes.
   ValuesTableWindow& ShowValuesTable();
+  // The values table once it has been opened, null before.
+  ValuesTableWindow* ValuesTable() const { return valuesTable_; }
 
   // Each view once it has been opened, null before.
   ResultsView* Results() const { return results_; }
@@ -54,9 +77,14 @@ class WindowAdditions : public QObject {
   ConvergenceView* Convergence() const { return convergence_; }
   NewtonTraceView* NewtonIterations() const { return newton_; }
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   template <class View>
   void Open(View*& view);
+  template <class Window>
+  Window* Adopt(std::unique_ptr<Window> window);
 
   TForm1& form_;
   LastRun* lastRun_;
@@ -69,7 +97,9 @@ class WindowAdditions : public QObject {
   CurveTooltip* tooltip_;
   ChartAppearance* appearance_;
   ChartExport* export_;
+  LabReportMenu* labReport_;
   InputFeedback* inputFeedback_;
   WindowFit* fit_;
   ValuesTableWindow* valuesTable_ = nullptr;
+  std::vector<std::unique_ptr<ViewWindow>> windows_;  // each view above and the values table
 };

@@ -3,6 +3,7 @@
 #include <QMargins>
 #include <QObject>
 #include <QPoint>
+#include <QRect>
 #include <QSize>
 #include <utility>
 #include <vector>
@@ -10,6 +11,19 @@
 class QScrollBar;
 class QWidget;
 class TForm1;
+
+// A window's outer rectangle (frame and title bar included) moved onto
+// `available` and, where it is larger, shrunk to it: the place and outer size
+// it takes to lie within a screen's available area.
+QRect FittedInto(const QRect& outer, const QRect& available);
+// The frame and title bar around a top-level window's client area, as the
+// window system tells them, or WindowFit::kDesignedFrame until it has.
+QMargins FrameOf(const QWidget& window);
+// The rectangle a top-level window covers on the screen, frame included.
+QRect OuterRect(const QWidget& window);
+// Gives a top-level window the place and client size that make its outer
+// rectangle `outer`.
+void SetOuterRect(QWidget& window, const QRect& outer);
 
 // The window on screens of every size. At start it keeps its designed place
 // and outer size when they lie within the screen's available area (taskbars
@@ -38,7 +52,6 @@ class WindowFit : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  QMargins FrameMargins() const;
   // Fits again once the window system has told the frame, unless the window
   // has been resized since the start.
   void FitToRealFrame();

@@ -1,0 +1,240 @@
+#include "ProgramModes.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QFile>
+#include <QStringList>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <iostream>
+
+#include "experiment/ConvergenceStudy.h"
+#include "experiment/ExperimentRun.h"
+#include "experiment/InitialInputs.h"
+#include "experiment/NewtonTrace.h"
+#include "report/ReportFailure.h"
+#include "report/ReportOutput.h"
+#include "report/ReportWindow.h"
+#include "report/VisibleText.h"
+#include "window/FileSaving.h"
+#include "window/ResultsFile.h"
+#include "window/UserLocale.h"
+
+namespace {
+
+constexpr const char* kProgramName = "Project1";
+
+// Status of a command line the program cannot use, as command-line tools have it.
+constexpr int kUsageErrorStatus = 2;
+
+void AddOptions(QCommandLineParser& parser) {
+  parser.setApplicationDescription(
+      QStringLiteral("Explicit and implicit Euler methods on one system of two ODEs."));
+  parser.addHelpOption();
+  parser.addVersionOption();
+  parser.addOptions({
+      {"report", "Perform one run with all curves and print what the window would show."},
+      {"convergence",
+       "Print a convergence study from N0 = N (N, 2N, 4N, ...) as CSV: per level h, each "
+       "method's step-halving estimate, true error at t = 2 and observed order."},
+      {"newton",
+       "Print the Newton iterates of the first 20 implicit steps as CSV: step, iteration "
+       "(0 is the starting iterate), Y, Z and the change."},
+      {"lab-report",
+       "Perform one run with all curves and write its lab report to FILE: PDF (A4) for a "
+       "name ending in .pdf, HTML for one ending in .html.",
+       "FILE"},
+      {"n", "Report modes: the number of steps N (default 100).", "TEXT"},
+      {"k", "Report modes: the fixed Newton iteration count K (default 50).", "TEXT"},
+      {"eps", "Report modes: the tolerance Eps (default 0,01 in the locale's notation).", "TEXT"},
+      {"fixed", "Report modes: a fixed count of K iterations instead of the tolerance."},
+      {"csv", "Report mode: then write the N-step pass as CSV to FILE (- for standard output).",
+       "FILE"},
+      {"screenshot",
+       "Perform a default run and save a picture of the window to FILE: PNG, or SVG for "
+       "a name ending in .svg.",
+       "FILE"},
+  });
+}
+
+// The inputs of the report modes; the window has fields for them.
+const QStringList kReportInputOptions{"n", "k", "eps", "fixed"};
+// What the program can do besides showing the window for the user, one at a time.
+const QStringList kModes{"report", "convergence", "newton", "lab-report", "screenshot"};
+
+// The command line is parsed from a copy in which each byte of argv is one
+// Latin-1 character. The option names are ASCII and every byte of a UTF-8
+// sequence is above it, so QCommandLineParser finds the same options in the
+// same places as in the decoded text, and every value, stray argument or
+// unknown option name it hands back maps to exactly the bytes typed: a byte
+// that is not UTF-8 stays itself, where decoding the arguments as UTF-8 would
+// have made it U+FFFD before it could be echoed (as \xHH, by VisibleText).
+QStringList ParsedArguments(int argc, char** argv) {
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments << QString::fromLatin1(argv[i]);
+  return arguments;
+}
+
+// Qt prints the help and the version itself, then ends the process with
+// std::exit, which runs the functions registered with atexit before it
+// flushes standard output. The one registered here flushes it first, so that
+// a help that could not be written ends with status 1, as a report does.
+[[noreturn]] void ShowHelpOrVersion(QCommandLineParser& parser, char** argv, WindowModes& window) {
+  std::atexit([] {
+    errno = 0;
+    const bool flushed = std::fflush(stdout) == 0;
+    if (flushed && !std::ferror(stdout)) return;
+    PrintError(ReportWriteError(flushed ? 0 : errno, "to standard output").what());
+    std::_Exit(kUserErrorStatus);
+  });
+  if (parser.isSet("help")) {
+    // The usage line names the program only while an application object
+    // exists; a core one needs no display.
+    int count = 1;
+    const QCoreApplication named(count, argv);
+    parser.showHelp(0);
+  }
+  if (parser.isSet("help-all")) window.ShowHelpAll(parser, argv);
+  parser.showVersion();
+}
+
+int Report(const QCommandLineParser& parser) {
+  // --csv FILE after the report's lines: FILE through QSaveFile (SaveResultsCsv),
+  // "-" standard output.
+  const bool csv = parser.isSet("csv");
+  const std::string csvTyped = TypedBytes(parser.value("csv"));
+  std::optional<QString> csvFile;
+  if (csv && csvTyped.empty())
+    return UsageError("--csv takes a file name, or - for standard output");
+  if (csv && csvTyped != "-") {
+    csvFile = FileName(csvTyped);
+    if (!csvFile) return UsageError(NotAFileNameMessage("--csv", csvTyped));
+  }
+  const std::string separator = LocaleDecimalSeparator();
+  ReportWindow window(
+      InputText(parser, "n", kInitialStepCount), InputText(parser, "k", kInitialIterationCount),
+      InputText(parser, "eps", InitialTolerance(separator)), !parser.isSet("fixed"), std::cout);
+  window.SetShowsCurves(csv);  // the run keeps its arrays for the file
+  // A line that cannot be written (ReportWriteError) ends the run like any
+  // other error: a report cut short is not a success; so does a CSV file.
+  try {
+    const RunResults results = RunExperiment(window, separator);
+    if (csvFile) {
+      SaveResultsCsv(*csvFile, results);
+    } else if (csv) {
+      WriteReportCsv(std::cout, results);
+    }
+  } catch (...) {
+    return Failure(std::current_exception());
+  }
+  return 0;
+}
+
+// The report modes' inputs from the command line, read and checked as a run
+// reads them.
+RunInputs CommandLineInputs(const QCommandLineParser& parser, const std::string& separator) {
+  return ReadRunInputs(InputText(parser, "n", kInitialStepCount), !parser.isSet("fixed"),
+                       InputText(parser, "k", kInitialIterationCount),
+                       InputText(parser, "eps", InitialTolerance(separator)), separator);
+}
+
+// Prints the CSV table made from the command line's inputs; an error in them,
+// or a table that cannot be written, is an error as in report mode.
+int PrintCsv(const QCommandLineParser& parser,
+             const std::function<std::string(const RunInputs&)>& table) {
+  try {
+    WriteReportText(std::cout, table(CommandLineInputs(parser, LocaleDecimalSeparator())));
+  } catch (...) {
+    return Failure(std::current_exception());
+  }
+  return 0;
+}
+
+int Convergence(const QCommandLineParser& parser) {
+  return PrintCsv(parser,
+                  [](const RunInputs& in) { return ConvergenceCsv(RunConvergenceStudy(in)); });
+}
+
+int Newton(const QCommandLineParser& parser) {
+  return PrintCsv(parser, [](const RunInputs& in) { return NewtonTraceCsv(TraceNewton(in)); });
+}
+
+}  // namespace
+
+void PrintError(const std::string& message) {
+  std::cerr << "error: " << VisibleText(message) << std::endl;
+}
+
+int UsageError(const std::string& message) {
+  PrintError(message);
+  return kUsageErrorStatus;
+}
+
+std::string TypedBytes(const QString& parsed) { return parsed.toLatin1().toStdString(); }
+
+std::optional<QString> FileName(const std::string& typed) {
+  const QByteArray bytes = QByteArray::fromStdString(typed);
+  QString name = QFile::decodeName(bytes);
+  if (QFile::encodeName(name) != bytes) return std::nullopt;
+  return name;
+}
+
+std::string NotAFileNameMessage(const char* option, const std::string& typed) {
+  return std::string(option) + " takes a file name in UTF-8, which '" + typed + "' is not";
+}
+
+int Failure(const std::exception_ptr& failure) {
+  std::cout.flush();
+  const ReportFailure described = [&failure]() -> ReportFailure {
+    try {
+      std::rethrow_exception(failure);
+    } catch (const FileWriteError& e) {  // the window layer's, unknown to the report layer
+      return {kUserErrorStatus, e.what()};
+    } catch (...) {
+      return DescribeFailure(failure);
+    }
+  }();
+  PrintError(described.message);
+  return described.status;
+}
+
+std::string InputText(const QCommandLineParser& parser, const QString& option,
+                      const std::string& initial) {
+  return parser.isSet(option) ? TypedBytes(parser.value(option)) : initial;
+}
+
+int ProgramMain(int argc, char** argv, WindowModes& window) {
+  QCoreApplication::setApplicationName(QString::fromLatin1(kProgramName));
+  // Where the chart's choices are remembered (QSettings).
+  QCoreApplication::setOrganizationName(QStringLiteral("EulerMethods"));
+  QCoreApplication::setApplicationVersion(QStringLiteral(PROJECT1_VERSION));
+
+  // The command line decides whether a display is needed, so it is read
+  // before any application object exists; option values are never mistaken
+  // for options.
+  QCommandLineParser parser;
+  AddOptions(parser);
+  if (!parser.parse(ParsedArguments(argc, argv))) return UsageError(TypedBytes(parser.errorText()));
+  if (!parser.positionalArguments().isEmpty())
+    return UsageError("unexpected argument '" + TypedBytes(parser.positionalArguments().first()) +
+                      "'; every input is given by an option, such as --n 100");
+  if (parser.isSet("help") || parser.isSet("help-all") || parser.isSet("version"))
+    ShowHelpOrVersion(parser, argv, window);
+  int modes = 0;
+  for (const QString& mode : kModes) modes += parser.isSet(mode) ? 1 : 0;
+  if (modes > 1)
+    return UsageError(
+        "--report, --convergence, --newton, --lab-report and --screenshot exclude each other");
+  if (parser.isSet("report")) return Report(parser);
+  if (parser.isSet("csv")) return UsageError("--csv is used only with --report");
+  if (parser.isSet("convergence")) return Convergence(parser);
+  if (parser.isSet("newton")) return Newton(parser);
+  if (parser.isSet("lab-report")) return window.WriteLabReport(parser, argv);
+  for (const QString& option : kReportInputOptions)
+    if (parser.isSet(option))
+      return UsageError("--" + option.toStdString() +
+                        " is used only with --report, --convergence, --newton or --lab-report");
+  return window.ShowWindow(parser, argc, argv);
+}

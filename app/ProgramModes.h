@@ -1,0 +1,61 @@
+#pragma once
+
+// The program's command line and its modes: the window, or without any
+// display one run printed to standard output (--report), a convergence study
+// or the Newton iterations of the first steps as CSV (--convergence,
+// --newton), or the lab report of one run written to a file (--lab-report).
+// The report modes need Qt Core alone; what needs the window's libraries (Qt
+// Widgets, Charts, SVG and PrintSupport) is left to WindowModes, so that the
+// report modes never load them.
+
+#include <QString>
+#include <exception>
+#include <optional>
+#include <string>
+
+class QCommandLineParser;
+
+// What needs the window's libraries.
+class WindowModes {
+ public:
+  virtual ~WindowModes() = default;
+  // --help-all: the help with Qt's own options, which only the window's kind
+  // of application object has; ends the process.
+  [[noreturn]] virtual void ShowHelpAll(QCommandLineParser& parser, char** argv) = 0;
+  // --lab-report FILE: one run of the report modes' inputs and its lab
+  // report, whose charts need the window's kind of application. Returns the
+  // exit status.
+  virtual int WriteLabReport(const QCommandLineParser& parser, char** argv) = 0;
+  // The window, or --screenshot FILE: a default run saved as a picture.
+  // Returns the exit status.
+  virtual int ShowWindow(const QCommandLineParser& parser, int argc, char** argv) = 0;
+};
+
+// The whole program on its command line: the report mode asked for, or what
+// `window` does.
+int ProgramMain(int argc, char** argv, WindowModes& window);
+
+// Every error is one line on standard error; what the user typed may be part
+// of it and is written visibly (VisibleText), never as terminal controls.
+void PrintError(const std::string& message);
+// Prints the error of a command line the program cannot use; returns its exit
+// status.
+int UsageError(const std::string& message);
+
+// The bytes typed of what the parser hands back: each byte of argv is one
+// Latin-1 character in the parsed text.
+std::string TypedBytes(const QString& parsed);
+
+// A file name as Qt names files, or nothing when the bytes typed would not
+// name the same file: Qt reads file names as UTF-8 and would lose any other
+// byte.
+std::optional<QString> FileName(const std::string& typed);
+std::string NotAFileNameMessage(const char* option, const std::string& typed);
+
+// The text of a report mode's input: the bytes typed, or the window's
+// initial text.
+std::string InputText(const QCommandLineParser& parser, const QString& option,
+                      const std::string& initial);
+
+// Prints what ended a report mode and returns its exit status.
+int Failure(const std::exception_ptr& failure);

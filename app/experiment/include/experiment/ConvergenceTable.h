@@ -1,0 +1,45 @@
+#pragma once
+
+// A convergence study as the convergence view and the lab report show it: a
+// row per level done, N, h, and for the explicit and then the implicit method
+// (or for one of them) the estimate, the true error and the observed order.
+// Each column is in one notation: N an integer, h, the estimates and the
+// true errors scientific with kConvergenceSignificantDigits digits
+// (7,8125E-05), the orders positional with kConvergenceOrderDecimals
+// decimals (1,002). And a line that says what the rows are.
+
+#include <string>
+#include <vector>
+
+#include "experiment/ConvergenceStudy.h"
+#include "experiment/Curves.h"
+#include "experiment/TextTable.h"
+
+inline constexpr int kConvergenceSignificantDigits = 5;
+inline constexpr int kConvergenceOrderDecimals = 3;
+
+struct ConvergenceCell {
+  std::string shown;   // in the column's notation; empty where there is no order
+  std::string copied;  // every digit, as FloatToStr writes it; N as shown
+};
+
+struct ConvergenceTable {
+  // Each heading says what and of which method, on two lines:
+  // "Оценка,\nявный метод".
+  std::vector<std::string> headers;
+  std::vector<std::vector<ConvergenceCell>> rows;
+};
+
+// Both methods, the explicit one first.
+ConvergenceTable MakeConvergenceTable(const ConvergenceStudy& study,
+                                      const std::string& decimalSeparator);
+// One method, the explicit or the implicit one: narrow enough for a page.
+ConvergenceTable MakeConvergenceTable(const ConvergenceStudy& study, Method method,
+                                      const std::string& decimalSeparator);
+
+// The texts shown, every column one of numbers.
+TextTable ConvergenceTextTable(const ConvergenceTable& table);
+
+// How many levels from which N0 and what the order is, or, for a cancelled
+// study, how many of the levels planned were done from which N0.
+std::string ConvergenceNote(const ConvergenceStudy& study);

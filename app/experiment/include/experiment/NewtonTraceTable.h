@@ -1,0 +1,19 @@
+#pragma once
+
+// Newton's iterations as the Newton view and the lab report show them: a row
+// per listed iterate, numbers as FloatToStr writes them, why each step
+// stopped beside its last iterate, and a note on how to read the rows.
+
+#include <string>
+
+#include "experiment/NewtonTrace.h"
+#include "experiment/TextTable.h"
+
+// The rows of the first `steps` steps of the trace (all of them when it has
+// fewer): step, t at its end, iteration, Y, Z, change, stop.
+TextTable NewtonTraceTable(const NewtonTrace& trace, const std::string& decimalSeparator,
+                           int steps = kNewtonTraceSteps);
+
+// What a step, iteration 0 and the change are, and how many of the run's N
+// steps the first `steps` rows cover, when not all.
+std::string NewtonTraceNote(const NewtonTrace& trace, int steps = kNewtonTraceSteps);

@@ -1,0 +1,78 @@
+#include "experiment/ConvergenceTable.h"
+
+#include <cstddef>
+#include <optional>
+#include <stdexcept>
+#include <utility>
+
+#include "experiment/TextConversions.h"
+
+namespace {
+
+ConvergenceCell Scientific(double value, const std::string& separator) {
+  return {ScientificText(value, kConvergenceSignificantDigits, separator),
+          FloatToStr(value, separator)};
+}
+
+ConvergenceCell Order(const std::optional<double>& order, const std::string& separator) {
+  if (!order) return {};
+  return {FixedText(*order, kConvergenceOrderDecimals, separator), FloatToStr(*order, separator)};
+}
+
+ConvergenceTable TableOf(const ConvergenceStudy& study, const std::vector<Method>& methods,
+                         const std::string& separator) {
+  ConvergenceTable table;
+  table.headers = {"N", "h"};
+  for (const Method method : methods) {
+    if (method == Method::Exact) throw std::logic_error("the exact solution has no convergence");
+    const char* of = method == Method::Explicit ? "явный метод" : "неявный метод";
+    for (const char* what : {"Оценка", "Истинная погрешность", "Порядок"})
+      table.headers.push_back(std::string(what) + ",\n" + of);
+  }
+  for (const ConvergenceLevel& level : study.levels) {
+    const std::string N = IntToStr(level.N);
+    std::vector<ConvergenceCell> row{{N, N}, Scientific(level.h, separator)};
+    for (const Method method : methods) {
+      const MethodConvergence& m =
+          method == Method::Explicit ? level.explicitMethod : level.implicitMethod;
+      row.push_back(Scientific(m.estimate, separator));
+      row.push_back(Scientific(m.trueError, separator));
+      row.push_back(Order(m.order, separator));
+    }
+    table.rows.push_back(std::move(row));
+  }
+  return table;
+}
+
+}  // namespace
+
+ConvergenceTable MakeConvergenceTable(const ConvergenceStudy& study,
+                                      const std::string& decimalSeparator) {
+  return TableOf(study, {Method::Explicit, Method::Implicit}, decimalSeparator);
+}
+
+ConvergenceTable MakeConvergenceTable(const ConvergenceStudy& study, Method method,
+                                      const std::string& decimalSeparator) {
+  return TableOf(study, {method}, decimalSeparator);
+}
+
+TextTable ConvergenceTextTable(const ConvergenceTable& table) {
+  TextTable text;
+  text.headers = table.headers;
+  for (const std::vector<ConvergenceCell>& cells : table.rows) {
+    std::vector<std::string>& row = text.rows.emplace_back();
+    for (const ConvergenceCell& cell : cells) row.push_back(cell.shown);
+  }
+  for (std::size_t c = 0; c < text.headers.size(); ++c) text.numberColumns.push_back(int(c));
+  return text;
+}
+
+std::string ConvergenceNote(const ConvergenceStudy& study) {
+  const std::string done = IntToStr(static_cast<int>(study.levels.size()));
+  const std::string N0 = IntToStr(study.inputs.N);
+  if (study.cancelled)
+    return "Расчёт прерван: готово уровней " + done + " из " + IntToStr(study.levelCount) +
+           " (N0 = " + N0 + ").";
+  return "Уровней: " + done + " (N0 = " + N0 +
+         ", каждый следующий — 2N). Порядок = log2(E(N) / E(2N)) истинных погрешностей.";
+}

@@ -1,0 +1,213 @@
+// The lab report's sections: their headings and order, the texts a run
+// showed word for word, and the views' tables of the same run.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "CaseNames.h"
+#include "RunOfInputs.h"
+#include "experiment/ConvergenceTable.h"
+#include "experiment/LabReport.h"
+#include "experiment/NewtonTraceTable.h"
+#include "experiment/ResultsTable.h"
+#include "experiment/RunInputs.h"
+
+namespace {
+
+constexpr const char* kDate = "22 декабря 2026 г.";
+
+struct MadeReport {
+  RecordedRun run;
+  ConvergenceStudy study;
+  NewtonTrace trace;
+  LabReport report;
+};
+
+MadeReport ReportOf(const InputTexts& in, const std::string& separator = ",") {
+  MadeReport made;
+  made.run = RunOf(in);
+  made.study = RunConvergenceStudy(made.run.results.inputs);
+  made.trace = TraceNewton(made.run.results.inputs);
+  made.report = MakeLabReport(made.run.results, made.study, made.trace, kDate, separator);
+  return made;
+}
+
+// The blocks of one kind in the section with this heading, in their order.
+template <class Block>
+std::vector<Block> BlocksOf(const LabReport& report, const std::string& heading) {
+  std::vector<Block> found;
+  for (const LabReportSection& section : report.sections)
+    if (section.heading == heading)
+      for (const LabReportBlock& block : section.blocks)
+        if (const auto* kind = std::get_if<Block>(&block)) found.push_back(*kind);
+  return found;
+}
+
+std::string AllText(const LabReport& report, const std::string& heading) {
+  std::string text;
+  for (const LabReportParagraph& p : BlocksOf<LabReportParagraph>(report, heading))
+    text += p.text + "\n";
+  return text;
+}
+
+bool SameTable(const TextTable& a, const TextTable& b) {
+  return a.headers == b.headers && a.rows == b.rows && a.numberColumns == b.numberColumns;
+}
+
+// The cells of `columns` of each row.
+TextTable Columns(const TextTable& table, const std::vector<int>& columns) {
+  TextTable picked;
+  for (const int c : columns) picked.headers.push_back(table.headers[std::size_t(c)]);
+  for (const auto& row : table.rows) {
+    std::vector<std::string> cells;
+    cells.reserve(columns.size());
+    for (const int c : columns) cells.push_back(row[std::size_t(c)]);
+    picked.rows.push_back(std::move(cells));
+  }
+  return picked;
+}
+
+class LabReportOfRuns : public testing::TestWithParam<InputTexts> {};
+
+// Every section in its order, each with its heading; the inputs under the
+// title as the views give them.
+TEST_P(LabReportOfRuns, SectionsInTheirOrder) {
+  const MadeReport made = ReportOf(GetParam());
+  const LabReport& report = made.report;
+  ASSERT_EQ(report.sections.size(), std::size(kLabReportHeadings));
+  for (std::size_t s = 0; s < report.sections.size(); ++s) {
+    EXPECT_EQ(report.sections[s].heading, kLabReportHeadings[s]);
+    EXPECT_FALSE(report.sections[s].blocks.empty()) << kLabReportHeadings[s];
+  }
+  EXPECT_FALSE(report.title.empty());
+  EXPECT_EQ(report.inputs, DescribeInputs(made.run.results.inputs, ","));
+  const std::string inputs = AllText(report, "Исходные данные");
+  EXPECT_NE(inputs.find(report.inputs), std::string::npos) << inputs;
+  EXPECT_NE(inputs.find(std::string("Дата: ") + kDate), std::string::npos) << inputs;
+  // One figure of each chart, in the sections that show them.
+  const std::vector<std::pair<const char*, LabReportChart>> figures{
+      {"Графики решений", LabReportChart::Solutions},
+      {"Погрешность", LabReportChart::Errors},
+      {"Сходимость", LabReportChart::Convergence}};
+  for (const auto& [heading, chart] : figures) {
+    const auto shown = BlocksOf<LabReportFigure>(report, heading);
+    ASSERT_EQ(shown.size(), 1u) << heading;
+    EXPECT_EQ(shown[0].chart, chart);
+  }
+}
+
+// The iteration count, the messages and the captions, each the very text
+// the run showed, in the order it showed them.
+TEST_P(LabReportOfRuns, ResultsAreWhatTheRunShowed) {
+  const MadeReport made = ReportOf(GetParam());
+  const auto tables = BlocksOf<TextTable>(made.report, "Результаты");
+  ASSERT_EQ(tables.size(), 2u);
+  const TextTable& shown = tables[0];
+  std::vector<std::string> texts;
+  for (const auto& row : shown.rows) texts.push_back(row.at(1));
+  const RecordingWindow& window = made.run.window;
+  std::vector<std::string> expected{window.texts.at(EditField::Edit2)};
+  expected.insert(expected.end(), window.messages.begin(), window.messages.begin() + 4);
+  expected.insert(expected.end(), {window.captions[0], window.captions[1]});
+  // A message after the captions when Eps was not reached.
+  expected.insert(expected.end(), window.messages.begin() + 4, window.messages.end());
+  EXPECT_EQ(texts, expected);
+  // Then the results view's table.
+  EXPECT_TRUE(SameTable(tables[1], ResultsTextTable(MakeResultsTable(made.run.results, ","))));
+}
+
+// The convergence view's table, one method at a time; the study's note.
+TEST_P(LabReportOfRuns, ConvergenceIsTheViewsTableByMethod) {
+  const MadeReport made = ReportOf(GetParam());
+  const auto tables = BlocksOf<TextTable>(made.report, "Сходимость");
+  ASSERT_EQ(tables.size(), 2u);
+  const TextTable both = ConvergenceTextTable(MakeConvergenceTable(made.study, ","));
+  ASSERT_EQ(both.headers.size(), 8u);
+  EXPECT_EQ(tables[0].rows, Columns(both, {0, 1, 2, 3, 4}).rows);
+  EXPECT_EQ(tables[1].rows, Columns(both, {0, 1, 5, 6, 7}).rows);
+  EXPECT_EQ(tables[0].rows.size(), made.study.levels.size());
+  EXPECT_EQ(tables[0].headers, (std::vector<std::string>{"N", "h", "Оценка,\nявный метод",
+                                                         "Истинная погрешность,\nявный метод",
+                                                         "Порядок,\nявный метод"}));
+  EXPECT_EQ(tables[1].headers, Columns(both, {0, 1, 5, 6, 7}).headers);
+  EXPECT_NE(AllText(made.report, "Сходимость").find(ConvergenceNote(made.study)),
+            std::string::npos);
+}
+
+// The Newton view's rows of the first five steps, or of all when there are
+// fewer.
+TEST_P(LabReportOfRuns, TheFirstNewtonSteps) {
+  const MadeReport made = ReportOf(GetParam());
+  const auto tables = BlocksOf<TextTable>(made.report, "Итерации Ньютона");
+  ASSERT_EQ(tables.size(), 1u);
+  const TextTable& steps = tables[0];
+  EXPECT_TRUE(SameTable(steps, NewtonTraceTable(made.trace, ",", kLabReportNewtonSteps)));
+  const int N = made.run.results.inputs.N;
+  const int listed = std::min(N, kLabReportNewtonSteps);
+  ASSERT_FALSE(steps.rows.empty());
+  EXPECT_EQ(steps.rows.front().at(0), "1");
+  EXPECT_EQ(steps.rows.back().at(0), std::to_string(listed));
+  const std::string note = AllText(made.report, "Итерации Ньютона");
+  EXPECT_EQ(note.find("Показаны первые") != std::string::npos, N > kLabReportNewtonSteps) << note;
+}
+
+INSTANTIATE_TEST_SUITE_P(Inputs, LabReportOfRuns,
+                         testing::Values(InputTexts{}, InputTexts{"3", true, "50", "1e-300"},
+                                         InputTexts{"1000", false, "0"},
+                                         InputTexts{"7", false, "120"}),
+                         [](const testing::TestParamInfo<InputTexts>& info) {
+                           const InputTexts& in = info.param;
+                           return "N" + NamePartOf(in.n) +
+                                  (in.toTolerance ? "_Eps" + NamePartOf(in.eps)
+                                                  : "_fixed_K" + NamePartOf(in.k));
+                         });
+
+// The default run's numbers, as its four messages and two captions read.
+TEST(LabReport, DefaultRunsTexts) {
+  const MadeReport made = ReportOf({});
+  const TextTable shown = BlocksOf<TextTable>(made.report, "Результаты").at(0);
+  std::vector<std::string> texts;
+  for (const auto& row : shown.rows) texts.push_back(row.at(1));
+  EXPECT_EQ(texts, (std::vector<std::string>{"1", "0,667392062399073", "0,222166887141359",
+                                             "0,667028773378216", "0,222194431119395",
+                                             "Е = 0,0003633", "Е = 0,0003593"}));
+}
+
+// Every number in the separator given, the problem's initial values too.
+TEST(LabReport, NumbersInTheSeparatorGiven) {
+  for (const std::string separator : {",", "."}) {
+    SCOPED_TRACE(separator);
+    const MadeReport made = ReportOf({"4"}, separator);
+    const std::string problem = AllText(made.report, "Задача");
+    std::string initial = "y(1) = 0" + separator;
+    initial += "5, z(1) = 0" + separator;
+    initial += "25";
+    EXPECT_NE(problem.find(initial), std::string::npos) << problem;
+    EXPECT_NE(AllText(made.report, "Исходные данные").find("h = 1 / N = 0" + separator + "25"),
+              std::string::npos);
+    const TextTable results = BlocksOf<TextTable>(made.report, "Результаты").at(1);
+    EXPECT_NE(results.rows.at(0).at(1).find(separator), std::string::npos);
+  }
+}
+
+// The study's note says what was done, or that it was cut short.
+TEST(ConvergenceTable, NoteOfADoneAndOfACancelledStudy) {
+  RunInputs in;
+  in.N = 100;
+  in.Eps = 0.01;
+  const ConvergenceStudy done = RunConvergenceStudy(in);
+  EXPECT_EQ(ConvergenceNote(done),
+            "Уровней: 8 (N0 = 100, каждый следующий — 2N). Порядок = log2(E(N) / E(2N)) "
+            "истинных погрешностей.");
+  const ConvergenceStudy cancelled =
+      RunConvergenceStudy(in, [](int levelsDone, int) { return levelsDone < 3; });
+  EXPECT_EQ(ConvergenceNote(cancelled), "Расчёт прерван: готово уровней 3 из 8 (N0 = 100).");
+  EXPECT_EQ(MakeConvergenceTable(cancelled, ",").rows.size(), 3u);
+  EXPECT_THROW(MakeConvergenceTable(done, Method::Exact, ","), std::logic_error);
+}
+
+}  // namespace

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+#include <QtCharts/QChart>
+#include <string>
+
+#include "experiment/ConvergenceStudy.h"
+
+// The study's inputs and how many of its levels are done, as a picture of its
+// chart says them: "N = 100, окончание по условию, Eps = 0,01; уровней: 5".
+QString DescribeStudy(const ConvergenceStudy& study, const std::string& decimalSeparator);
+
+// The chart of the convergence view and of the lab report: the true errors
+// and the estimates of a study's levels against h on log-log axes, beside a
+// line of slope 1.
+class ConvergenceChart : public QChart {
+  Q_OBJECT
+
+ public:
+  explicit ConvergenceChart(QGraphicsItem* parent = nullptr);
+
+  // The levels done of `study`, the axes on whole decades around them; none
+  // for a null study.
+  void ShowStudy(const ConvergenceStudy* study);
+};

@@ -1,0 +1,107 @@
+#include "window/ConvergenceChart.h"
+
+#include <QPen>
+#include <QtCharts/QLineSeries>
+#include <QtCharts/QLogValueAxis>
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+QLineSeries* AddSeries(QChart* chart, const char* name, QColor colour, int width,
+                       Qt::PenStyle style, bool markers) {
+  auto* series = new QLineSeries(chart);
+  series->setName(QString::fromUtf8(name));
+  QPen pen(colour);
+  pen.setWidth(width);
+  pen.setStyle(style);
+  series->setPen(pen);
+  series->setPointsVisible(markers);
+  chart->addSeries(series);
+  return series;
+}
+
+}  // namespace
+
+QString DescribeStudy(const ConvergenceStudy& study, const std::string& decimalSeparator) {
+  const QString inputs = QString::fromStdString(DescribeInputs(study.inputs, decimalSeparator));
+  if (study.cancelled)
+    return QString::fromUtf8("%1; прервано: уровней %2 из %3")
+        .arg(inputs)
+        .arg(study.levels.size())
+        .arg(study.levelCount);
+  return QString::fromUtf8("%1; уровней: %2").arg(inputs).arg(study.levels.size());
+}
+
+ConvergenceChart::ConvergenceChart(QGraphicsItem* parent) : QChart(parent) {
+  setTitle(QString::fromUtf8("Погрешность при t = 2 в зависимости от шага h"));
+  legend()->setAlignment(Qt::AlignRight);
+  setLocalizeNumbers(true);
+  // The two methods' errors nearly coincide: the explicit one is drawn wide
+  // under the implicit one, so that both show.
+  const QColor explicitColour(255, 0, 0), implicitColour(0, 0, 0);
+  AddSeries(this, "погрешность, явный", explicitColour, 6, Qt::SolidLine, false);
+  AddSeries(this, "погрешность, неявный", implicitColour, 2, Qt::SolidLine, true);
+  AddSeries(this, "оценка, явный", explicitColour, 6, Qt::DashLine, false);
+  AddSeries(this, "оценка, неявный", implicitColour, 2, Qt::DashLine, true);
+  AddSeries(this, "наклон 1", QColor(128, 128, 128), 2, Qt::DotLine, false);
+  auto* axisX = new QLogValueAxis(this);
+  auto* axisY = new QLogValueAxis(this);
+  axisX->setTitleText(QStringLiteral("h"));
+  axisY->setTitleText(QString::fromUtf8("погрешность"));
+  for (QLogValueAxis* axis : {axisX, axisY}) {
+    axis->setBase(10);
+    axis->setLabelFormat(QStringLiteral("%.0e"));
+    axis->setMinorTickCount(-1);
+  }
+  addAxis(axisX, Qt::AlignBottom);
+  addAxis(axisY, Qt::AlignLeft);
+  for (QAbstractSeries* s : series()) {
+    s->attachAxis(axisX);
+    s->attachAxis(axisY);
+  }
+}
+
+void ConvergenceChart::ShowStudy(const ConvergenceStudy* study) {
+  const QList<QAbstractSeries*> curves = series();
+  QList<QList<QPointF>> points(curves.size());
+  double lowest = std::numeric_limits<double>::infinity(), highest = 0;
+  const auto plot = [&](int s, double h, double value) {
+    if (!(value > 0)) return;  // a logarithmic axis has no place for 0
+    points[s].append({h, value});
+    lowest = std::min(lowest, value);
+    highest = std::max(highest, value);
+  };
+  const std::vector<ConvergenceLevel> noLevels;
+  const std::vector<ConvergenceLevel>& levels = study != nullptr ? study->levels : noLevels;
+  for (const ConvergenceLevel& level : levels) {
+    plot(0, level.h, level.explicitMethod.trueError);
+    plot(1, level.h, level.implicitMethod.trueError);
+    plot(2, level.h, level.explicitMethod.estimate);
+    plot(3, level.h, level.implicitMethod.estimate);
+  }
+  // The line of slope 1, above the explicit method's true errors by a factor
+  // that keeps it clear of the curves.
+  if (!levels.empty() && levels.front().explicitMethod.trueError > 0) {
+    const ConvergenceLevel& first = levels.front();
+    constexpr double kAbove = 3;
+    const double slope = kAbove * first.explicitMethod.trueError / first.h;
+    const double smallest = levels.back().h;
+    points[4] = {{first.h, slope * first.h}, {smallest, slope * smallest}};
+  }
+  for (qsizetype s = 0; s < curves.size(); ++s)
+    static_cast<QLineSeries*>(curves[s])->replace(points[s]);
+
+  const auto axisX = qobject_cast<QLogValueAxis*>(axes(Qt::Horizontal).first());
+  const auto axisY = qobject_cast<QLogValueAxis*>(axes(Qt::Vertical).first());
+  if (!points[4].isEmpty()) highest = std::max(highest, points[4].front().y());
+  if (!levels.empty() && highest > 0) {
+    // Whole decades around the data, so that every axis has its labels.
+    const auto decadeBelow = [](double v) { return std::pow(10.0, std::floor(std::log10(v))); };
+    const auto decadeAbove = [](double v) { return std::pow(10.0, std::ceil(std::log10(v))); };
+    // A hair beyond them, so that the decades at both ends keep their ticks.
+    axisX->setRange(decadeBelow(levels.back().h) * 0.9999, decadeAbove(levels.front().h) * 1.0001);
+    axisY->setRange(decadeBelow(lowest) * 0.9999, decadeAbove(highest) * 1.0001);
+  }
+}

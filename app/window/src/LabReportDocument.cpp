@@ -1,0 +1,507 @@
+#include "window/LabReportDocument.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QBuffer>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDate>
+#include <QFileInfo>
+#include <QGraphicsLayout>
+#include <QGraphicsScene>
+#include <QGuiApplication>
+#include <QLocale>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QScreen>
+#include <QSvgGenerator>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextObjectInterface>
+#include <QTextTable>
+#include <QtCharts/QChart>
+#include <QtCharts/QChartView>
+#include <QtCharts/QLineSeries>
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <stdexcept>
+#include <string_view>
+#include <utility>
+
+#include "experiment/ConvergenceStudy.h"
+#include "experiment/Curves.h"
+#include "experiment/NewtonTrace.h"
+#include "window/AutomaticRange.h"
+#include "window/ChartCopy.h"
+#include "window/ChartExport.h"
+#include "window/ChartPicture.h"
+#include "window/ConvergenceChart.h"
+#include "window/ErrorChart.h"
+#include "window/FileSaving.h"
+#include "window/FormControls.h"
+#include "window/SeriesDecimation.h"
+#include "window/Unit1.h"
+#include "window/UserLocale.h"
+
+namespace {
+
+// The report is laid out in the units of the screen's logical pixels, in
+// which Qt lays out text and charts; a page's painter is scaled from them to
+// the device's resolution.
+qreal UnitsPerInch() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  return screen != nullptr ? screen->logicalDotsPerInchY() : 96;
+}
+
+// The width a chart is laid out at, in units: wider than the text on a page,
+// into which it is drawn smaller, so that its legend has room.
+constexpr qreal kChartWidth = 780;
+
+// Each chart's height for its width: the two charts along t share a page.
+qreal HeightShare(LabReportChart chart) {
+  switch (chart) {
+    case LabReportChart::Solutions:
+      return 0.6;
+    case LabReportChart::Errors:
+      return 0.56;
+    case LabReportChart::Convergence:
+      return 0.62;
+  }
+  return 0.6;
+}
+
+// The pixel columns a chart's curves are thinned to: twice the plot area's
+// width, so that a printed curve keeps its outline.
+int ColumnsOf(const QChart& chart) { return std::max(1, int(chart.plotArea().width() * 2)); }
+
+QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
+
+// A heading's lines as one cell shows them.
+QString CellText(const std::string& utf8) {
+  return Text(utf8).replace(QLatin1Char('\n'), QChar::LineSeparator);
+}
+
+// A number, or a word that heads a column of numbers, is never broken over
+// lines (at its decimal separator, say); a text of words in such a column is.
+bool KeptWhole(const TextTable& table, int column, const std::string& text) {
+  return table.IsNumberColumn(column) && text.find(' ') == std::string::npos;
+}
+
+QString SectionHeading(const LabReport& report, std::size_t section) {
+  return QString("%1. %2").arg(section + 1).arg(Text(report.sections[section].heading));
+}
+
+}  // namespace
+
+std::optional<LabReportFormat> LabReportFormatOf(const QString& path) {
+  const QString suffix = QFileInfo(path).suffix();
+  if (suffix.compare(QLatin1String("pdf"), Qt::CaseInsensitive) == 0) return LabReportFormat::Pdf;
+  if (suffix.compare(QLatin1String("html"), Qt::CaseInsensitive) == 0) return LabReportFormat::Html;
+  return std::nullopt;
+}
+
+QPageLayout LabReportPageLayout() {
+  return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(20, 15, 15, 15),
+                     QPageLayout::Millimeter);
+}
+
+QString LabReportDate() { return QLocale().toString(QDate::currentDate(), QLocale::LongFormat); }
+
+// Each chart alone in a scene of its own, laid out at its size, with what its
+// picture says beyond it.
+struct LabReportDocument::Charts {
+  std::array<QGraphicsScene, 3> scenes;
+  std::array<QChart*, 3> charts{};
+  std::array<ChartCaptions, 3> captions;
+
+  void Place(LabReportChart which, QChart* chart) {
+    const auto index = static_cast<std::size_t>(which);
+    scenes[index].addItem(chart);
+    charts[index] = chart;
+    chart->resize(kChartWidth, kChartWidth * HeightShare(which));
+    chart->layout()->activate();
+  }
+  void SetCaptions(LabReportChart which, ChartCaptions text) {
+    captions[static_cast<std::size_t>(which)] = std::move(text);
+  }
+};
+
+LabReportDocument::LabReportDocument(const TForm1& form, const RunResults& results,
+                                     const QString& date)
+    : charts_(std::make_unique<Charts>()) {
+  const std::string separator = LocaleDecimalSeparator();
+  const ConvergenceStudy study = RunConvergenceStudy(results.inputs);
+  report_ =
+      MakeLabReport(results, study, TraceNewton(results.inputs), date.toStdString(), separator);
+
+  // The main chart in the window's look, with the run's curves of the boxes
+  // checked, fitted as a run fits it.
+  QChart* shown = form.Chart1->chart();
+  std::unique_ptr<QChart> copy = CopyOfChart(*shown);
+  charts_->Place(LabReportChart::Solutions, copy.get());
+  QChart* solutions = copy.release();  // the scene's now
+  std::array<QList<QPointF>, kSeriesCount> curves;
+  for (std::size_t c = 0; c < kCurves.size(); ++c) {
+    const CurveDescription& curve = kCurves[c];
+    const TGridArray& values = results.*curve.values;
+    const qsizetype count = qsizetype(std::min(values.size(), results.T.size()));
+    if (CheckBoxOf(form, curve.box)->isChecked())
+      curves[c] = DecimateForColumns(results.T.data(), values.data(), count, ColumnsOf(*solutions));
+  }
+  FitAxesToCurves(*solutions, curves);
+  const QList<QAbstractSeries*> series = solutions->series();
+  for (std::size_t c = 0; c < kCurves.size(); ++c) {
+    const qsizetype index = shown->series().indexOf(SeriesOf(form, kCurves[c].series));
+    static_cast<QLineSeries*>(series[index])->replace(curves[c]);
+  }
+
+  auto* errors = new ErrorChart;
+  charts_->Place(LabReportChart::Errors, errors);
+  errors->ShowRun(results, ColumnsOf(*errors));
+  auto* convergence = new ConvergenceChart;
+  charts_->Place(LabReportChart::Convergence, convergence);
+  convergence->ShowStudy(&study);
+  const QString inputs = Text(report_.inputs);
+  charts_->SetCaptions(LabReportChart::Solutions, MainChartCaptions(inputs));
+  charts_->SetCaptions(LabReportChart::Errors, CaptionsOfTitledAxes(*errors, inputs));
+  charts_->SetCaptions(LabReportChart::Convergence,
+                       CaptionsOfTitledAxes(*convergence, DescribeStudy(study, separator)));
+  for (QChart* chart : charts_->charts) chart->layout()->activate();
+}
+
+LabReportDocument::~LabReportDocument() = default;
+
+QChart& LabReportDocument::Chart(LabReportChart chart) const {
+  return *charts_->charts[static_cast<std::size_t>(chart)];
+}
+
+void LabReportDocument::PaintChart(LabReportChart which, QPainter& painter,
+                                   const QRectF& target) const {
+  QChart& chart = Chart(which);
+  PaintAnnotatedChart(chart, charts_->captions[static_cast<std::size_t>(which)], chart.size(),
+                      painter, target);
+}
+
+namespace {
+
+constexpr int kChartObject = QTextFormat::UserObject + 1;
+constexpr int kChartProperty = QTextFormat::UserProperty + 1;
+
+// Draws the charts the document holds as objects in its text.
+class ChartObjects : public QObject, public QTextObjectInterface {
+  Q_OBJECT
+  Q_INTERFACES(QTextObjectInterface)
+
+ public:
+  explicit ChartObjects(const LabReportDocument& document) : document_(document) {}
+
+  QSizeF intrinsicSize(QTextDocument* text, int, const QTextFormat& format) override {
+    const QSizeF size = document_.Chart(ChartOf(format)).size();
+    const qreal width = text->pageSize().width();
+    return size.width() <= width ? size : size * (width / size.width());
+  }
+  void drawObject(QPainter* painter, const QRectF& rect, QTextDocument*, int,
+                  const QTextFormat& format) override {
+    document_.PaintChart(ChartOf(format), *painter, rect);
+  }
+
+ private:
+  static LabReportChart ChartOf(const QTextFormat& format) {
+    return static_cast<LabReportChart>(format.intProperty(kChartProperty));
+  }
+
+  const LabReportDocument& document_;
+};
+
+QTextCharFormat CharFormat(qreal points, bool bold = false, bool italic = false) {
+  QTextCharFormat format;
+  format.setFontPointSize(points);
+  format.setFontWeight(bold ? QFont::Bold : QFont::Normal);
+  format.setFontItalic(italic);
+  return format;
+}
+
+QTextBlockFormat BlockFormat(qreal above, qreal below, Qt::Alignment alignment = Qt::AlignLeft) {
+  QTextBlockFormat format;
+  format.setTopMargin(above);
+  format.setBottomMargin(below);
+  format.setAlignment(alignment);
+  return format;
+}
+
+// A cell of a number column is aligned to the right.
+QTextBlockFormat CellFormat(const TextTable& table, int column, const std::string& text) {
+  QTextBlockFormat format =
+      BlockFormat(0, 0, table.IsNumberColumn(column) ? Qt::AlignRight : Qt::AlignLeft);
+  format.setNonBreakableLines(KeptWhole(table, column, text));
+  return format;
+}
+
+// Writes the text into a cell, which is as high as its text even when empty.
+void FillCell(const QTextTableCell& cell, const QTextBlockFormat& block,
+              const QTextCharFormat& text, const QString& content) {
+  QTextCursor in = cell.firstCursorPosition();
+  in.setBlockFormat(block);
+  in.setBlockCharFormat(text);
+  in.insertText(content, text);
+}
+
+// Lays the report out as text for pages of `pageSize` units; `objects` draws
+// its charts.
+class PagedText {
+ public:
+  PagedText(const LabReport& report, ChartObjects& objects, QSizeF pageSize) {
+    text_.setDocumentMargin(0);
+    text_.setPageSize(pageSize);
+    QFont font = QGuiApplication::font();
+    font.setPointSizeF(10);
+    text_.setDefaultFont(font);
+    text_.setMetaInformation(QTextDocument::DocumentTitle, Text(report.title));
+    text_.documentLayout()->registerHandler(kChartObject, &objects);
+    QTextCursor cursor(&text_);
+    // One change for the layout: laid out after each insertion, the tables
+    // would take seconds.
+    cursor.beginEditBlock();
+    cursor.setBlockFormat(BlockFormat(0, 4));
+    cursor.insertText(Text(report.title), CharFormat(16, true));
+    cursor.insertBlock(BlockFormat(0, 6), CharFormat(10));
+    cursor.insertText(Text(report.inputs));
+    for (std::size_t s = 0; s < report.sections.size(); ++s) {
+      QTextBlockFormat heading = BlockFormat(14, 6);
+      if (report.sections[s].startsPage)
+        heading.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+      cursor.insertBlock(heading, CharFormat(13, true));
+      cursor.insertText(SectionHeading(report, s));
+      for (const LabReportBlock& block : report.sections[s].blocks)
+        std::visit([&](const auto& content) { Add(cursor, content); }, block);
+    }
+    cursor.endEditBlock();
+  }
+
+  QTextDocument& Document() { return text_; }
+
+ private:
+  static void Add(QTextCursor& cursor, const LabReportParagraph& paragraph) {
+    cursor.insertBlock(BlockFormat(3, 3), CharFormat(10));
+    cursor.insertText(Text(paragraph.text));
+  }
+  static void Add(QTextCursor& cursor, const LabReportFormulas& formulas) {
+    for (const std::string& line : formulas.lines) {
+      QTextBlockFormat format = BlockFormat(1, 1);
+      format.setLeftMargin(36);
+      cursor.insertBlock(format, CharFormat(11, false, true));
+      cursor.insertText(Text(line));
+    }
+  }
+  static void Add(QTextCursor& cursor, const TextTable& table) {
+    const int columns = int(table.headers.size());
+    const int rows = int(table.rows.size()) + 1;
+    QTextTableFormat format;
+    format.setCellPadding(1.5);
+    format.setCellSpacing(0);
+    format.setBorder(0.5);
+    format.setBorderBrush(QColor(140, 140, 140));
+    format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+    format.setBorderCollapse(true);
+    format.setHeaderRowCount(1);  // repeated on each page the table goes on to
+    format.setTopMargin(4);
+    format.setBottomMargin(6);
+    format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
+    cursor.insertBlock(BlockFormat(0, 0), CharFormat(10));
+    QTextTable* cells = cursor.insertTable(rows, columns, format);
+    const QTextCharFormat headingText = CharFormat(8.5, true);
+    const QTextCharFormat cellText = CharFormat(8.5);
+    for (int c = 0; c < columns; ++c) {
+      QTextTableCell cell = cells->cellAt(0, c);
+      const std::string& heading = table.headers[std::size_t(c)];
+      FillCell(cell, CellFormat(table, c, heading), headingText, CellText(heading));
+      QTextCharFormat background = cell.format();
+      background.setBackground(QColor(235, 235, 235));
+      cell.setFormat(background);
+    }
+    for (int r = 1; r < rows; ++r) {
+      const std::vector<std::string>& row = table.rows[std::size_t(r - 1)];
+      for (int c = 0; c < columns && c < int(row.size()); ++c) {
+        const std::string& content = row[std::size_t(c)];
+        FillCell(cells->cellAt(r, c), CellFormat(table, c, content), cellText, CellText(content));
+      }
+    }
+    cursor.movePosition(QTextCursor::End);
+  }
+  static void Add(QTextCursor& cursor, const LabReportFigure& figure) {
+    cursor.insertBlock(BlockFormat(6, 2, Qt::AlignHCenter), CharFormat(10));
+    QTextCharFormat object;
+    object.setObjectType(kChartObject);
+    object.setProperty(kChartProperty, static_cast<int>(figure.chart));
+    cursor.insertText(QString(QChar::ObjectReplacementCharacter), object);
+    cursor.insertBlock(BlockFormat(2, 8, Qt::AlignHCenter), CharFormat(9, false, true));
+    cursor.insertText(Text(figure.caption));
+  }
+
+  QTextDocument text_;
+};
+
+}  // namespace
+
+bool LabReportDocument::Paint(QPagedPaintDevice& device) const {
+  QPainter painter;
+  if (!painter.begin(&device)) return false;
+  const qreal unitsPerInch = UnitsPerInch();
+  // From units to the device's pixels, and from points to units.
+  const qreal scale = device.logicalDpiY() / unitsPerInch;
+  const QRectF paper = device.pageLayout().paintRect(QPageLayout::Inch);
+  const QSizeF page = paper.size() * unitsPerInch;
+  QFont footerFont = QGuiApplication::font();
+  footerFont.setPointSizeF(8);
+  const qreal footerHeight = 2.5 * footerFont.pointSizeF() / 72 * unitsPerInch;
+  const QSizeF body(page.width(), page.height() - footerHeight);
+
+  ChartObjects objects(*this);
+  PagedText paged(report_, objects, body);
+  QTextDocument& text = paged.Document();
+  const int pages = text.pageCount();
+  for (int p = 0; p < pages; ++p) {
+    if (p > 0 && !device.newPage()) return false;
+    painter.save();
+    painter.scale(scale, scale);
+    painter.translate(0, -p * body.height());
+    text.drawContents(&painter, QRectF(QPointF(0, p * body.height()), body));
+    painter.restore();
+    // The footer in the device's own pixels, where a font in points has its size.
+    painter.setFont(footerFont);
+    painter.setPen(QColor(90, 90, 90));
+    const QRectF footer(0, body.height() * scale, page.width() * scale, footerHeight * scale);
+    painter.drawText(footer, Qt::AlignLeft | Qt::AlignBottom, Text(report_.inputs));
+    painter.drawText(footer, Qt::AlignRight | Qt::AlignBottom,
+                     QString::fromUtf8("стр. %1 из %2").arg(p + 1).arg(pages));
+  }
+  return painter.end();
+}
+
+namespace {
+
+QString Escaped(const std::string& utf8) { return Text(utf8).toHtmlEscaped(); }
+
+// The chart as an SVG drawing, its own XML declaration left out so that it
+// stands inside the HTML text, and the names of its parts (gradients) made
+// its own with `prefix`, which no other drawing of the page has.
+QString SvgOf(const LabReportDocument& document, LabReportChart which, const QString& prefix) {
+  const QChart& chart = document.Chart(which);
+  QBuffer buffer;
+  buffer.open(QIODevice::WriteOnly);
+  const QSize size = chart.size().toSize();
+  {
+    QSvgGenerator svg;
+    svg.setOutputDevice(&buffer);
+    svg.setSize(size);
+    svg.setViewBox(QRect(QPoint(0, 0), size));
+    svg.setResolution(int(UnitsPerInch()));
+    svg.setTitle(chart.title());
+    QPainter painter(&svg);
+    document.PaintChart(which, painter, QRectF(QPointF(0, 0), size));
+  }
+  QString drawing = QString::fromUtf8(buffer.data());
+  drawing.remove(0, drawing.indexOf(QLatin1String("<svg")));
+  return drawing.replace(QLatin1String("id=\""), "id=\"" + prefix)
+      .replace(QLatin1String("url(#"), "url(#" + prefix);
+}
+
+const char* const kStyle = R"(
+body { font-family: "Liberation Sans", "DejaVu Sans", Arial, sans-serif; color: #000;
+       max-width: 46em; margin: 2em auto; padding: 0 1em; line-height: 1.4; }
+h1 { font-size: 1.5em; margin-bottom: 0.2em; }
+h2 { font-size: 1.2em; margin-top: 1.6em; }
+table { border-collapse: collapse; margin: 0.5em 0 1em; font-size: 0.85em; }
+th, td { border: 1px solid #8c8c8c; padding: 0.15em 0.45em; vertical-align: top; }
+th { background: #ebebeb; text-align: left; }
+.number { text-align: right; }
+.whole { white-space: nowrap; }
+.formulas { margin: 0.4em 2.5em; font-style: italic; }
+figure { margin: 1em 0; text-align: center; }
+figure svg { width: 100%; height: auto; }
+figcaption { font-size: 0.9em; font-style: italic; }
+@media print { h2.page { break-before: page; } }
+)";
+
+}  // namespace
+
+QByteArray LabReportDocument::Html() const {
+  QString html;
+  const auto add = [&html](const QString& part) { html += part; };
+  add(QString("<!DOCTYPE html>\n<html lang=\"ru\">\n<head>\n<meta charset=\"utf-8\">\n"
+              "<title>%1</title>\n<style>%2</style>\n</head>\n<body>\n")
+          .arg(Escaped(report_.title), QString::fromLatin1(kStyle)));
+  add(QString("<h1>%1</h1>\n<p>%2</p>\n").arg(Escaped(report_.title), Escaped(report_.inputs)));
+  for (std::size_t s = 0; s < report_.sections.size(); ++s) {
+    add(QString("<h2%1>%2</h2>\n")
+            .arg(report_.sections[s].startsPage ? QString(" class=\"page\"") : QString(),
+                 SectionHeading(report_, s).toHtmlEscaped()));
+    for (const LabReportBlock& block : report_.sections[s].blocks) {
+      if (const auto* paragraph = std::get_if<LabReportParagraph>(&block)) {
+        add(QString("<p>%1</p>\n").arg(Escaped(paragraph->text)));
+      } else if (const auto* formulas = std::get_if<LabReportFormulas>(&block)) {
+        QStringList lines;
+        for (const std::string& line : formulas->lines) lines << Escaped(line);
+        add(QString("<p class=\"formulas\">%1</p>\n").arg(lines.join("<br>")));
+      } else if (const auto* table = std::get_if<TextTable>(&block)) {
+        const auto cell = [table](const char* tag, int column, const std::string& text) {
+          QStringList classes;
+          if (table->IsNumberColumn(column)) classes << "number";
+          if (KeptWhole(*table, column, text)) classes << "whole";
+          return QString("<%1%2>%3</%1>")
+              .arg(QLatin1String(tag),
+                   classes.isEmpty() ? QString() : " class=\"" + classes.join(' ') + "\"",
+                   Escaped(text).replace(QLatin1Char('\n'), QLatin1String("<br>")));
+        };
+        add("<table>\n<thead><tr>");
+        for (std::size_t c = 0; c < table->headers.size(); ++c)
+          add(cell("th", int(c), table->headers[c]));
+        add("</tr></thead>\n<tbody>\n");
+        for (const std::vector<std::string>& row : table->rows) {
+          add("<tr>");
+          for (std::size_t c = 0; c < row.size(); ++c) add(cell("td", int(c), row[c]));
+          add("</tr>\n");
+        }
+        add("</tbody>\n</table>\n");
+      } else if (const auto* figure = std::get_if<LabReportFigure>(&block)) {
+        add(QString("<figure>\n%1\n<figcaption>%2</figcaption>\n</figure>\n")
+                .arg(SvgOf(*this, figure->chart,
+                           QString("chart%1-").arg(static_cast<int>(figure->chart))),
+                     Escaped(figure->caption)));
+      }
+    }
+  }
+  add("</body>\n</html>\n");
+  return html.toUtf8();
+}
+
+void LabReportDocument::Save(const QString& path) const {
+  const std::optional<LabReportFormat> format = LabReportFormatOf(path);
+  if (!format)
+    throw FileWriteError(path, QString("a lab report's name ends in %1").arg(kLabReportEndings));
+  if (*format == LabReportFormat::Html) {
+    const QByteArray html = Html();
+    SaveFile(path, [&html](QIODevice& file) {
+      return WriteAll(file, std::string_view(html.constData(), std::size_t(html.size())));
+    });
+    return;
+  }
+  // The PDF writer ignores a write that stops short, as one does on a full
+  // disk: the document is made in memory and written in one piece.
+  QBuffer pdf;
+  pdf.open(QIODevice::WriteOnly);
+  {
+    QPdfWriter writer(&pdf);
+    writer.setPageLayout(LabReportPageLayout());
+    writer.setTitle(Text(report_.title));
+    writer.setCreator(QCoreApplication::applicationName());
+    if (!Paint(writer)) throw std::logic_error("the PDF writer cannot be painted on");
+  }
+  const QByteArray& bytes = pdf.data();
+  SaveFile(path, [&bytes](QIODevice& file) {
+    return WriteAll(file, std::string_view(bytes.constData(), std::size_t(bytes.size())));
+  });
+}
+
+#include "LabReportDocument.moc"

@@ -1,0 +1,113 @@
+#include "window/LabReportMenu.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QPrintDialog>
+#include <QPrinter>
+
+#include "window/ChartMenu.h"
+#include "window/FileSaving.h"
+#include "window/LabReportDocument.h"
+#include "window/LastRun.h"
+#include "window/MessageBox.h"
+#include "window/SaveDialog.h"
+#include "window/Unit1.h"
+#include "window/WaitCursor.h"
+
+const QString LabReportMenu::kPdfFilter = QStringLiteral("PDF (*.pdf)");
+const QString LabReportMenu::kHtmlFilter = QStringLiteral("HTML (*.html)");
+
+namespace {
+
+// What went wrong in making a report, for the user: it is never the input,
+// which a run has accepted.
+QString FailureText(const std::exception_ptr& failure) {
+  try {
+    std::rethrow_exception(failure);
+  } catch (const FileWriteError& e) {
+    return SaveFailureMessage(e);
+  } catch (...) {
+    return FailureMessage(std::current_exception(), "a lab report");
+  }
+}
+
+}  // namespace
+
+LabReportMenu::LabReportMenu(TForm1& form, const LastRun& lastRun, ChartMenu& menu)
+    : QObject(&form), form_(form), lastRun_(lastRun) {
+  constexpr ChartMenu::Reach everyWindow = ChartMenu::Reach::EveryWindow;
+  save_ = menu.AddAction(
+      QString::fromUtf8("Отчёт…"), QKeySequence(Qt::CTRL | Qt::Key_R), [this] { AskAndSave(); },
+      everyWindow);
+  print_ = menu.AddAction(
+      QString::fromUtf8("Печать…"), QKeySequence(Qt::CTRL | Qt::Key_P), [this] { AskAndPrint(); },
+      everyWindow);
+  for (QAction* action : {save_, print_}) {
+    action->setEnabled(false);
+    connect(&lastRun, &LastRun::Changed, action, [action] { action->setEnabled(true); });
+  }
+}
+
+std::unique_ptr<LabReportDocument> LabReportMenu::Document() const {
+  const auto results = lastRun_.Results();
+  if (!results) return nullptr;
+  return std::make_unique<LabReportDocument>(form_, *results, LabReportDate());
+}
+
+void LabReportMenu::Save(const QString& path) const {
+  if (const auto document = Document()) document->Save(path);
+}
+
+bool LabReportMenu::Print(QPrinter& printer) const {
+  const auto document = Document();
+  return document == nullptr || document->Paint(printer);
+}
+
+QWidget* LabReportMenu::ActiveWindow() const {
+  QWidget* active = QApplication::activeWindow();
+  return active != nullptr ? active : &form_;
+}
+
+void LabReportMenu::AskAndSave() {
+  const auto results = lastRun_.Results();
+  if (!results) return;
+  QWidget* parent = ActiveWindow();
+  const QString path =
+      AskSaveFileName(parent, QString::fromUtf8("Сохранить отчёт"), {kPdfFilter, kHtmlFilter},
+                      RunFileName(QStringLiteral("report"), results->inputs.N));
+  if (path.isEmpty()) return;
+  QString failure;
+  {
+    const WaitCursor wait;
+    try {
+      Save(path);
+    } catch (...) {
+      failure = FailureText(std::current_exception());
+    }
+  }
+  if (!failure.isEmpty()) ShowMessageBox(parent, failure, QMessageBox::Critical);
+}
+
+void LabReportMenu::AskAndPrint() {
+  if (!lastRun_.Results()) return;
+  QWidget* parent = ActiveWindow();
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setPageLayout(LabReportPageLayout());
+  printer.setDocName(QString::fromUtf8("Отчёт"));
+  QPrintDialog dialog(&printer, parent);
+  dialog.setWindowTitle(QString::fromUtf8("Печать отчёта"));
+  if (dialog.exec() != QDialog::Accepted) return;
+  QString failure;
+  {
+    const WaitCursor wait;
+    try {
+      if (!Print(printer))
+        failure = QString::fromUtf8("Не удалось напечатать отчёт: принтер «%1» не принимает его")
+                      .arg(printer.printerName().isEmpty() ? printer.outputFileName()
+                                                           : printer.printerName());
+    } catch (...) {
+      failure = FailureText(std::current_exception());
+    }
+  }
+  if (!failure.isEmpty()) ShowMessageBox(parent, failure, QMessageBox::Critical);
+}

@@ -1,0 +1,69 @@
+#include "window/SaveDialog.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QRegularExpression>
+#include <algorithm>
+
+#include "window/FileSaving.h"
+#include "window/MessageBox.h"
+
+namespace {
+
+// "PNG (*.png)" -> "png"
+QString SuffixOf(const QString& filter) {
+  const QRegularExpressionMatch match = QRegularExpression(R"(\*\.(\w+))").match(filter);
+  return match.hasMatch() ? match.captured(1) : QString();
+}
+
+// Where the last file went, in any window of the program.
+QString& LastFolder() {
+  static QString folder;
+  return folder;
+}
+
+}  // namespace
+
+QString RunFileName(const QString& what, int N) { return QString("%1-N%2").arg(what).arg(N); }
+
+QString AskSaveFileName(QWidget* parent, const QString& title, const QStringList& filters,
+                        const QString& name) {
+  QFileDialog dialog(parent, title, LastFolder());
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setNameFilters(filters);
+  // The suffix may still change below, so the question whether to replace a
+  // file is asked for the final name, here.
+  dialog.setOption(QFileDialog::DontConfirmOverwrite);
+  dialog.selectFile(name);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+  QString path = dialog.selectedFiles().first();
+  const QString suffix = QFileInfo(path).suffix();
+  const bool known = std::any_of(filters.begin(), filters.end(), [&](const QString& filter) {
+    return suffix.compare(SuffixOf(filter), Qt::CaseInsensitive) == 0;
+  });
+  if (!known) path += "." + SuffixOf(dialog.selectedNameFilter());
+  LastFolder() = QFileInfo(path).absolutePath();
+  if (QFileInfo(path).isFile()) {
+    QMessageBox question(
+        QMessageBox::Question, QCoreApplication::applicationName(),
+        QString::fromUtf8("Файл «%1» уже есть. Заменить его?").arg(QDir::toNativeSeparators(path)),
+        QMessageBox::Yes | QMessageBox::No, parent);
+    question.setTextFormat(Qt::PlainText);
+    question.setDefaultButton(QMessageBox::No);
+    if (question.exec() != QMessageBox::Yes) return {};
+  }
+  return path;
+}
+
+bool SaveReportingFailure(QWidget* parent, const std::function<void()>& save) {
+  try {
+    save();
+    return true;
+  } catch (const FileWriteError& e) {
+    ShowMessageBox(parent, SaveFailureMessage(e), QMessageBox::Critical);
+    return false;
+  }
+}

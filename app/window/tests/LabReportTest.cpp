@@ -1,0 +1,313 @@
+// The lab report of the last run, as a person makes it: "Отчёт…" and Ctrl+R
+// with the file dialog answered, from the main window and from a view,
+// "Печать…" through the print dialog; what the PDF and the HTML file hold;
+// files that cannot be written.
+
+#include <sys/resource.h>
+
+#include <QComboBox>
+#include <QPrintDialog>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QSvgRenderer>
+#include <QtTest/QtTest>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+
+#include "FileSizeLimit.h"
+#include "WindowTestSupport.h"
+#include "WindowTests.h"
+#include "experiment/LabReport.h"
+#include "window/ErrorChart.h"
+#include "window/FileSaving.h"
+#include "window/LabReportDocument.h"
+#include "window/LabReportMenu.h"
+#include "window/LastRun.h"
+#include "window/ResultsView.h"
+
+namespace {
+
+// What every report of a default run says, under a Russian locale: the
+// headings, the four messages and the two captions.
+QStringList DefaultRunTexts() {
+  QStringList texts;
+  for (const char* heading : kLabReportHeadings) texts << QString::fromUtf8(heading);
+  texts << "N = 100, окончание по условию, Eps = 0,01"
+        << "0,667392062399073"
+        << "0,222166887141359"
+        << "0,667028773378216"
+        << "0,222194431119395"
+        << "Е = 0,0003633"
+        << "Е = 0,0003593";
+  return texts;
+}
+
+// The text of a PDF file, as pdftotext (poppler-utils) reads it; lines are
+// joined, so that a text broken over two lines is still found.
+QString PdfText(const QString& path) {
+  const QString reader = QStandardPaths::findExecutable("pdftotext");
+  if (reader.isEmpty()) qFatal("the tests need pdftotext (Debian package poppler-utils)");
+  QProcess process;
+  process.start(reader, {"-enc", "UTF-8", path, "-"});
+  if (!process.waitForFinished(30000) || process.exitCode() != 0) return {};
+  return QString::fromUtf8(process.readAllStandardOutput()).simplified();
+}
+
+QByteArray Contents(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Answers the next print dialog by printing to the PDF file `path`.
+class PrintDialogAnswer : public QObject {
+ public:
+  explicit PrintDialogAnswer(QString path) : path_(std::move(path)) {
+    connect(&timer_, &QTimer::timeout, this, &PrintDialogAnswer::Answer);
+    timer_.start(5);
+  }
+  bool answered = false;
+
+ private:
+  void Answer() {
+    auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+    if (dialog == nullptr || !dialog->isVisible()) return;
+    answered = true;
+    timer_.stop();
+    if (path_.isEmpty()) return dialog->reject();
+    // Qt's own dialog: without a print server, its one printer is a PDF file.
+    auto* printers = dialog->findChild<QComboBox*>("printers");
+    auto* file = dialog->findChild<QLineEdit*>("filename");
+    if (printers == nullptr || file == nullptr) qFatal("the print dialog has no file printer");
+    printers->setCurrentIndex(printers->count() - 1);
+    file->setText(path_);
+    dialog->accept();
+  }
+
+  QString path_;
+  QTimer timer_;
+};
+
+}  // namespace
+
+class LabReportTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<TForm1> form;
+  std::unique_ptr<QTemporaryDir> folder;
+
+  LabReportMenu& Report() const { return form->Additions->LabReport(); }
+  QStringList FolderEntries() const { return EntriesOf(folder->path()); }
+  static void VerifyHolds(const QString& text, const QStringList& parts) {
+    for (const QString& part : parts)
+      QVERIFY2(text.contains(part), qPrintable("no «" + part + "» in the report"));
+  }
+
+ private slots:
+  void init() {
+    folder = std::make_unique<QTemporaryDir>();
+    QVERIFY(folder->isValid());
+    form = ShownForm();
+  }
+  void cleanup() {
+    form.reset();
+    folder.reset();
+  }
+
+  // Both items with their keys, after the chart's other items; neither
+  // before a run has succeeded.
+  void itemsWaitForASuccessfulRun() {
+    QAction* save = MenuAction(*form, "Отчёт…");
+    QAction* print = MenuAction(*form, "Печать…");
+    QCOMPARE(save->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_R));
+    QCOMPARE(print->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
+    QVERIFY(!save->isEnabled() && !print->isEnabled());
+    RunWithSteps(*form, "abc");
+    QVERIFY(!save->isEnabled() && !print->isEnabled());
+    RunWithSteps(*form, "100");
+    QVERIFY(save->isEnabled() && print->isEnabled());
+    QVERIFY(form->Chart1->toolTip().contains("Ctrl+R"));
+  }
+
+  // Ctrl+R, the PDF filter and a name without an ending: report-like.pdf,
+  // A4, its text holding every section and the run's numbers.
+  void ctrlRWritesThePdf() {
+    RunWithSteps(*form, "100");
+    FileDialogAnswer answer(folder->filePath("lab"), LabReportMenu::kPdfFilter);
+    QTest::keyClick(form.get(), Qt::Key_R, Qt::ControlModifier);
+    QVERIFY(answer.answered);
+    QCOMPARE(FolderEntries(), QStringList{"lab.pdf"});
+    const QString path = folder->filePath("lab.pdf");
+    QVERIFY(Contents(path).startsWith("%PDF-"));
+    VerifyHolds(PdfText(path), DefaultRunTexts());
+  }
+
+  // The menu item, through the chart's context menu, and the HTML filter:
+  // one file with everything in it, the charts as SVG drawings.
+  void theMenuItemWritesTheHtml() {
+    RunWithSteps(*form, "100");
+    FileDialogAnswer answer(folder->filePath("lab"), LabReportMenu::kHtmlFilter);
+    QMenu* menu = form->Additions->Menu().Menu();
+    const QWidget* viewport = form->Chart1->viewport();
+    QTest::mouseClick(form->windowHandle(), Qt::RightButton, {},
+                      viewport->mapTo(form.get(), viewport->rect().center()));
+    QTRY_VERIFY(menu->isVisible());
+    QAction* item = MenuAction(*form, "Отчёт…");
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
+    QTRY_VERIFY(answer.answered);
+    QCOMPARE(FolderEntries(), QStringList{"lab.html"});
+    const QString html = QString::fromUtf8(Contents(folder->filePath("lab.html")));
+    QVERIFY(html.startsWith("<!DOCTYPE html>"));
+    VerifyHolds(html, DefaultRunTexts());
+    // Nothing outside the file: no picture, style sheet or script it names.
+    for (const char* reference : {"src=", "<link", "<script", "<img", "url(http", "@import"})
+      QVERIFY2(!html.contains(reference), reference);
+    // Three drawings, each one an SVG that Qt can read, with the axis titles.
+    const QStringList drawings = html.split("<svg").mid(1);
+    QCOMPARE(drawings.size(), 3);
+    for (const QString& rest : drawings) {
+      const QString svg = "<svg" + rest.left(rest.indexOf("</svg>") + 6);
+      QVERIFY(QSvgRenderer(svg.toUtf8()).isValid());
+    }
+    QVERIFY(drawings[1].contains(">t</text>"));  // the error chart's time axis
+    // Annotated as a saved picture is: the main chart's axes titled, though
+    // the window's chart has no titles.
+    QVERIFY(drawings[0].contains(">Y, Z</text>"));
+  }
+
+  // From a view: its key and its context menu, the dialog over that view.
+  void aViewHasTheItems() {
+    RunWithSteps(*form, "100");
+    form->activateWindow();
+    QTest::keyClick(form->windowHandle(), Qt::Key_F2);
+    ResultsView* view = form->Additions->Results();
+    QVERIFY(view != nullptr);
+    QVERIFY(QTest::qWaitForWindowActive(view));
+    QCOMPARE(view->contextMenuPolicy(), Qt::ActionsContextMenu);
+    QVERIFY(view->actions().contains(Report().SaveAction()));
+    QVERIFY(view->actions().contains(Report().PrintAction()));
+    // The dialog, answered as FileDialogAnswer does, shows over the view.
+    QWidget* dialogParent = nullptr;
+    QTimer answer;
+    connect(&answer, &QTimer::timeout, this, [&] {
+      auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      if (dialog == nullptr || !dialog->isVisible()) return;
+      answer.stop();
+      dialogParent = dialog->parentWidget();
+      dialog->selectNameFilter(LabReportMenu::kPdfFilter);
+      dialog->selectFile(folder->filePath("from-view.pdf"));
+      static_cast<QDialog*>(dialog)->accept();
+    });
+    answer.start(5);
+    QTest::keyClick(view->windowHandle(), Qt::Key_R, Qt::ControlModifier);
+    QCOMPARE(dialogParent, view);
+    QCOMPARE(FolderEntries(), QStringList{"from-view.pdf"});
+  }
+
+  // A folder that does not exist: a box names the file and the reason, and
+  // nothing is left behind.
+  void aFailedWriteSaysWhy() {
+    RunWithSteps(*form, "4");
+    MessageBoxCloser closer(*form);
+    const QString path = folder->filePath("missing/lab.pdf");
+    FileDialogAnswer answer(path, LabReportMenu::kPdfFilter);
+    MenuAction(*form, "Отчёт…")->trigger();
+    QVERIFY(answer.answered);
+    QCOMPARE(closer.boxes.size(), 1);
+    QCOMPARE(closer.boxes[0].icon, QMessageBox::Critical);
+    QCOMPARE(closer.boxes[0].text,
+             "Не удалось сохранить «" + path + "»: No such file or directory");
+    QVERIFY(!closer.boxes[0].waitCursor);
+    QCOMPARE(FolderEntries(), QStringList());
+  }
+
+  // Cut off halfway, as on a full disk: the earlier report stays as it was,
+  // and no part of the new one is left under any name.
+  void aWriteCutOffLeavesTheEarlierReport_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("PDF") << "lab.pdf";
+    QTest::newRow("HTML") << "lab.html";
+  }
+  void aWriteCutOffLeavesTheEarlierReport() {
+    QFETCH(QString, name);
+    RunWithSteps(*form, "4");
+    const QString path = folder->filePath(name);
+    Report().Save(path);
+    const QByteArray earlier = Contents(path);
+    QVERIFY(earlier.size() > qsizetype{8} * 1024);
+    RunWithSteps(*form, "100");
+    try {
+      const FileSizeLimit full(rlim_t{8} * 1024);
+      Report().Save(path);
+      QFAIL("no error");
+    } catch (const FileWriteError& e) {
+      QCOMPARE(QString::fromUtf8(e.what()),
+               "cannot write " + path + ": " + QString::fromLocal8Bit(std::strerror(EFBIG)));
+    }
+    QCOMPARE(Contents(path), earlier);
+    QCOMPARE(FolderEntries(), QStringList{name});
+  }
+
+  // A name of another ending is no report: the error says which endings work.
+  void aNameOfAnotherEndingIsAnError() {
+    RunWithSteps(*form, "4");
+    const QString path = folder->filePath("lab.txt");
+    try {
+      Report().Save(path);
+      QFAIL("no error");
+    } catch (const FileWriteError& e) {
+      QCOMPARE(QString::fromUtf8(e.what()),
+               "cannot write " + path + ": a lab report's name ends in .pdf or .html");
+    }
+    QCOMPARE(FolderEntries(), QStringList());
+  }
+
+  // Ctrl+P opens the print dialog; what it prints is the same document.
+  void ctrlPPrintsThroughThePrintDialog() {
+    RunWithSteps(*form, "100");
+    const QString path = folder->filePath("printed.pdf");
+    {
+      PrintDialogAnswer cancel({});
+      QTest::keyClick(form.get(), Qt::Key_P, Qt::ControlModifier);
+      QVERIFY(cancel.answered);
+    }
+    QCOMPARE(FolderEntries(), QStringList());
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    PrintDialogAnswer answer(path);
+    QTest::keyClick(form.get(), Qt::Key_P, Qt::ControlModifier);
+    QVERIFY(answer.answered);
+    VerifyHolds(PdfText(path), DefaultRunTexts());
+  }
+
+  // The report's main chart draws the run's curves whose boxes are checked,
+  // whatever the window's chart shows after a run that failed.
+  void theMainChartIsTheLastSuccessfulRuns() {
+    RunWithSteps(*form, "100");
+    {
+      MessageBoxCloser closer(*form);
+      QTest::mouseClick(form->CheckBox3, Qt::LeftButton);  // a run without Y exact
+    }
+    QVERIFY(!form->CheckBox3->isChecked());
+    form->Edit3->setText("abc");
+    RunWithSteps(*form, "50");  // fails at Eps, the curves already emptied
+    QCOMPARE(form->Series1->count(), 0);
+    const auto document = Report().Document();
+    QVERIFY(document != nullptr);
+    QCOMPARE(QString::fromStdString(document->Report().inputs),
+             QString("N = 100, окончание по условию, Eps = 0,01"));
+    const QList<QAbstractSeries*> curves = document->Chart(LabReportChart::Solutions).series();
+    QCOMPARE(curves.size(), 6);
+    for (int c = 0; c < 6; ++c)
+      QCOMPARE(static_cast<QLineSeries*>(curves[c])->count(), c == 2 ? 0 : 101);
+    QCOMPARE(curves[4]->name(), QString("Y неявное"));
+    QCOMPARE(static_cast<QLineSeries*>(curves[4])->pen(), form->Series5->pen());
+    const auto& errors = static_cast<ErrorChart&>(document->Chart(LabReportChart::Errors));
+    QCOMPARE(errors.Curves()[0]->count(), 101);
+  }
+};
+
+QObject* NewLabReportTest() { return new LabReportTest; }
+
+#include "LabReportTest.moc"
