@@ -1,6 +1,7 @@
 #include "window/HelpWindow.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QFile>
 #include <QScreen>
 #include <QTextBrowser>
@@ -13,18 +14,39 @@
 namespace {
 
 // The help window has no parent widget, so that it is a window of its own;
-// this deletes it with the object it is made a child of.
+// this makes it when it is first opened, deletes it with the object it is made
+// a child of, closes it with the main window and names its menu item in the
+// interface's language.
 class HelpOwner : public QObject {
  public:
-  using QObject::QObject;
+  HelpOwner(ChartMenu& menu, QWidget& mainWindow) : QObject(&menu), menu_(menu), main_(mainWindow) {
+    item_ = menu.AddAction(
+        ItemText(), Qt::Key_F1, [this] { Window().Open(main_); }, ChartMenu::Reach::EveryWindow);
+    mainWindow.installEventFilter(this);
+  }
 
-  HelpWindow& Window() {
-    // The interface's language: Russian, the only one it has so far.
-    if (window_ == nullptr) window_ = std::make_unique<HelpWindow>(QStringLiteral("ru"));
-    return *window_;
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched != &main_) return false;
+    if (event->type() == QEvent::Close && window_ != nullptr) window_->close();
+    if (event->type() == QEvent::LanguageChange) item_->setText(ItemText());
+    return false;
   }
 
  private:
+  static QString ItemText() { return HelpWindow::tr("Справка…"); }
+
+  HelpWindow& Window() {
+    if (window_ == nullptr) {
+      window_ = std::make_unique<HelpWindow>();
+      menu_.ShareWith(*window_);
+    }
+    return *window_;
+  }
+
+  ChartMenu& menu_;
+  QWidget& main_;
+  QAction* item_;
   std::unique_ptr<HelpWindow> window_;
 };
 
@@ -33,13 +55,17 @@ class HelpOwner : public QObject {
 constexpr int kReadingWidthInCharacters = 125;
 constexpr int kReadingHeightInLines = 50;
 
+// The guide written first, and in every language that has none of its own.
+const QUrl kRussianGuide(QStringLiteral("qrc:/help/help_ru.html"));
+
+// The resource file of a guide's address.
+QString ResourceFile(const QUrl& guide) { return QLatin1Char(':') + guide.path(); }
+
 }  // namespace
 
-HelpWindow::HelpWindow(const QString& language) : browser_(new QTextBrowser(this)) {
-  setWindowTitle(QString::fromUtf8("Справка"));
+HelpWindow::HelpWindow() : browser_(new QTextBrowser(this)) {
   // Closing the main window ends the program even while the guide is open.
   setAttribute(Qt::WA_QuitOnClose, false);
-  browser_->setOpenLinks(false);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(browser_);
@@ -50,20 +76,29 @@ HelpWindow::HelpWindow(const QString& language) : browser_(new QTextBrowser(this
   connect(close, &QAction::triggered, this, &QWidget::close);
   addAction(close);
 
-  ShowGuide(language);
+  ShowTexts();
 }
 
-QString HelpWindow::GuideResource(const QString& language) {
-  const QString own = QStringLiteral(":/help/help_%1.html").arg(language);
-  return QFile::exists(own) ? own : QStringLiteral(":/help/help_ru.html");
-}
-
-void HelpWindow::ShowGuide(const QString& language) {
-  QFile guide(GuideResource(language));
-  if (!guide.open(QIODevice::ReadOnly))
+QUrl HelpWindow::GuideSource() {
+  //: The address of the guide in this language: qrc:/help/help_en.html in English.
+  QUrl own(tr("qrc:/help/help_ru.html"));
+  if (QFile::exists(ResourceFile(own))) return own;
+  if (!QFile::exists(ResourceFile(kRussianGuide)))
     qFatal("bug in the program: its guide %s is missing from its resources",
-           qPrintable(guide.fileName()));
-  browser_->setHtml(QString::fromUtf8(guide.readAll()));
+           qPrintable(kRussianGuide.toString()));
+  return kRussianGuide;
+}
+
+void HelpWindow::ShowTexts() {
+  setWindowTitle(tr("Справка"));
+  // The same guide again keeps the place the reader has scrolled to.
+  if (browser_->source().adjusted(QUrl::RemoveFragment) != GuideSource())
+    browser_->setSource(GuideSource());
+}
+
+void HelpWindow::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) ShowTexts();
+  QWidget::changeEvent(event);
 }
 
 void HelpWindow::Open(const QWidget& near) {
@@ -88,8 +123,4 @@ void HelpWindow::FitToScreenOf(const QWidget& near) {
   move(available.left() + room.width() / 2, available.top() + room.height() / 2);
 }
 
-void HelpWindow::AddTo(ChartMenu& menu, QWidget& mainWindow) {
-  auto* owner = new HelpOwner(&menu);
-  menu.AddAction(QString::fromUtf8("Справка…"), Qt::Key_F1,
-                 [owner, &mainWindow] { owner->Window().Open(mainWindow); });
-}
+void HelpWindow::AddTo(ChartMenu& menu, QWidget& mainWindow) { new HelpOwner(menu, mainWindow); }
