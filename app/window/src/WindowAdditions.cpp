@@ -11,6 +11,7 @@
 #include "window/ConvergenceView.h"
 #include "window/CurveTooltip.h"
 #include "window/ErrorChartView.h"
+#include "window/HelpWindow.h"
 #include "window/InputFeedback.h"
 #include "window/LabReportMenu.h"
 #include "window/LanguageMenu.h"
@@ -50,6 +51,7 @@ WindowAdditions::WindowAdditions(TForm1& form)
   labReport_ = new LabReportMenu(form, *lastRun_, *menu_);
   menu_->AddSeparator();
   language_ = new LanguageMenu(form, *menu_);
+  HelpWindow::AddTo(*menu_, form);
   inputFeedback_ = new InputFeedback(form);
   fit_ = new WindowFit(form);
   form.installEventFilter(this);

@@ -134,7 +134,7 @@ class InterfaceLanguageTest : public QObject {
     for (const char* item :
          {"Results…", "Error…", "Convergence…", "Newton iterations…", "Original zoom",
           "Distinguish lines", "Grid points", "Save chart…", "Copy chart", "Save data…",
-          "Table of values…", "Report…", "Print…", "Language: русский"})
+          "Table of values…", "Report…", "Print…", "Language: русский", "Help…"})
       QVERIFY2(menu.contains(item), item);
     for (const QString& text : menu)
       QVERIFY2(!text.contains(kCyrillic) || text == "Language: русский", qPrintable(text));

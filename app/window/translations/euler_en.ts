@@ -33,8 +33,8 @@
 <context>
     <name>ChartMenu</name>
     <message>
-        <source>Правый щелчок или клавиша меню — результаты (F2), погрешность (F3), сходимость (F4), итерации Ньютона (F5), масштаб, сохранение графика и данных, отчёт (Ctrl+R)</source>
-        <translation>Right click or the menu key: results (F2), error (F3), convergence (F4), Newton iterations (F5), zoom, saving the chart and the data, report (Ctrl+R)</translation>
+        <source>Правый щелчок или клавиша меню — результаты (F2), погрешность (F3), сходимость (F4), итерации Ньютона (F5), масштаб, сохранение графика и данных, отчёт (Ctrl+R), справка (F1)</source>
+        <translation>Right click or the menu key: results (F2), error (F3), convergence (F4), Newton iterations (F5), zoom, saving the chart and the data, report (Ctrl+R), help (F1)</translation>
     </message>
 </context>
 <context>
@@ -259,6 +259,22 @@ implicit method</translation>
     <message>
         <source>данные не удалось записать</source>
         <translation>the data could not be written</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>Справка…</source>
+        <translation>Help…</translation>
+    </message>
+    <message>
+        <source>qrc:/help/help_ru.html</source>
+        <extracomment>The address of the guide in this language: qrc:/help/help_en.html in English.</extracomment>
+        <translation>qrc:/help/help_en.html</translation>
+    </message>
+    <message>
+        <source>Справка</source>
+        <translation>Help</translation>
     </message>
 </context>
 <context>
