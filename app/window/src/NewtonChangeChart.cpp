@@ -45,14 +45,13 @@ NewtonChangeChart::NewtonChangeChart(QGraphicsItem* parent) : QChart(parent) {
   addSeries(changes);
   auto* iterations = new QValueAxis(this);
   iterations->setTitleText(tr("итерация"));
-  iterations->setLabelFormat(QStringLiteral("%d"));
+  iterations->setLabelFormat(QStringLiteral("%.0f"));
   iterations->setTickType(QValueAxis::TicksDynamic);
   iterations->setTickAnchor(0);
   auto* change = new QLogValueAxis(this);
   change->setTitleText(tr("изменение"));
   change->setBase(10);
   change->setLabelFormat(QStringLiteral("%.0e"));
-  change->setMinorTickCount(-1);
   addAxis(iterations, Qt::AlignBottom);
   addAxis(change, Qt::AlignLeft);
   changes->attachAxis(iterations);
@@ -95,7 +94,10 @@ void NewtonChangeChart::ShowStep(const NewtonTraceStep* step) {
   const double below = std::pow(10.0, std::floor(std::log10(lowest)));
   double above = std::pow(10.0, std::ceil(std::log10(highest)));
   if (above <= below) above = below * 10;
-  ChangeAxis(*this)->setRange(below * 0.9999, above * 1.0001);
+  QLogValueAxis* change = ChangeAxis(*this);
+  change->setRange(below * 0.9999, above * 1.0001);
+  // Minor ticks only while they stay apart.
+  change->setMinorTickCount(above / below <= 1e4 ? -1 : 0);
 }
 
 QList<QPointF> NewtonChangeChart::Points() const { return Changes(*this)->points(); }

@@ -27,12 +27,14 @@ NewtonTraceView::NewtonTraceView(const LastRun& lastRun, const QWidget& mainWind
   table_->setModel(model_);
   table_->horizontalHeader()->setStretchLastSection(true);
   chartView_->setRenderHint(QPainter::Antialiasing);
-  chartView_->setMinimumSize(300, 200);
+  // Room for the axes' labels, the title and a few decades.
+  chartView_->setMinimumSize(400, 280);
   auto* splitter = new QSplitter(Qt::Vertical, this);
   splitter->addWidget(table_);
   splitter->addWidget(chartView_);
-  splitter->setStretchFactor(0, 3);
-  splitter->setStretchFactor(1, 2);
+  splitter->setStretchFactor(0, 1);
+  splitter->setStretchFactor(1, 1);
+  splitter->setSizes({400, 360});
   Content()->addWidget(note_);
   Content()->addWidget(oneIteration_);
   Content()->addWidget(splitter, 1);
