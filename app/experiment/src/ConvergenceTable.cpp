@@ -21,22 +21,22 @@ ConvergenceCell Order(const std::optional<double>& order, const std::string& sep
 }
 
 ConvergenceTable TableOf(const ConvergenceStudy& study, const std::vector<Method>& methods,
-                         const std::string& separator) {
+                         const std::string& separator, RichardsonColumns richardson) {
+  const bool withRichardson = richardson == RichardsonColumns::Included;
   ConvergenceTable table;
   table.headers = {"N", "h"};
   for (const Method method : methods) {
     if (method == Method::Exact) throw std::logic_error("the exact solution has no convergence");
-    // "Оценка,\nявный метод".
-    const bool isExplicit = method == Method::Explicit;
-    table.headers.push_back(isExplicit
-                                ? InterfaceText("ConvergenceTable", "Оценка,\nявный метод")
-                                : InterfaceText("ConvergenceTable", "Оценка,\nнеявный метод"));
-    table.headers.push_back(
-        isExplicit ? InterfaceText("ConvergenceTable", "Истинная погрешность,\nявный метод")
-                   : InterfaceText("ConvergenceTable", "Истинная погрешность,\nнеявный метод"));
-    table.headers.push_back(isExplicit
-                                ? InterfaceText("ConvergenceTable", "Порядок,\nявный метод")
-                                : InterfaceText("ConvergenceTable", "Порядок,\nнеявный метод"));
+    const std::string of = method == Method::Explicit
+                               ? InterfaceText("ConvergenceTable", "явный метод")
+                               : InterfaceText("ConvergenceTable", "неявный метод");
+    std::vector<std::string> columns{InterfaceText("ConvergenceTable", "Оценка"),
+                                     InterfaceText("ConvergenceTable", "Истинная погрешность"),
+                                     InterfaceText("ConvergenceTable", "Порядок")};
+    if (withRichardson)
+      columns.insert(columns.end(), {InterfaceText("ConvergenceTable", "Погрешность уточнения"),
+                                     InterfaceText("ConvergenceTable", "Порядок уточнения")});
+    for (const std::string& what : columns) table.headers.push_back(what + ",\n" + of);
   }
   for (const ConvergenceLevel& level : study.levels) {
     const std::string N = IntToStr(level.N);
@@ -47,6 +47,9 @@ ConvergenceTable TableOf(const ConvergenceStudy& study, const std::vector<Method
       row.push_back(Scientific(m.estimate, separator));
       row.push_back(Scientific(m.trueError, separator));
       row.push_back(Order(m.order, separator));
+      if (!withRichardson) continue;
+      row.push_back(Scientific(m.richardsonError, separator));
+      row.push_back(Order(m.richardsonOrder, separator));
     }
     table.rows.push_back(std::move(row));
   }
@@ -56,13 +59,14 @@ ConvergenceTable TableOf(const ConvergenceStudy& study, const std::vector<Method
 }  // namespace
 
 ConvergenceTable MakeConvergenceTable(const ConvergenceStudy& study,
-                                      const std::string& decimalSeparator) {
-  return TableOf(study, {Method::Explicit, Method::Implicit}, decimalSeparator);
+                                      const std::string& decimalSeparator,
+                                      RichardsonColumns richardson) {
+  return TableOf(study, {Method::Explicit, Method::Implicit}, decimalSeparator, richardson);
 }
 
 ConvergenceTable MakeConvergenceTable(const ConvergenceStudy& study, Method method,
                                       const std::string& decimalSeparator) {
-  return TableOf(study, {method}, decimalSeparator);
+  return TableOf(study, {method}, decimalSeparator, RichardsonColumns::Included);
 }
 
 TextTable ConvergenceTextTable(const ConvergenceTable& table) {

@@ -96,7 +96,8 @@ LabReportSection Results(const RunResults& results, const std::string& sep) {
                   std::move(shown),
                   Text(InterfaceText("LabReport",
                                      "Таблица результатов: значения при t = 2, точные значения, "
-                                     "погрешности и итерации Ньютона.")),
+                                     "погрешности, уточнение Ричардсона 2·y(2N) − y(N) с его "
+                                     "погрешностью и итерации Ньютона.")),
                   ResultsTextTable(MakeResultsTable(results, sep))});
 }
 
@@ -135,7 +136,8 @@ LabReport MakeLabReport(const RunResults& results, const ConvergenceStudy& study
            InterfaceText("LabReport",
                          "Тот же расчёт с N0 = %1, 2N0, 4N0, … шагами: оценка погрешности и "
                          "истинная погрешность при t = 2 (большее из |Y − y(2)| и |Z − z(2)|) "
-                         "на каждом уровне. %2"),
+                         "на каждом уровне, и та же погрешность уточнения Ричардсона "
+                         "2·y(2N) − y(N) расчётов уровня с N и 2N шагами, второго порядка. %2"),
            {IntToStr(study.inputs.N), ConvergenceNote(study)})),
        Text(InterfaceText("LabReport", "Явный метод:")),
        ConvergenceTextTable(MakeConvergenceTable(study, Method::Explicit, sep)),
@@ -146,9 +148,15 @@ LabReport MakeLabReport(const RunResults& results, const ConvergenceStudy& study
                                      "Погрешность при t = 2 в зависимости от "
                                      "шага h, оси логарифмические")}},
       true));
-  report.sections.push_back(Section(kNewton,
-                                    {Text(NewtonTraceNote(trace, kLabReportNewtonSteps)),
-                                     NewtonTraceTable(trace, sep, kLabReportNewtonSteps)},
-                                    true));
+  // The view's table in two parts, too wide for a page in one: step, t,
+  // iteration, Y, Z; step, iteration, change, its ratio, stop.
+  const TextTable newton = NewtonTraceTable(trace, sep, kLabReportNewtonSteps);
+  report.sections.push_back(Section(
+      kNewton,
+      {Text(NewtonTraceNote(trace, kLabReportNewtonSteps)),
+       Text(InterfaceText("LabReport", "Приближения:")), SelectColumns(newton, {0, 1, 2, 3, 4}),
+       Text(InterfaceText("LabReport", "Изменения и остановка:")),
+       SelectColumns(newton, {0, 2, 5, 6, 7})},
+      true));
   return report;
 }

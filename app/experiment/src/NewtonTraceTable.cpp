@@ -9,6 +9,10 @@
 
 namespace {
 
+// The ratio column's heading, in two lines.
+constexpr const char* kRatioHeader =
+    INTERFACE_TEXT_NOOP("NewtonTraceTable", "Изменение(k) /\nизменение(k − 1)²");
+
 // Why a step ended, written beside its last listed iterate.
 std::string StopText(const NewtonTraceStep& step, const RunInputs& inputs, const std::string& sep) {
   const std::string eps = FloatToStr(inputs.Eps, sep);
@@ -47,8 +51,9 @@ TextTable NewtonTraceTable(const NewtonTrace& trace, const std::string& decimalS
                    "Y",
                    "Z",
                    InterfaceText("NewtonTraceTable", "Изменение"),
+                   InterfaceText("NewtonTraceTable", kRatioHeader),
                    InterfaceText("NewtonTraceTable", "Остановка")};
-  table.numberColumns = {0, 1, 2, 3, 4, 5};
+  table.numberColumns = {0, 1, 2, 3, 4, 5, 6};
   const std::size_t shown =
       std::min(trace.steps.size(), static_cast<std::size_t>(std::max(steps, 0)));
   for (std::size_t s = 0; s < shown; ++s) {
@@ -59,6 +64,7 @@ TextTable NewtonTraceTable(const NewtonTrace& trace, const std::string& decimalS
       table.rows.push_back({IntToStr(step.step), FloatToStr(step.t, sep), IntToStr(it.iteration),
                             FloatToStr(it.Y, sep), FloatToStr(it.Z, sep),
                             it.change ? FloatToStr(*it.change, sep) : std::string(),
+                            it.quadraticRatio ? FloatToStr(*it.quadraticRatio, sep) : std::string(),
                             last ? StopText(step, trace.inputs, sep) : std::string()});
     }
   }
@@ -69,7 +75,9 @@ std::string NewtonTraceNote(const NewtonTrace& trace, int steps) {
   std::string note = InterfaceText(
       "NewtonTraceTable",
       "Шаг s ведёт от t(s − 1) к t(s). Итерация 0 — приближение, с которого метод Ньютона "
-      "начинает шаг (результат предыдущего шага); изменение — большее из |ΔY| и |ΔZ|.");
+      "начинает шаг (результат предыдущего шага); изменение — большее из |ΔY| и |ΔZ|. "
+      "Изменение, делённое на квадрат предыдущего, при квадратичной сходимости метода Ньютона "
+      "держится около постоянной, пока изменения больше погрешности округления.");
   if (trace.inputs.N > steps)
     note += WithArguments(InterfaceText("NewtonTraceTable", " Показаны первые %1 шагов из %2."),
                           {IntToStr(steps), IntToStr(trace.inputs.N)});

@@ -1,6 +1,7 @@
 #include "experiment/ResultsTable.h"
 
 #include "experiment/InterfaceText.h"
+#include "experiment/RichardsonCorrection.h"
 #include "experiment/SolutionErrors.h"
 #include "experiment/TextConversions.h"
 
@@ -66,6 +67,16 @@ ResultsTable MakeResultsTable(const RunResults& r, const std::string& decimalSep
   add.AddNumbers(
       WithArguments(InterfaceText("ResultsTable", "Оценка / истинная погрешность, %1"), {n}),
       Ratio(r.explicitEstimate, explicitError), Ratio(r.implicitEstimate, implicitError));
+
+  const TVector2 explicitCorrected = RichardsonCorrected(r.explicitEnd, r.explicitEndOfSecondPass);
+  const TVector2 implicitCorrected = RichardsonCorrected(r.implicitEnd, r.implicitEndOfSecondPass);
+  add.AddNumbers(InterfaceText("ResultsTable", "Y(2), уточнение Ричардсона 2·Y(2N) − Y(N)"),
+                 explicitCorrected[0], implicitCorrected[0]);
+  add.AddNumbers(InterfaceText("ResultsTable", "Z(2), уточнение Ричардсона 2·Z(2N) − Z(N)"),
+                 explicitCorrected[1], implicitCorrected[1]);
+  add.AddNumbers(InterfaceText("ResultsTable", "Истинная погрешность уточнения Ричардсона"),
+                 LargerDifference(explicitCorrected, r.exactEnd),
+                 LargerDifference(implicitCorrected, r.exactEnd));
 
   const auto addIterations = [&](const std::string& steps, const NewtonIterations& iterations) {
     add.Add(WithArguments(InterfaceText("ResultsTable", "Итераций Ньютона на шаг, наибольшее, %1"),

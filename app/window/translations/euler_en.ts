@@ -90,45 +90,21 @@
         <source>погрешность</source>
         <translation>error</translation>
     </message>
+    <message>
+        <source>уточнение, явный</source>
+        <translation>correction, explicit</translation>
+    </message>
+    <message>
+        <source>уточнение, неявный</source>
+        <translation>correction, implicit</translation>
+    </message>
+    <message>
+        <source>наклон 2</source>
+        <translation>slope 2</translation>
+    </message>
 </context>
 <context>
     <name>ConvergenceTable</name>
-    <message>
-        <source>Оценка,
-явный метод</source>
-        <translation>Estimate,
-explicit method</translation>
-    </message>
-    <message>
-        <source>Оценка,
-неявный метод</source>
-        <translation>Estimate,
-implicit method</translation>
-    </message>
-    <message>
-        <source>Истинная погрешность,
-явный метод</source>
-        <translation>True error,
-explicit method</translation>
-    </message>
-    <message>
-        <source>Истинная погрешность,
-неявный метод</source>
-        <translation>True error,
-implicit method</translation>
-    </message>
-    <message>
-        <source>Порядок,
-явный метод</source>
-        <translation>Order,
-explicit method</translation>
-    </message>
-    <message>
-        <source>Порядок,
-неявный метод</source>
-        <translation>Order,
-implicit method</translation>
-    </message>
     <message>
         <source>Расчёт прерван: готово уровней %1 из %2 (N0 = %3).</source>
         <translation>Cancelled: %1 of %2 levels done (N0 = %3).</translation>
@@ -136,6 +112,34 @@ implicit method</translation>
     <message>
         <source>Уровней: %1 (N0 = %2, каждый следующий — 2N). Порядок = log2(E(N) / E(2N)) истинных погрешностей.</source>
         <translation>Levels: %1 (N0 = %2, each next one 2N). Order = log2(E(N) / E(2N)) of the true errors.</translation>
+    </message>
+    <message>
+        <source>явный метод</source>
+        <translation>explicit method</translation>
+    </message>
+    <message>
+        <source>неявный метод</source>
+        <translation>implicit method</translation>
+    </message>
+    <message>
+        <source>Оценка</source>
+        <translation>Estimate</translation>
+    </message>
+    <message>
+        <source>Истинная погрешность</source>
+        <translation>True error</translation>
+    </message>
+    <message>
+        <source>Порядок</source>
+        <translation>Order</translation>
+    </message>
+    <message>
+        <source>Погрешность уточнения</source>
+        <translation>Error of the correction</translation>
+    </message>
+    <message>
+        <source>Порядок уточнения</source>
+        <translation>Order of the correction</translation>
     </message>
 </context>
 <context>
@@ -175,6 +179,14 @@ implicit method</translation>
     <message>
         <source>Сохранить CSV</source>
         <translation>Save CSV</translation>
+    </message>
+    <message>
+        <source>&amp;Уточнение Ричардсона</source>
+        <translation>Richardson&apos;s &amp;correction</translation>
+    </message>
+    <message>
+        <source>Погрешность и порядок уточнения Ричардсона 2·y(2N) − y(N) каждого уровня (второй порядок) и линия наклона 2 на графике</source>
+        <translation>The error and order of Richardson&apos;s correction 2·y(2N) − y(N) at each level (second order), and a line of slope 2 on the chart</translation>
     </message>
 </context>
 <context>
@@ -395,10 +407,6 @@ implicit method</translation>
         <translation>What the window showed after the run: the field “Iterations”, four messages and the captions under the groups “Explicit” and “Implicit”.</translation>
     </message>
     <message>
-        <source>Таблица результатов: значения при t = 2, точные значения, погрешности и итерации Ньютона.</source>
-        <translation>The table of results: the values at t = 2, the exact values, the errors and Newton&apos;s iterations.</translation>
-    </message>
-    <message>
         <source>Явный и неявный методы Эйлера: отчёт о расчёте</source>
         <translation>Explicit and implicit Euler methods: report of a run</translation>
     </message>
@@ -415,10 +423,6 @@ implicit method</translation>
         <translation>Error along t; %1</translation>
     </message>
     <message>
-        <source>Тот же расчёт с N0 = %1, 2N0, 4N0, … шагами: оценка погрешности и истинная погрешность при t = 2 (большее из |Y − y(2)| и |Z − z(2)|) на каждом уровне. %2</source>
-        <translation>The same run with N0 = %1, 2N0, 4N0, … steps: the error estimate and the true error at t = 2 (the larger of |Y − y(2)| and |Z − z(2)|) at each level. %2</translation>
-    </message>
-    <message>
         <source>Явный метод:</source>
         <translation>Explicit method:</translation>
     </message>
@@ -429,6 +433,22 @@ implicit method</translation>
     <message>
         <source>Погрешность при t = 2 в зависимости от шага h, оси логарифмические</source>
         <translation>Error at t = 2 against the step h, logarithmic axes</translation>
+    </message>
+    <message>
+        <source>Таблица результатов: значения при t = 2, точные значения, погрешности, уточнение Ричардсона 2·y(2N) − y(N) с его погрешностью и итерации Ньютона.</source>
+        <translation>The table of results: the values at t = 2, the exact values, the errors, Richardson&apos;s correction 2·y(2N) − y(N) with its error, and Newton&apos;s iterations.</translation>
+    </message>
+    <message>
+        <source>Тот же расчёт с N0 = %1, 2N0, 4N0, … шагами: оценка погрешности и истинная погрешность при t = 2 (большее из |Y − y(2)| и |Z − z(2)|) на каждом уровне, и та же погрешность уточнения Ричардсона 2·y(2N) − y(N) расчётов уровня с N и 2N шагами, второго порядка. %2</source>
+        <translation>The same run with N0 = %1, 2N0, 4N0, … steps: the error estimate and the true error at t = 2 (the larger of |Y − y(2)| and |Z − z(2)|) at each level, and the same error of Richardson&apos;s correction 2·y(2N) − y(N) of the level&apos;s runs with N and 2N steps, of second order. %2</translation>
+    </message>
+    <message>
+        <source>Приближения:</source>
+        <translation>Iterates:</translation>
+    </message>
+    <message>
+        <source>Изменения и остановка:</source>
+        <translation>Changes and stop:</translation>
     </message>
 </context>
 <context>
@@ -500,6 +520,29 @@ implicit method</translation>
     </message>
 </context>
 <context>
+    <name>NewtonChangeChart</name>
+    <message>
+        <source>изменение</source>
+        <translation>change</translation>
+    </message>
+    <message>
+        <source>итерация</source>
+        <translation>iteration</translation>
+    </message>
+    <message>
+        <source>Выберите строку в таблице: здесь появятся изменения её шага по итерациям</source>
+        <translation>Choose a row of the table: the changes of its step by iteration appear here</translation>
+    </message>
+    <message>
+        <source>Шаг %1: ни одного ненулевого изменения, показывать нечего</source>
+        <translation>Step %1: no change other than zero, nothing to show</translation>
+    </message>
+    <message>
+        <source>Шаг %1: изменение по итерациям</source>
+        <translation>Step %1: the change by iteration</translation>
+    </message>
+</context>
+<context>
     <name>NewtonTraceTable</name>
     <message>
         <source>K ≤ 0: итераций нет</source>
@@ -546,12 +589,18 @@ implicit method</translation>
         <translation>Stop</translation>
     </message>
     <message>
-        <source>Шаг s ведёт от t(s − 1) к t(s). Итерация 0 — приближение, с которого метод Ньютона начинает шаг (результат предыдущего шага); изменение — большее из |ΔY| и |ΔZ|.</source>
-        <translation>Step s leads from t(s − 1) to t(s). Iteration 0 is the iterate Newton&apos;s method starts the step from (the previous step&apos;s result); the change is the larger of |ΔY| and |ΔZ|.</translation>
-    </message>
-    <message>
         <source> Показаны первые %1 шагов из %2.</source>
         <translation> The first %1 steps of %2 are shown.</translation>
+    </message>
+    <message>
+        <source>Изменение(k) /
+изменение(k − 1)²</source>
+        <translation>Change(k) /
+change(k − 1)²</translation>
+    </message>
+    <message>
+        <source>Шаг s ведёт от t(s − 1) к t(s). Итерация 0 — приближение, с которого метод Ньютона начинает шаг (результат предыдущего шага); изменение — большее из |ΔY| и |ΔZ|. Изменение, делённое на квадрат предыдущего, при квадратичной сходимости метода Ньютона держится около постоянной, пока изменения больше погрешности округления.</source>
+        <translation>Step s leads from t(s − 1) to t(s). Iteration 0 is the iterate Newton&apos;s method starts the step from (the previous step&apos;s result); the change is the larger of |ΔY| and |ΔZ|. The change divided by the square of the previous one stays near a constant while Newton&apos;s method converges quadratically, as long as the changes are larger than the rounding error.</translation>
     </message>
 </context>
 <context>
@@ -559,6 +608,14 @@ implicit method</translation>
     <message>
         <source>Итерации Ньютона</source>
         <translation>Newton iterations</translation>
+    </message>
+    <message>
+        <source>Каждый шаг закончился после одной итерации: уменьшите Eps (например, 1E-15) или N, чтобы увидеть квадратичную сходимость.</source>
+        <translation>Every step ended after one iteration: make Eps (such as 1E-15) or N smaller to see the quadratic convergence.</translation>
+    </message>
+    <message>
+        <source>Каждый шаг закончился после одной итерации (K = 1): увеличьте K, чтобы увидеть квадратичную сходимость.</source>
+        <translation>Every step ended after one iteration (K = 1): make K larger to see the quadratic convergence.</translation>
     </message>
 </context>
 <context>
@@ -618,6 +675,18 @@ implicit method</translation>
     <message>
         <source>Величина</source>
         <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Y(2), уточнение Ричардсона 2·Y(2N) − Y(N)</source>
+        <translation>Y(2), Richardson&apos;s correction 2·Y(2N) − Y(N)</translation>
+    </message>
+    <message>
+        <source>Z(2), уточнение Ричардсона 2·Z(2N) − Z(N)</source>
+        <translation>Z(2), Richardson&apos;s correction 2·Z(2N) − Z(N)</translation>
+    </message>
+    <message>
+        <source>Истинная погрешность уточнения Ричардсона</source>
+        <translation>True error of Richardson&apos;s correction</translation>
     </message>
 </context>
 <context>
