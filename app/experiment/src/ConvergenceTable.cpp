@@ -36,7 +36,7 @@ ConvergenceTable TableOf(const ConvergenceStudy& study, const std::vector<Method
     if (withRichardson)
       columns.insert(columns.end(), {InterfaceText("ConvergenceTable", "Погрешность уточнения"),
                                      InterfaceText("ConvergenceTable", "Порядок уточнения")});
-    for (const std::string& what : columns) table.headers.push_back(what + ",\n" + of);
+    for (std::string& what : columns) table.headers.push_back(what.append(",\n").append(of));
   }
   for (const ConvergenceLevel& level : study.levels) {
     const std::string N = IntToStr(level.N);
