@@ -1,6 +1,7 @@
 #include "window/ViewWindow.h"
 
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QHideEvent>
 #include <QKeyEvent>
 #include <QScreen>
@@ -94,6 +95,12 @@ void ViewWindow::ApplyPresentation() {
   // its own.
   setFont(presents_ ? ScaledFont(QFont(), scale) : QFont());
   if (!presents_) setAttribute(Qt::WA_SetFont, false);
+  // A table's horizontal header takes the application's font, not its
+  // window's, unless given one.
+  for (QHeaderView* header : findChildren<QHeaderView*>()) {
+    header->setFont(presents_ ? font() : QFont());
+    if (!presents_) header->setAttribute(Qt::WA_SetFont, false);
+  }
   for (QChartView* view : findChildren<QChartView*>()) {
     if (presents_)
       PresentChart(*view->chart(), scale, true);

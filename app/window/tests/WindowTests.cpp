@@ -46,6 +46,7 @@ const TestClass kTestClasses[] = {
     {"KeyboardTest", NewKeyboardTest},
     {"QtTranslationTest", NewQtTranslationTest},
     {"LabReportTest", NewLabReportTest},
+    {"PresentationTest", NewPresentationTest},
 };
 
 const TestClass* FindTestClass(const char* name) {
