@@ -103,7 +103,12 @@ keys=$(grep -rhoE 'k[A-Za-z]+Key = "[^"]+"' app/window/include app/window/src | 
 [ -n "$keys" ] || fail "no settings key found in app/window"
 for key in $keys; do
   has FILES "the setting $key" "\\fB${key#*/}\\fR"
-  has FILES "the settings group of $key" "\\fB[${key%%/*}]\\fR"
+  # A key without a group is in the settings file's [General] group.
+  case $key in
+    */*) group=${key%%/*} ;;
+    *) group=General ;;
+  esac
+  has FILES "the settings group of $key" "\\fB[$group]\\fR"
 done
 for mode in report csv convergence; do has EXAMPLES "an example of --$mode" "\\-\\-$mode"; done
 has COPYRIGHT "the licence" 'GPL\-3.0\-or\-later'

@@ -66,9 +66,7 @@ QCheckBox* MakeCheckBox(QWidget* parent, const char* caption, int left, int top,
 QLineSeries* MakeSeries(QChart* chart, const CurveDescription& curve) {
   auto* series = new QLineSeries(chart);
   series->setName(TextOf(curve.title));
-  QPen pen(ColourOf(curve));
-  pen.setWidth(3);
-  series->setPen(pen);
+  series->setPen(PenOf(curve, Look::Design, false));
   chart->addSeries(series);
   return series;
 }
