@@ -98,14 +98,16 @@ has DESCRIPTION "the window's button in Russian (is the page UTF-8?)" 'Пост�
 for status in 0 1 2 70; do has "EXIT STATUS" "status $status" ".B $status"; done
 for variable in LC_ALL LC_NUMERIC LANG QT_QPA_PLATFORM; do has ENVIRONMENT "$variable" "$variable"; done
 has FILES "the settings file" 'EulerMethods/Project1.conf'
-# Every key the window keeps in its settings, as "group/name", or "name" in
-# the group QSettings calls General.
+# Every key the window keeps in its settings, as "group/name".
 keys=$(grep -rhoE 'k[A-Za-z]+Key = "[^"]+"' app/window/include app/window/src | sed 's/.*"\(.*\)"/\1/' | sort -u)
 [ -n "$keys" ] || fail "no settings key found in app/window"
 for key in $keys; do
-  group=General
-  [[ $key == */* ]] && group=${key%%/*}
   has FILES "the setting $key" "\\fB${key#*/}\\fR"
+  # A key without a group is in the settings file's [General] group.
+  case $key in
+    */*) group=${key%%/*} ;;
+    *) group=General ;;
+  esac
   has FILES "the settings group of $key" "\\fB[$group]\\fR"
 done
 for mode in report csv convergence; do has EXAMPLES "an example of --$mode" "\\-\\-$mode"; done

@@ -22,16 +22,15 @@
 namespace {
 
 struct Curve {
+  const CurveDescription* description;
   QLineSeries* series;
   QCheckBox* box;
-  Qt::PenStyle distinguished;  // the line's style with "Различать линии"
 };
 
 std::array<Curve, kSeriesCount> Curves(const TForm1& form) {
   std::array<Curve, kSeriesCount> curves{};
   for (std::size_t c = 0; c < kCurves.size(); ++c)
-    curves[c] = {SeriesOf(form, kCurves[c].series), CheckBoxOf(form, kCurves[c].box),
-                 DistinguishedPenStyleOf(kCurves[c])};
+    curves[c] = {&kCurves[c], SeriesOf(form, kCurves[c].series), CheckBoxOf(form, kCurves[c].box)};
   return curves;
 }
 
@@ -90,12 +89,14 @@ void ChartAppearance::SetMarksGridPoints(bool on) {
   ApplyGridPoints();
 }
 
+void ChartAppearance::SetCurvesLook(Look look) {
+  look_ = look;
+  ApplyPens();
+}
+
 void ChartAppearance::ApplyPens() {
-  for (const Curve& curve : Curves(form_)) {
-    QPen pen = curve.series->pen();
-    pen.setStyle(DistinguishesLines() ? curve.distinguished : Qt::SolidLine);
-    curve.series->setPen(pen);
-  }
+  for (const Curve& curve : Curves(form_))
+    curve.series->setPen(PenOf(*curve.description, look_, DistinguishesLines()));
   ApplyLegend();
 }
 

@@ -15,7 +15,12 @@ CopyableTableView::CopyableTableView(QWidget* parent) : QTableView(parent) {
   setTabKeyNavigation(false);
   verticalHeader()->hide();
   verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  FitToFont();
+}
+
+void CopyableTableView::FitToFont() {
   verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
+  if (model() != nullptr && model()->columnCount() > 0) resizeColumnsToContents();
 }
 
 QString CopyableTableView::CopiedText() const {

@@ -2,6 +2,7 @@
 
 #include <QHelpEvent>
 #include <QLineF>
+#include <QStringList>
 #include <QToolTip>
 #include <QtCharts/QChart>
 #include <QtCharts/QChartView>
@@ -11,6 +12,7 @@
 
 #include "experiment/Curves.h"
 #include "experiment/TextConversions.h"
+#include "window/ChartPresentation.h"
 #include "window/CurveLook.h"
 #include "window/FormControls.h"
 #include "window/LastRun.h"
@@ -78,6 +80,27 @@ QString CurveTooltip::TextAt(QPoint position) const {
            QString::fromStdString(FloatToStr(((*results).*best->values)[bestPoint], separator)));
 }
 
+void CurveTooltip::SetLook(Look look, qreal scale) {
+  look_ = look;
+  scale_ = scale;
+}
+
+QString CurveTooltip::Shown(const QString& text) const {
+  if (look_ == Look::Design) return text;
+  QStringList lines = text.split('\n');
+  for (QString& line : lines) line = line.toHtmlEscaped();
+  QColor colour = view_.palette().color(QPalette::ToolTipText);
+  for (const QAbstractSeries* series : view_.chart()->series())
+    if (const auto* line = qobject_cast<const QLineSeries*>(series);
+        line != nullptr && line->name() == text.section('\n', 0, 0))
+      colour = line->pen().color();
+  lines.front() = QString("<b style=\"color:%1\">%2</b>").arg(colour.name(), lines.front());
+  const QFont font = ScaledFont(QToolTip::font(), scale_);
+  const QString size = font.pointSizeF() > 0 ? QString::number(font.pointSizeF(), 'f', 1) + "pt"
+                                             : QString::number(font.pixelSize()) + "px";
+  return QString("<div style=\"font-size:%1\">%2</div>").arg(size, lines.join("<br>"));
+}
+
 bool CurveTooltip::eventFilter(QObject* watched, QEvent* event) {
   // The type first: while the view is being destroyed its viewport still
   // sends events, and the view can no longer be asked for anything.
@@ -86,7 +109,7 @@ bool CurveTooltip::eventFilter(QObject* watched, QEvent* event) {
   const QString text = TextAt(help->pos());
   if (text.isEmpty()) return false;  // the chart's own tooltip
   const int reach = int(kReach);
-  QToolTip::showText(help->globalPos(), text, view_.viewport(),
+  QToolTip::showText(help->globalPos(), Shown(text), view_.viewport(),
                      QRect(help->pos() - QPoint(reach, reach), QSize(2 * reach, 2 * reach)));
   return true;
 }

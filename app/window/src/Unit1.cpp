@@ -64,9 +64,7 @@ QCheckBox* MakeCheckBox(QWidget* parent, const QString& caption, int left, int t
 QLineSeries* MakeSeries(QChart* chart, const CurveDescription& curve) {
   auto* series = new QLineSeries(chart);
   series->setName(CurveText(curve.title));
-  QPen pen(ColourOf(curve));
-  pen.setWidth(3);
-  series->setPen(pen);
+  series->setPen(PenOf(curve, Look::Design, false));
   chart->addSeries(series);
   return series;
 }

@@ -28,19 +28,11 @@ ValuesTableWindow::ValuesTableWindow(const QWidget& mainWindow, const LastRun& l
   view_->setCornerButtonEnabled(true);
   // Tab leaves the table; the arrows move between its cells.
   view_->setTabKeyNavigation(false);
-  // Fixed sizes: with a million rows, a size measured from the contents would
-  // read every cell.
-  const QFontMetrics metrics = view_->fontMetrics();
-  QHeaderView* rows = view_->verticalHeader();
-  rows->setSectionResizeMode(QHeaderView::Fixed);
-  rows->setDefaultSectionSize(metrics.height() + 6);
-  rows->setMinimumWidth(metrics.horizontalAdvance(QStringLiteral("0000000")) + 12);
-  QHeaderView* columns = view_->horizontalHeader();
-  columns->setSectionResizeMode(QHeaderView::Interactive);
-  // The widest number and a cell's margins: the seven columns fit a laptop's
-  // screen at 125 %.
-  columns->setDefaultSectionSize(metrics.horizontalAdvance(QStringLiteral("-0,000000000000000")) +
-                                 10);
+  view_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  view_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+  ValuesTableWindow::FitToFont();
+  const QHeaderView* rows = view_->verticalHeader();
+  const QHeaderView* columns = view_->horizontalHeader();
 
   auto* copy = new QAction(this);
   copy->setShortcut(QKeySequence::Copy);
@@ -55,6 +47,19 @@ ValuesTableWindow::ValuesTableWindow(const QWidget& mainWindow, const LastRun& l
 
   connect(&lastRun, &LastRun::Changed, this, &ValuesTableWindow::FollowLastRun);
   FollowLastRun();
+}
+
+void ValuesTableWindow::FitToFont() {
+  // Fixed sizes: with a million rows, a size measured from the contents would
+  // read every cell.
+  const QFontMetrics metrics = view_->fontMetrics();
+  QHeaderView* rows = view_->verticalHeader();
+  rows->setDefaultSectionSize(metrics.height() + 6);
+  rows->setMinimumWidth(metrics.horizontalAdvance(QStringLiteral("0000000")) + 12);
+  // The widest number and a cell's margins: the seven columns fit a laptop's
+  // screen at 125 %.
+  view_->horizontalHeader()->setDefaultSectionSize(
+      metrics.horizontalAdvance(QStringLiteral("-0,000000000000000")) + 10);
 }
 
 void ValuesTableWindow::FollowLastRun() {

@@ -1,11 +1,15 @@
 #include "window/ViewWindow.h"
 
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QHideEvent>
 #include <QKeyEvent>
 #include <QScreen>
 #include <QSettings>
+#include <QtCharts/QChartView>
 
+#include "window/ChartPresentation.h"
+#include "window/CopyableTableView.h"
 #include "window/WindowFit.h"
 
 ViewWindow::ViewWindow(const QWidget& mainWindow) : QWidget(nullptr), mainWindow_(mainWindow) {
@@ -70,4 +74,42 @@ void ViewWindow::hideEvent(QHideEvent* event) {
   // reports as a spontaneous hide.
   if (!event->spontaneous()) QSettings().setValue(GeometryKey(), saveGeometry());
   QWidget::hideEvent(event);
+}
+
+void ViewWindow::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  if (presents_) ApplyPresentation();
+}
+
+void ViewWindow::SetPresentation(bool on) {
+  if (on == presents_) return;
+  presents_ = on;
+  ApplyPresentation();
+}
+
+void ViewWindow::ApplyPresentation() {
+  const qreal scale = presents_ ? PresentationScale(height()) : 0;
+  if (scale == presentedScale_) return;
+  presentedScale_ = scale;
+  // The designed font is the one the window inherits; none of the views sets
+  // its own.
+  setFont(presents_ ? ScaledFont(QFont(), scale) : QFont());
+  if (!presents_) setAttribute(Qt::WA_SetFont, false);
+  // A table's horizontal header takes the application's font, not its
+  // window's, unless given one.
+  for (QHeaderView* header : findChildren<QHeaderView*>()) {
+    header->setFont(presents_ ? font() : QFont());
+    if (!presents_) header->setAttribute(Qt::WA_SetFont, false);
+  }
+  for (QChartView* view : findChildren<QChartView*>()) {
+    if (presents_)
+      PresentChart(*view->chart(), scale, true);
+    else
+      ShowChartAsDesigned(*view->chart());
+  }
+  FitToFont();
+}
+
+void ViewWindow::FitToFont() {
+  for (CopyableTableView* table : findChildren<CopyableTableView*>()) table->FitToFont();
 }

@@ -17,6 +17,7 @@
 #include "window/LanguageMenu.h"
 #include "window/LastRun.h"
 #include "window/NewtonTraceView.h"
+#include "window/PresentationMode.h"
 #include "window/ResultsView.h"
 #include "window/Unit1.h"
 #include "window/ValuesTableWindow.h"
@@ -40,6 +41,7 @@ WindowAdditions::WindowAdditions(TForm1& form)
   tooltip_ = new CurveTooltip(form, *lastRun_);
   menu_->AddSeparator();
   appearance_ = new ChartAppearance(form, *lastRun_, *menu_);
+  presentation_ = new PresentationMode(form, *lastRun_, *appearance_, *tooltip_, *menu_);
   menu_->AddSeparator();
   export_ = new ChartExport(form, *lastRun_, *menu_);
   QAction* table = menu_->AddAction(
@@ -70,6 +72,7 @@ template <class Window>
 Window* WindowAdditions::Adopt(std::unique_ptr<Window> window) {
   Window* adopted = window.get();
   menu_->ShareWith(*adopted);
+  presentation_->Follow(*adopted);
   windows_.push_back(std::move(window));
   return adopted;
 }

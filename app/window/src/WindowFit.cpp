@@ -133,7 +133,12 @@ void WindowFit::UpdateColumn() {
 }
 
 void WindowFit::PlaceColumn() {
-  for (const auto& [control, top] : column_) control->move(control->x(), top - scroll_->value());
+  // By how far the column has scrolled: a control that has been moved from
+  // its designed place (a caption grown in a presentation) keeps its move.
+  const int by = placedScroll_ - scroll_->value();
+  placedScroll_ = scroll_->value();
+  if (by == 0) return;
+  for (const auto& placed : column_) placed.first->move(placed.first->x(), placed.first->y() + by);
 }
 
 void WindowFit::ShowInColumn(QWidget* widget) {

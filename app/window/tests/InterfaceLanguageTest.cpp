@@ -131,10 +131,10 @@ class InterfaceLanguageTest : public QObject {
     QVERIFY(!form->Chart1->toolTip().contains(kCyrillic));
 
     const QStringList menu = MenuTexts(*form);
-    for (const char* item :
-         {"Results…", "Error…", "Convergence…", "Newton iterations…", "Original zoom",
-          "Distinguish lines", "Grid points", "Save chart…", "Copy chart", "Save data…",
-          "Table of values…", "Report…", "Print…", "Language: русский", "Help…"})
+    for (const char* item : {"Results…", "Error…", "Convergence…", "Newton iterations…",
+                             "Original zoom", "Distinguish lines", "Grid points", "Save chart…",
+                             "Copy chart", "Save data…", "Table of values…", "Report…", "Print…",
+                             "Presentation mode", "Language: русский", "Help…"})
       QVERIFY2(menu.contains(item), item);
     for (const QString& text : menu)
       QVERIFY2(!text.contains(kCyrillic) || text == "Language: русский", qPrintable(text));

@@ -47,6 +47,7 @@ const TestClass kTestClasses[] = {
     {"QtTranslationTest", NewQtTranslationTest},
     {"LabReportTest", NewLabReportTest},
     {"HelpWindowTest", NewHelpWindowTest},
+    {"PresentationTest", NewPresentationTest},
     {"InterfaceLanguageTest", NewInterfaceLanguageTest},
 };
 

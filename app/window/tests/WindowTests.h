@@ -18,6 +18,7 @@ QObject* NewKeyboardTest();
 QObject* NewQtTranslationTest();
 QObject* NewLabReportTest();
 QObject* NewHelpWindowTest();
+QObject* NewPresentationTest();
 QObject* NewInterfaceLanguageTest();
 
 // Settings of a test process, in a folder of their own that goes with it.

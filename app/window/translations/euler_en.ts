@@ -619,6 +619,13 @@ change(k − 1)²</translation>
     </message>
 </context>
 <context>
+    <name>PresentationMode</name>
+    <message>
+        <source>Режим презентации</source>
+        <translation>Presentation mode</translation>
+    </message>
+</context>
+<context>
     <name>ResultsTable</name>
     <message>
         <source>Явный</source>

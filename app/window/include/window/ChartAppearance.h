@@ -2,6 +2,8 @@
 
 #include <QObject>
 
+#include "window/CurveLook.h"
+
 class ChartMenu;
 class LastRun;
 class QAction;
@@ -11,7 +13,8 @@ class TForm1;
 // with "Различать линии" the exact curves are drawn solid, the explicit ones
 // dashed and the implicit ones dotted; with "Точки сетки" each grid point of a
 // curve is marked, for N up to kMaxStepsMarked. Both choices are remembered
-// between sessions (QSettings). The legend greys the marker of a series whose
+// between sessions (QSettings). In a presentation the curves are drawn with
+// their presentation pens (PenOf). The legend greys the marker of a series whose
 // check box is off, and the axes write their numbers with the locale's
 // decimal separator.
 class ChartAppearance : public QObject {
@@ -24,6 +27,8 @@ class ChartAppearance : public QObject {
   void SetDistinguishesLines(bool on);
   bool MarksGridPoints() const;
   void SetMarksGridPoints(bool on);
+  Look CurvesLook() const { return look_; }
+  void SetCurvesLook(Look look);
 
   static constexpr int kMaxStepsMarked = 200;
   static constexpr const char* kDistinguishLinesKey = "chart/distinguishLines";
@@ -40,4 +45,5 @@ class ChartAppearance : public QObject {
   const LastRun& lastRun_;
   QAction* distinguishLines_;
   QAction* gridPoints_;
+  Look look_ = Look::Design;
 };

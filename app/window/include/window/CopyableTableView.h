@@ -21,6 +21,9 @@ class CopyableTableView : public QTableView {
 
   // What Ctrl+C puts on the clipboard.
   QString CopiedText() const;
+  // Rows as high as the font needs and, once there is a table, columns as
+  // wide as their contents.
+  void FitToFont();
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;

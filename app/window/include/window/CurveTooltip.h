@@ -4,6 +4,8 @@
 #include <QPoint>
 #include <QString>
 
+#include "window/CurveLook.h"
+
 class LastRun;
 class QChartView;
 class TForm1;
@@ -11,7 +13,8 @@ class TForm1;
 // The tooltip over the chart near a curve: the series' title, then t and the
 // curve's value at the grid point nearest the pointer, read from the last
 // run's arrays and written as every number of the window is (FloatToStr with
-// the locale's separator). Elsewhere the chart's own tooltip shows.
+// the locale's separator). Elsewhere the chart's own tooltip shows. In a
+// presentation the text is larger and the title in its curve's colour.
 class CurveTooltip : public QObject {
   Q_OBJECT
 
@@ -21,6 +24,14 @@ class CurveTooltip : public QObject {
   // What the tooltip says with the pointer at `position` of the view's
   // viewport; empty when no curve passes within kReach pixels.
   QString TextAt(QPoint position) const;
+
+  // The look of the tooltips shown from now on; `scale` is how much larger
+  // their text is in a presentation.
+  void SetLook(Look look, qreal scale);
+  // The tooltip's text as shown: TextAt's as it is, or in a presentation as
+  // rich text, larger, its first line (the title of a series) in the
+  // series' colour.
+  QString Shown(const QString& text) const;
 
   static constexpr qreal kReach = 8;
 
@@ -32,4 +43,6 @@ class CurveTooltip : public QObject {
   QChartView& view_;
   QWidget* viewport_;
   const LastRun& lastRun_;
+  Look look_ = Look::Design;
+  qreal scale_ = 1;
 };

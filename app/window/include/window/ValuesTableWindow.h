@@ -26,6 +26,10 @@ class ValuesTableWindow : public ViewWindow {
   // The last run's results back, after a run that failed.
   void TakeBackRun();
 
+ protected:
+  // Its rows and columns have fixed sizes from the font.
+  void FitToFont() override;
+
  private:
   void FollowLastRun();
 

@@ -6,6 +6,7 @@
 class ChartPicture;
 class QHideEvent;
 class QKeyEvent;
+class QResizeEvent;
 
 // A window of its own beside the main one: a view of the last run or the
 // values table. It has no parent, so the window system holds it neither above
@@ -19,6 +20,10 @@ class QKeyEvent;
 // it has when it closes are remembered (QSettings, GeometryKey()) and given
 // back when it next opens, moved and shrunk onto the screen if that has
 // changed meanwhile. Esc closes it.
+//
+// In a presentation its text (tables, lines, fields, buttons) is larger,
+// growing with its height (PresentationScale), and its charts are presented
+// (PresentChart); off, it looks as designed.
 class ViewWindow : public QWidget {
   Q_OBJECT
 
@@ -32,16 +37,29 @@ class ViewWindow : public QWidget {
   // The settings key of the size and place: one for each kind of window.
   QString GeometryKey() const;
 
+  void SetPresentation(bool on);
+  bool Presents() const { return presents_; }
+
  protected:
   explicit ViewWindow(const QWidget& mainWindow);
 
   void keyPressEvent(QKeyEvent* event) override;
   void hideEvent(QHideEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  // After the window's font has changed: the tables' rows and columns sized
+  // to it.
+  virtual void FitToFont();
 
  private:
+  // The text and the charts in the presentation's look for the window's
+  // height, or as designed.
+  void ApplyPresentation();
+
   void PlaceBesideMainWindow();
   void KeepOnScreen();
 
   const QWidget& mainWindow_;
   bool placed_ = false;
+  bool presents_ = false;
+  qreal presentedScale_ = 0;  // the scale the window's text has, 0 as designed
 };

@@ -20,6 +20,7 @@ class LabReportMenu;
 class LanguageMenu;
 class LastRun;
 class NewtonTraceView;
+class PresentationMode;
 class ResultsView;
 class TForm1;
 class ValuesTableWindow;
@@ -30,11 +31,12 @@ class WindowFit;
 // chart's context menu, and the views reached from it and from their keys
 // ("Результаты…" F2, "Погрешность…" F3, "Сходимость…" F4, "Итерации Ньютона…"
 // F5, each made when it is first opened); exploring the chart, its look and its
-// export; the lab report; the guide ("Справка…" F1); the window's fit to the
-// screen and the keyboard's feedback. The views and the values table are
-// windows of their own (ViewWindow), owned here: they close with the main
-// window and go with it; the keys of the views, of the values table, of saving
-// the chart and the data, of the lab report and of the guide work in each.
+// export; the presentation mode; the lab report; the guide ("Справка…" F1);
+// the window's fit to the screen and the keyboard's feedback. The views and
+// the values table are windows of their own (ViewWindow), owned here: they
+// close with the main window and go with it; the keys of the views, of the
+// values table, of saving the chart and the data, of the lab report, of the
+// presentation mode and of the guide work in each.
 class WindowAdditions : public QObject {
   Q_OBJECT
 
@@ -64,6 +66,7 @@ class WindowAdditions : public QObject {
   ChartExplorer& Explorer() const { return *explorer_; }
   CurveTooltip& Tooltip() const { return *tooltip_; }
   ChartAppearance& Appearance() const { return *appearance_; }
+  PresentationMode& Presentation() const { return *presentation_; }
   ChartExport& Export() const { return *export_; }
   LabReportMenu& LabReport() const { return *labReport_; }
   LanguageMenu& Language() const { return *language_; }
@@ -98,6 +101,7 @@ class WindowAdditions : public QObject {
   ChartExplorer* explorer_;
   CurveTooltip* tooltip_;
   ChartAppearance* appearance_;
+  PresentationMode* presentation_;
   ChartExport* export_;
   LabReportMenu* labReport_;
   LanguageMenu* language_;

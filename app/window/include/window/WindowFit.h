@@ -65,5 +65,6 @@ class WindowFit : public QObject {
   const QSize designedSize_;
   std::vector<std::pair<QWidget*, int>> column_;  // each control and its designed top
   QScrollBar* scroll_;
+  int placedScroll_ = 0;  // the scroll the column is placed for
   bool shown_ = false;
 };

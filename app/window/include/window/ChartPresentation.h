@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QFont>
+#include <QtGlobal>
+
+class QChart;
+
+// What a presentation does to a window's text and to any chart, whichever
+// window shows it.
+
+// How much larger a presentation's text is than designed in a window
+// `windowHeight` pixels high: growing with the height, from
+// kLeastPresentationScale (a window of the designed main window's height and
+// lower) to kGreatestPresentationScale.
+qreal PresentationScale(int windowHeight);
+inline constexpr qreal kLeastPresentationScale = 1.3;
+inline constexpr qreal kGreatestPresentationScale = 2.6;
+// The window height from which the scale is kLeastPresentationScale and
+// grows with it.
+inline constexpr int kPresentationBaseHeight = 596;
+
+// `designed` scaled by `scale`, in points or in pixels as it was given.
+QFont ScaledFont(const QFont& designed, qreal scale);
+
+// The chart's title, legend and axes' labels and titles in fonts `scale`
+// times as large as designed and, with `lines`, each of its line series drawn
+// with PresentedPen. The designed fonts and pens are kept with the chart's
+// objects, and ShowChartAsDesigned gives them back; a chart presented again
+// scales them from its design, never from the presented ones.
+void PresentChart(QChart& chart, qreal scale, bool lines);
+void ShowChartAsDesigned(QChart& chart);
