@@ -19,3 +19,13 @@ Qt::PenStyle DistinguishedPenStyleOf(const CurveDescription& curve) {
   }
   return Qt::SolidLine;  // not reached: every style has its case
 }
+
+QPen PinnedPenOf(const QPen& pen) {
+  QPen pinned = pen;
+  const QColor colour = pen.color();
+  const auto halfwayToWhite = [](int channel) { return (channel + 255 + 1) / 2; };
+  pinned.setColor(QColor(halfwayToWhite(colour.red()), halfwayToWhite(colour.green()),
+                         halfwayToWhite(colour.blue())));
+  pinned.setWidthF(pen.widthF() / 2);
+  return pinned;
+}

@@ -67,7 +67,7 @@ QLineSeries* MakeSeries(QChart* chart, const CurveDescription& curve) {
   auto* series = new QLineSeries(chart);
   series->setName(TextOf(curve.title));
   QPen pen(ColourOf(curve));
-  pen.setWidth(3);
+  pen.setWidth(kCurvePenWidth);
   series->setPen(pen);
   chart->addSeries(series);
   return series;

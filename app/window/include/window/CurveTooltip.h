@@ -5,18 +5,20 @@
 #include <QString>
 
 class LastRun;
+class PinnedCurves;
 class QChartView;
 class TForm1;
 
-// The tooltip over the chart near a curve: the series' title, then t and the
-// curve's value at the grid point nearest the pointer, read from the last
-// run's arrays and written as every number of the window is (FloatToStr with
-// the locale's separator). Elsewhere the chart's own tooltip shows.
+// The tooltip over the chart near a curve: the series' title (which names the
+// run of a kept run's curve, PinnedCurves), then t and the curve's value at
+// the grid point nearest the pointer, read from the arrays of the curve's run and written as every
+// number of the window is (FloatToStr with the locale's separator). Elsewhere the chart's own
+// tooltip shows.
 class CurveTooltip : public QObject {
   Q_OBJECT
 
  public:
-  CurveTooltip(TForm1& form, const LastRun& lastRun);
+  CurveTooltip(TForm1& form, const LastRun& lastRun, const PinnedCurves& pinned);
 
   // What the tooltip says with the pointer at `position` of the view's
   // viewport; empty when no curve passes within kReach pixels.
@@ -32,4 +34,5 @@ class CurveTooltip : public QObject {
   QChartView& view_;
   QWidget* viewport_;
   const LastRun& lastRun_;
+  const PinnedCurves& pinned_;
 };
