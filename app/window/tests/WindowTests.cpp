@@ -46,6 +46,7 @@ const TestClass kTestClasses[] = {
     {"KeyboardTest", NewKeyboardTest},
     {"QtTranslationTest", NewQtTranslationTest},
     {"LabReportTest", NewLabReportTest},
+    {"PinnedCurvesTest", NewPinnedCurvesTest},
 };
 
 const TestClass* FindTestClass(const char* name) {
