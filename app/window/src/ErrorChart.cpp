@@ -131,6 +131,9 @@ void ErrorChart::ShowKept(const std::vector<LabelledRun>& kept) {
     }
     kept_.push_back(curves);
   }
+  // Beside the chart the legend has room for the runs' long names, which a
+  // row under it would cut short.
+  legend()->setAlignment(kept_.empty() ? Qt::AlignBottom : Qt::AlignRight);
   if (kept_.empty()) return;
   // The run's own errors and the zero line over the kept runs': the chart
   // draws its series in the order they were added.

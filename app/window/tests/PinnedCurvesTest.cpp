@@ -276,9 +276,12 @@ class PinnedCurvesTest : public QObject {
         qobject_cast<QValueAxis*>(view->Chart()->chart()->axes(Qt::Vertical).first());
     for (const QPointF& p : view->KeptCurves()[0][0]->points())
       QVERIFY(axis->min() <= p.y() && p.y() <= axis->max());
+    // The legend beside the chart, where the runs' names have room.
+    QCOMPARE(view->Chart()->chart()->legend()->alignment(), Qt::AlignRight);
     Pinned().Clear();
     QVERIFY(view->KeptCurves().empty());
     QCOMPARE(view->Chart()->chart()->series().size(), 5);
+    QCOMPARE(view->Chart()->chart()->legend()->alignment(), Qt::AlignBottom);
   }
 
   // The data file and the lab report hold the kept runs only while runs are
