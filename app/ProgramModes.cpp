@@ -41,7 +41,8 @@ void AddOptions(QCommandLineParser& parser) {
        "method's step-halving estimate, true error at t = 2 and observed order."},
       {"newton",
        "Print the Newton iterates of the first 20 implicit steps as CSV: step, iteration "
-       "(0 is the starting iterate), Y, Z and the change."},
+       "(0 is the starting iterate), Y, Z, the change and its ratio to the square of the "
+       "change before."},
       {"lab-report",
        "Perform one run with all curves and write its lab report to FILE: PDF (A4) for a "
        "name ending in .pdf, HTML for one ending in .html.",

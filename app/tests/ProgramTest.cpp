@@ -7,6 +7,8 @@
 #include <QProcessEnvironment>
 #include <QStandardPaths>
 #include <QtTest/QtTest>
+#include <array>
+#include <charconv>
 
 namespace {
 
@@ -465,24 +467,108 @@ class ProgramTest : public QObject {
     const Result r = RunProgram({"--newton", "--n", "1", "--fixed", "--k", "3"});
     QCOMPARE(r.exitCode, 0);
     QCOMPARE(r.out.size(), 5);
-    QCOMPARE(r.out[0], QString("step,iteration,Y,Z,change"));
-    QCOMPARE(r.out[1], QString("1,0,0.5,0.25,"));
+    QCOMPARE(r.out[0], QString("step,iteration,Y,Z,change,quadratic_ratio"));
+    QCOMPARE(r.out[1], QString("1,0,0.5,0.25,,"));
     const char* iterates[][2] = {
         {"0.6153846", "0.2307692"}, {"0.6143617", "0.2287234"}, {"0.6143568", "0.2287136"}};
     for (int k = 1; k <= 3; ++k) {
       const QStringList f = r.out[k + 1].split(',');
-      QCOMPARE(f.size(), 5);
+      QCOMPARE(f.size(), 6);
       QCOMPARE(f[0], QString("1"));
       QCOMPARE(f[1], QString::number(k));
       // Rounded to the seven places listed.
       QCOMPARE(QString::number(QLocale::c().toDouble(f[2]), 'f', 7), QString(iterates[k - 1][0]));
       QCOMPARE(QString::number(QLocale::c().toDouble(f[3]), 'f', 7), QString(iterates[k - 1][1]));
       QVERIFY(!f[4].isEmpty());
+      QCOMPARE(f[5].isEmpty(), k == 1);
     }
     // The default run: 20 steps of one iteration each, the first step's start at 0.5.
     const Result first = RunProgram({"--newton"}, "C", {}, {});
     QCOMPARE(first.out.size(), 41);
     QCOMPARE(first.out.last().section(',', 0, 1), QString("20,1"));
+  }
+
+  // The last column, quadratic_ratio, is the change over the square of the
+  // change before, from the printed changes with the intermediate in long
+  // double, empty where either is empty or 0. The columns before it are as
+  // they were before it came: the lines given are those of that program.
+  void newtonCsvEndsWithTheQuadraticRatio_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("earlierColumns");
+    QTest::addColumn<int>("lines");
+    QTest::newRow("unit step, K = 3")
+        << QStringList{"--n", "1", "--fixed", "--k", "3"}
+        << QStringList{"step,iteration,Y,Z,change", "1,0,0.5,0.25,",
+                       "1,1,0.61538461538461542,0.23076923076923078,0.11538461538461542",
+                       "1,2,0.6143617021276595,0.22872340425531912,0.0020458265139116638",
+                       "1,3,0.61435677705265579,0.22871355410531152,9.8501500075953707e-06"}
+        << 5;
+    QTest::newRow("unit step, Eps = 1E-15")
+        << QStringList{"--n", "1", "--eps", "1E-15"}
+        << QStringList{"step,iteration,Y,Z,change",
+                       "1,0,0.5,0.25,",
+                       "1,1,0.61538461538461542,0.23076923076923078,0.11538461538461542",
+                       "1,2,0.6143617021276595,0.22872340425531912,0.0020458265139116638",
+                       "1,3,0.61435677705265579,0.22871355410531152,9.8501500075953707e-06",
+                       "1,4,0.61435677693908453,0.22871355387816905,2.2714247149835387e-10",
+                       "1,5,0.61435677693908453,0.22871355387816905,0"}
+        << 7;
+    QTest::newRow("five steps, Eps = 1E-15")
+        << QStringList{"--n", "5", "--eps", "1E-15"}
+        << QStringList{"step,iteration,Y,Z,change",
+                       "1,0,0.5,0.25,",
+                       "1,1,0.54117647058823526,0.24705882352941178,0.041176470588235259",
+                       "1,2,0.5411452665941241,0.24687159956474425,0.00018722396466752667",
+                       "1,3,0.54114526242232275,0.2468715745339366,2.5030807648818154e-08",
+                       "1,4,0.54114526242232275,0.24687157453393618,4.163336342344337e-16",
+                       "2,0,0.54114526242232275,0.24687157453393618,"}
+        << 26;
+    QTest::newRow("a fixed point, K = 12")
+        << QStringList{"--n", "1", "--fixed", "--k", "12"} << QStringList{} << 14;
+    QTest::newRow("two neighbouring doubles, Eps = 1E-300")
+        << QStringList{"--n", "3", "--eps", "1E-300"} << QStringList{} << 22;
+    QTest::newRow("defaults") << QStringList{} << QStringList{} << 41;
+  }
+
+  void newtonCsvEndsWithTheQuadraticRatio() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, earlierColumns);
+    QFETCH(int, lines);
+    const Result r = RunProgram(QStringList{"--newton"} + arguments, "C", {}, {});
+    QCOMPARE(r.exitCode, 0);
+    QCOMPARE(r.out.size(), lines);
+    QCOMPARE(r.out[0], QString("step,iteration,Y,Z,change,quadratic_ratio"));
+    QVERIFY(r.outBytes.endsWith("\n") && !r.outBytes.contains('\r'));
+    int ratios = 0, empties = 0;
+    QString changeBefore;
+    for (int line = 1; line < r.out.size(); ++line) {
+      const QStringList f = r.out[line].split(',');
+      QCOMPARE(f.size(), 6);
+      if (line < earlierColumns.size())
+        QCOMPARE(r.out[line].section(',', 0, 4), earlierColumns[line]);
+      const QString& change = f[4];
+      const QString& ratio = f[5];
+      if (f[1] == "0") changeBefore.clear();  // a step's starting iterate
+      const bool hasRatio = !change.isEmpty() && !changeBefore.isEmpty() &&
+                            change.toDouble() != 0 && changeBefore.toDouble() != 0;
+      if (hasRatio) {
+        const long double before = changeBefore.toDouble();
+        const double expected = static_cast<double>(change.toDouble() / (before * before));
+        // As %.17g writes it in the C locale, whatever the test's own; Qt's
+        // formatting would round a tie away from zero.
+        std::array<char, 32> text{};
+        const auto end = std::to_chars(text.data(), text.data() + text.size(), expected,
+                                       std::chars_format::general, 17);
+        QCOMPARE(ratio, QString::fromLatin1(text.data(), end.ptr - text.data()));
+        ++ratios;
+      } else {
+        QCOMPARE(ratio, QString());
+        ++empties;
+      }
+      changeBefore = change;
+    }
+    QVERIFY(empties > 0);
+    QCOMPARE(ratios > 0, lines != 41);  // the defaults: one iteration a step, no ratio
   }
 
   void errorsOfTheCsvModes_data() {

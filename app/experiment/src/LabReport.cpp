@@ -114,10 +114,15 @@ LabReport MakeLabReport(const RunResults& results, const ConvergenceStudy& study
        LabReportFigure{LabReportChart::Convergence,
                        "Погрешность при t = 2 в зависимости от шага h, оси логарифмические"}},
       true));
-  report.sections.push_back(Section(kNewton,
-                                    {Text(NewtonTraceNote(trace, kLabReportNewtonSteps)),
-                                     NewtonTraceTable(trace, sep, kLabReportNewtonSteps)},
-                                    true));
+  // The view's table in two parts, too wide for a page in one: step, t,
+  // iteration, Y, Z; step, iteration, change, its ratio, stop.
+  const TextTable newton = NewtonTraceTable(trace, sep, kLabReportNewtonSteps);
+  report.sections.push_back(
+      Section(kNewton,
+              {Text(NewtonTraceNote(trace, kLabReportNewtonSteps)), Text("Приближения:"),
+               SelectColumns(newton, {0, 1, 2, 3, 4}), Text("Изменения и остановка:"),
+               SelectColumns(newton, {0, 2, 5, 6, 7})},
+              true));
   return report;
 }
 

@@ -1,6 +1,7 @@
 #include "experiment/NewtonTrace.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cstddef>
 
 #include "experiment/CsvText.h"
@@ -21,7 +22,8 @@ class StepListing : public NewtonLoopObserver {
   void Iterated(int iteration, const TVector2& X) override {
     if (iteration > kNewtonTraceIterations) return;
     const NewtonIterate& before = traced_.iterates.back();
-    traced_.iterates.push_back({iteration, X[0], X[1], LargerDifference({before.Y, before.Z}, X)});
+    traced_.iterates.push_back(
+        {iteration, X[0], X[1], LargerDifference({before.Y, before.Z}, X), std::nullopt});
   }
 
   void Repeats(int iteration, int period) override {
@@ -42,7 +44,7 @@ NewtonTraceStep TraceStep(const RunInputs& inputs, int step, double h, TVector2&
   NewtonTraceStep traced;
   traced.step = step;
   traced.t = GridPoint(step, h);
-  traced.iterates.push_back({0, X[0], X[1], std::nullopt});
+  traced.iterates.push_back({0, X[0], X[1], std::nullopt, std::nullopt});
   StepListing listing(traced, inputs.K);
   if (inputs.toTolerance) {
     bool limitReached = false;
@@ -55,10 +57,30 @@ NewtonTraceStep TraceStep(const RunInputs& inputs, int step, double h, TVector2&
   }
   traced.Y = X[0];
   traced.Z = X[1];
+  // From the listed changes, repeated ones included, after the loop.
+  for (std::size_t k = 1; k < traced.iterates.size(); ++k)
+    traced.iterates[k].quadraticRatio =
+        QuadraticRatio(traced.iterates[k].change, traced.iterates[k - 1].change);
   return traced;
 }
 
 }  // namespace
+
+std::optional<double> QuadraticRatio(const std::optional<double>& change,
+                                     const std::optional<double>& changeBefore) {
+  if (!change || !changeBefore || *change == 0 || *changeBefore == 0) return std::nullopt;
+  // The square of a double's smallest change is still a normal long double;
+  // only the rounding to double could overflow, which would raise the
+  // overflow flag the run's next check reads.
+  const long double before = *changeBefore;
+  const long double ratio = *change / (before * before);
+  if (ratio > DBL_MAX) return std::nullopt;
+  return static_cast<double>(ratio);
+}
+
+bool EveryStepTookOneIteration(const NewtonIterations& pass) {
+  return pass.largest == 1 && pass.mean == 1;
+}
 
 NewtonTrace TraceNewton(const RunInputs& inputs) {
   NewtonTrace trace;
@@ -71,10 +93,10 @@ NewtonTrace TraceNewton(const RunInputs& inputs) {
 }
 
 std::string NewtonTraceCsv(const NewtonTrace& trace) {
-  std::string csv = CsvLine({"step", "iteration", "Y", "Z", "change"});
+  std::string csv = CsvLine({"step", "iteration", "Y", "Z", "change", "quadratic_ratio"});
   for (const NewtonTraceStep& step : trace.steps)
     for (const NewtonIterate& it : step.iterates)
       csv += CsvLine({IntToStr(step.step), IntToStr(it.iteration), CsvNumber(it.Y), CsvNumber(it.Z),
-                      CsvNumber(it.change)});
+                      CsvNumber(it.change), CsvNumber(it.quadraticRatio)});
   return csv;
 }

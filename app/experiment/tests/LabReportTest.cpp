@@ -143,9 +143,18 @@ TEST_P(LabReportOfRuns, ConvergenceIsTheViewsTableByMethod) {
 TEST_P(LabReportOfRuns, TheFirstNewtonSteps) {
   const MadeReport made = ReportOf(GetParam());
   const auto tables = BlocksOf<TextTable>(made.report, "Итерации Ньютона");
-  ASSERT_EQ(tables.size(), 1u);
+  ASSERT_EQ(tables.size(), 2u);
+  const TextTable view = NewtonTraceTable(made.trace, ",", kLabReportNewtonSteps);
+  ASSERT_EQ(view.headers.size(), 8u);
+  // The iterates, then their changes, the ratios and the stops.
   const TextTable& steps = tables[0];
-  EXPECT_TRUE(SameTable(steps, NewtonTraceTable(made.trace, ",", kLabReportNewtonSteps)));
+  EXPECT_EQ(steps.headers, Columns(view, {0, 1, 2, 3, 4}).headers);
+  EXPECT_EQ(steps.rows, Columns(view, {0, 1, 2, 3, 4}).rows);
+  EXPECT_EQ(steps.numberColumns, (std::vector<int>{0, 1, 2, 3, 4}));
+  EXPECT_EQ(tables[1].headers, Columns(view, {0, 2, 5, 6, 7}).headers);
+  EXPECT_EQ(tables[1].rows, Columns(view, {0, 2, 5, 6, 7}).rows);
+  EXPECT_EQ(tables[1].numberColumns, (std::vector<int>{0, 1, 2, 3}));
+  EXPECT_EQ(tables[1].headers[3], view.headers[6]);  // the ratio
   const int N = made.run.results.inputs.N;
   const int listed = std::min(N, kLabReportNewtonSteps);
   ASSERT_FALSE(steps.rows.empty());

@@ -202,7 +202,7 @@ TEST(NewtonTrace, CsvReadsBackBitForBit) {
   std::istringstream csv(NewtonTraceCsv(trace));
   std::string line;
   std::getline(csv, line);
-  EXPECT_EQ(line, "step,iteration,Y,Z,change");
+  EXPECT_EQ(line, "step,iteration,Y,Z,change,quadratic_ratio");
   const auto field = [](const std::string& text, std::size_t& from) {
     const std::size_t comma = text.find(',', from);
     std::string f = text.substr(from, comma - from);
@@ -230,6 +230,12 @@ TEST(NewtonTrace, CsvReadsBackBitForBit) {
         EXPECT_EQ(number(change), *it.change);
       else
         EXPECT_EQ(change, "");
+      const std::string ratio = field(line, from);
+      if (it.quadraticRatio)
+        EXPECT_EQ(number(ratio), *it.quadraticRatio);
+      else
+        EXPECT_EQ(ratio, "");
+      EXPECT_EQ(from, line.size());
     }
   }
   EXPECT_FALSE(std::getline(csv, line));

@@ -1,39 +1,105 @@
 #include "window/NewtonTraceView.h"
 
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLabel>
+#include <QSplitter>
 #include <QVBoxLayout>
+#include <QtCharts/QChartView>
+#include <algorithm>
 
-#include "experiment/NewtonTrace.h"
 #include "experiment/NewtonTraceTable.h"
 #include "window/CopyableTableView.h"
+#include "window/NewtonChangeChart.h"
 #include "window/TextTableModel.h"
 
 NewtonTraceView::NewtonTraceView(const LastRun& lastRun, const QWidget& mainWindow)
     : RunView(lastRun, QString::fromUtf8("Итерации Ньютона"), mainWindow),
       model_(new TextTableModel(this)),
       table_(new CopyableTableView(this)),
-      note_(new QLabel(this)) {
+      note_(new QLabel(this)),
+      oneIteration_(new QLabel(this)),
+      chart_(new NewtonChangeChart),
+      chartView_(new QChartView(chart_, this)) {
   note_->setWordWrap(true);
+  oneIteration_->setWordWrap(true);
+  oneIteration_->hide();
   table_->setModel(model_);
   table_->horizontalHeader()->setStretchLastSection(true);
+  chartView_->setRenderHint(QPainter::Antialiasing);
+  // Room for the axes' labels, the title and a few decades.
+  chartView_->setMinimumSize(400, 280);
+  auto* splitter = new QSplitter(Qt::Vertical, this);
+  splitter->addWidget(table_);
+  splitter->addWidget(chartView_);
+  splitter->setStretchFactor(0, 1);
+  splitter->setStretchFactor(1, 1);
+  splitter->setSizes({400, 360});
   Content()->addWidget(note_);
-  Content()->addWidget(table_, 1);
-  resize(980, 600);
+  Content()->addWidget(oneIteration_);
+  Content()->addWidget(splitter, 1);
+  const QItemSelectionModel* selection = table_->selectionModel();
+  connect(selection, &QItemSelectionModel::selectionChanged, this,
+          &NewtonTraceView::ShowSelectedStep);
+  connect(selection, &QItemSelectionModel::currentChanged, this,
+          &NewtonTraceView::ShowSelectedStep);
+  resize(1040, 820);
 }
 
 void NewtonTraceView::ShowRun(const RunResults& results) {
-  const NewtonTrace trace = TraceNewton(results.inputs);
-  model_->SetTable(NewtonTraceTable(trace, DecimalSeparator()));
+  trace_ = TraceNewton(results.inputs);
+  stepOfRow_.clear();
+  for (std::size_t s = 0; s < trace_.steps.size(); ++s)
+    stepOfRow_.insert(stepOfRow_.end(), trace_.steps[s].iterates.size(), s);
+  // A reset of the model clears the selection without a signal.
+  model_->SetTable(NewtonTraceTable(trace_, DecimalSeparator()));
   table_->resizeColumnsToContents();
-  note_->setText(QString::fromStdString(NewtonTraceNote(trace)));
+  note_->setText(QString::fromStdString(NewtonTraceNote(trace_)));
   note_->show();
+  if (EveryStepTookOneIteration(results.iterations)) {
+    oneIteration_->setText(
+        results.inputs.toTolerance
+            ? tr("Каждый шаг закончился после одной итерации: уменьшите Eps (например, 1E-15) "
+                 "или N, чтобы увидеть квадратичную сходимость.")
+            : tr("Каждый шаг закончился после одной итерации (K = 1): увеличьте K, чтобы "
+                 "увидеть квадратичную сходимость."));
+    oneIteration_->show();
+  } else {
+    oneIteration_->clear();
+    oneIteration_->hide();
+  }
   table_->show();
+  chartView_->show();
+  ShowSelectedStep();
 }
 
 void NewtonTraceView::ShowNoRun() {
+  trace_ = {};
+  stepOfRow_.clear();
   model_->SetTable({}, {}, {});
   note_->clear();
   note_->hide();
+  oneIteration_->clear();
+  oneIteration_->hide();
   table_->hide();
+  chart_->ShowStep(nullptr);
+  chartView_->hide();
 }
+
+const NewtonTraceStep* NewtonTraceView::SelectedStep() const {
+  const QItemSelectionModel* selection = table_->selectionModel();
+  if (!selection->hasSelection()) return nullptr;
+  int row = selection->currentIndex().row();
+  if (!selection->isSelected(selection->currentIndex())) {
+    const QModelIndexList selected = selection->selectedIndexes();
+    if (selected.isEmpty()) return nullptr;
+    row = std::min_element(
+              selected.begin(), selected.end(),
+              [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); })
+              ->row();
+  }
+  if (row < 0 || std::size_t(row) >= stepOfRow_.size()) return nullptr;
+  return &trace_.steps[stepOfRow_[std::size_t(row)]];
+}
+
+void NewtonTraceView::ShowSelectedStep() { chart_->ShowStep(SelectedStep()); }

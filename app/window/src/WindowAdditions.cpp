@@ -12,6 +12,7 @@
 #include "window/ConvergenceView.h"
 #include "window/CurveTooltip.h"
 #include "window/ErrorChartView.h"
+#include "window/HelpWindow.h"
 #include "window/InputFeedback.h"
 #include "window/LabReportMenu.h"
 #include "window/LastRun.h"
@@ -52,6 +53,8 @@ WindowAdditions::WindowAdditions(TForm1& form)
   connect(lastRun_, &LastRun::Changed, table, [table] { table->setEnabled(true); });
   menu_->AddSeparator();
   labReport_ = new LabReportMenu(form, *lastRun_, *menu_);
+  menu_->AddSeparator();
+  HelpWindow::AddTo(*menu_, form);
   inputFeedback_ = new InputFeedback(form);
   fit_ = new WindowFit(form);
   form.installEventFilter(this);

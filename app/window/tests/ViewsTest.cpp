@@ -37,6 +37,7 @@
 #include "window/CopyableTableView.h"
 #include "window/ErrorChartView.h"
 #include "window/LastRun.h"
+#include "window/NewtonChangeChart.h"
 #include "window/NewtonTraceView.h"
 #include "window/ResultsView.h"
 #include "window/TextTableModel.h"
@@ -83,6 +84,15 @@ QString Cell(const CopyableTableView* table, int row, int column) {
 }
 
 QString Number(double value) { return QString::fromStdString(FloatToStr(value, ",")); }
+
+RunInputs FixedOrTolerance(int N, bool toTolerance, int K, double Eps) {
+  RunInputs in;
+  in.N = N;
+  in.toTolerance = toTolerance;
+  in.K = K;
+  in.Eps = Eps;
+  return in;
+}
 
 RunInputs DefaultInputs() {
   RunInputs in;
@@ -714,7 +724,8 @@ class ViewsTest : public QObject {
     const NewtonTraceView* view = Additions().NewtonIterations();
     const CopyableTableView* table = view->Table();
     QCOMPARE(ModelOf(table).Headers(),
-             (QStringList{"Шаг", "t конца шага", "Итерация", "Y", "Z", "Изменение", "Остановка"}));
+             (QStringList{"Шаг", "t конца шага", "Итерация", "Y", "Z", "Изменение",
+                          "Изменение(k) /\nизменение(k − 1)²", "Остановка"}));
     QCOMPARE(table->model()->rowCount(), 4);
     RunInputs in;
     in.N = 1;
@@ -729,9 +740,10 @@ class ViewsTest : public QObject {
       QCOMPARE(Cell(table, k, 3), Number(it.Y));
       QCOMPARE(Cell(table, k, 4), Number(it.Z));
       QCOMPARE(Cell(table, k, 5), k == 0 ? QString() : Number(*it.change));
+      QCOMPARE(Cell(table, k, 6), k < 2 ? QString() : Number(*it.quadraticRatio));
     }
     QVERIFY(Cell(table, 1, 3).startsWith("0,6153846"));
-    QCOMPARE(Cell(table, 3, 6), QString("K = 3 итераций"));
+    QCOMPARE(Cell(table, 3, 7), QString("K = 3 итераций"));
     QVERIFY(!view->Note()->text().contains("первые"));
   }
 
@@ -742,8 +754,8 @@ class ViewsTest : public QObject {
     const CopyableTableView* table = view->Table();
     QCOMPARE(table->model()->rowCount(), 40);  // each step: its start and one iteration
     QCOMPARE(Cell(table, 39, 0), QString("20"));
-    QCOMPARE(Cell(table, 1, 6), QString("изменение ≤ Eps = 0,01"));
-    QCOMPARE(Cell(table, 0, 6), QString());
+    QCOMPARE(Cell(table, 1, 7), QString("изменение ≤ Eps = 0,01"));
+    QCOMPARE(Cell(table, 0, 7), QString());
     QVERIFY2(view->Note()->text().contains("Показаны первые 20 шагов из 100"),
              qPrintable(view->Note()->text()));
 
@@ -751,8 +763,135 @@ class ViewsTest : public QObject {
     QTRY_VERIFY(Additions().NewtonIterations()->InputsText().contains("1E-300"));
     bool limit = false;
     for (int r = 0; r < table->model()->rowCount(); ++r)
-      limit = limit || Cell(table, r, 6) == "предел 100 итераций, изменение > Eps = 1E-300";
+      limit = limit || Cell(table, r, 7) == "предел 100 итераций, изменение > Eps = 1E-300";
     QVERIFY(limit);
+  }
+
+  // The chart below the table follows the selected row's step: its nonzero
+  // changes against the iteration on a logarithmic axis; with no row
+  // selected, or a step without a nonzero change, it is empty and says why.
+  void newtonChartFollowsTheSelectedStep() {
+    Run("5", true, "50", "1E-15");
+    QVERIFY(PressKey(3));
+    NewtonTraceView* view = Additions().NewtonIterations();
+    CopyableTableView* table = view->Table();
+    const NewtonChangeChart* chart = view->Chart();
+    QVERIFY(view->ChartView()->isVisible());
+    QCOMPARE(view->ChartView()->chart(), chart);
+    QVERIFY(qobject_cast<QLogValueAxis*>(chart->axes(Qt::Vertical).first()) != nullptr);
+    QVERIFY(chart->Points().isEmpty());
+    QVERIFY2(chart->title().startsWith("Выберите строку"), qPrintable(chart->title()));
+
+    const NewtonTrace trace = TraceNewton(FixedOrTolerance(5, true, 50, 1e-15));
+    const auto pointsOf = [](const NewtonTraceStep& step) {
+      QList<QPointF> points;
+      for (const NewtonIterate& it : step.iterates)
+        if (it.change && *it.change > 0) points.append({double(it.iteration), *it.change});
+      return points;
+    };
+    const auto click = [table](int row, int column, Qt::KeyboardModifiers keys = {}) {
+      const QRect cell = table->visualRect(table->model()->index(row, column));
+      QTest::mouseClick(table->viewport(), Qt::LeftButton, keys, cell.center());
+    };
+    struct Selection {
+      int row, column, step;  // the step shown, 0 for none
+    };
+    // Rows 0-4 are step 1's iterates, 5-9 step 2's, ...
+    const Selection selections[] = {{0, 0, 1}, {3, 5, 1}, {7, 2, 2}, {14, 6, 3}, {24, 1, 5}};
+    for (const Selection& s : selections) {
+      click(s.row, s.column);
+      QCOMPARE(Cell(table, s.row, 0), QString::number(s.step));
+      const QList<QPointF> expected = pointsOf(trace.steps[std::size_t(s.step - 1)]);
+      QVERIFY(expected.size() >= 3);
+      QCOMPARE(chart->Points(), expected);
+      QCOMPARE(chart->title(), QString("Шаг %1: изменение по итерациям").arg(s.step));
+      // Every point inside the axes' ranges.
+      const auto* axisY = qobject_cast<QLogValueAxis*>(chart->axes(Qt::Vertical).first());
+      const auto* axisX = qobject_cast<QValueAxis*>(chart->axes(Qt::Horizontal).first());
+      for (const QPointF& p : expected) {
+        QVERIFY(axisY->min() < p.y() && p.y() < axisY->max());
+        QVERIFY(axisX->min() < p.x() && p.x() < axisX->max());
+      }
+    }
+    // The arrow keys move the selection and the chart with it.
+    click(9, 0);
+    QTest::keyClick(table, Qt::Key_Down);
+    QCOMPARE(table->currentIndex().row(), 10);
+    QCOMPARE(chart->Points(), pointsOf(trace.steps[2]));
+    // Ctrl+click takes the row out of the selection: none left, none shown.
+    click(10, 0, Qt::ControlModifier);
+    QVERIFY(!table->selectionModel()->hasSelection());
+    QVERIFY(chart->Points().isEmpty());
+    QVERIFY(chart->title().startsWith("Выберите строку"));
+
+    // A new run empties the selection, and the chart with it.
+    click(3, 0);
+    QVERIFY(!chart->Points().isEmpty());
+    Run("3", true, "50", "1E-15");
+    QTRY_VERIFY(view->InputsText().contains("N = 3"));
+    QVERIFY(chart->Points().isEmpty());
+    QVERIFY(chart->title().startsWith("Выберите строку"));
+
+    // An Eps above the starting change: no iteration, nothing to draw.
+    Run("3", true, "50", "20000");
+    QTRY_VERIFY(view->InputsText().contains("20000"));
+    QCOMPARE(table->model()->rowCount(), 3);
+    click(1, 0);
+    QVERIFY(chart->Points().isEmpty());
+    QCOMPARE(chart->title(), QString("Шаг 2: ни одного ненулевого изменения, показывать нечего"));
+    // Nor after a fixed point: N = 1 with a fixed K lists zeros past iteration 5.
+    Run("1", false, "12");
+    QTRY_VERIFY(view->InputsText().contains("K = 12"));
+    click(11, 0);
+    QCOMPARE(chart->Points().size(), 4);
+    QCOMPARE(chart->Points().last().x(), 4.0);
+  }
+
+  // When every step stopped after one iteration, a line above the table says
+  // so and what shows more; otherwise there is no such line.
+  void newtonNoteOnStepsOfOneIteration_data() {
+    QTest::addColumn<QString>("n");
+    QTest::addColumn<bool>("toTolerance");
+    QTest::addColumn<QString>("k");
+    QTest::addColumn<QString>("eps");
+    QTest::addColumn<QString>("note");
+    const QString tolerance =
+        "Каждый шаг закончился после одной итерации: уменьшите Eps "
+        "(например, 1E-15) или N, чтобы увидеть квадратичную сходимость.";
+    QTest::newRow("N100_tolerance") << "100" << true << "50"
+                                    << "0,01" << tolerance;
+    QTest::newRow("N1_Eps1E-15") << "1" << true << "50"
+                                 << "1E-15" << QString();
+    QTest::newRow("N20_tolerance") << "20" << true << "50"
+                                   << "0,01" << QString();
+    QTest::newRow("N10_fixed_K1")
+        << "10" << false << "1"
+        << "0,01"
+        << "Каждый шаг закончился после одной итерации (K = 1): увеличьте K, чтобы увидеть "
+           "квадратичную сходимость.";
+    QTest::newRow("N10_fixed_K3") << "10" << false << "3"
+                                  << "0,01" << QString();
+  }
+
+  void newtonNoteOnStepsOfOneIteration() {
+    QFETCH(QString, n);
+    QFETCH(bool, toTolerance);
+    QFETCH(QString, k);
+    QFETCH(QString, eps);
+    QFETCH(QString, note);
+    // The line follows each run while the view stays open: the opposite
+    // case first, then the case itself.
+    Run(note.isEmpty() ? "100" : "1", true, "50", note.isEmpty() ? "0,01" : "1E-15");
+    QVERIFY(PressKey(3));
+    const NewtonTraceView* view = Additions().NewtonIterations();
+    QCOMPARE(view->OneIterationNote()->isVisible(), note.isEmpty());
+    Run(n, toTolerance, k, eps);
+    QTRY_VERIFY(view->InputsText().contains("N = " + n + ",") &&
+                view->InputsText().contains(toTolerance ? "Eps = " + eps : "K = " + k));
+    QCOMPARE(view->OneIterationNote()->isVisible(), !note.isEmpty());
+    if (!note.isEmpty()) {
+      QCOMPARE(view->OneIterationNote()->text(), note);
+    }
   }
 };
 

@@ -46,6 +46,7 @@ const TestClass kTestClasses[] = {
     {"KeyboardTest", NewKeyboardTest},
     {"QtTranslationTest", NewQtTranslationTest},
     {"LabReportTest", NewLabReportTest},
+    {"HelpWindowTest", NewHelpWindowTest},
     {"PinnedCurvesTest", NewPinnedCurvesTest},
 };
 

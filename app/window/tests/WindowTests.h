@@ -17,6 +17,7 @@ QObject* NewViewWindowsTest();
 QObject* NewKeyboardTest();
 QObject* NewQtTranslationTest();
 QObject* NewLabReportTest();
+QObject* NewHelpWindowTest();
 QObject* NewPinnedCurvesTest();
 
 // Settings of a test process, in a folder of their own that goes with it.

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "experiment/RunInputs.h"
+#include "experiment/RunResults.h"
 
 // The steps a trace shows.
 inline constexpr int kNewtonTraceSteps = 20;
@@ -23,6 +24,10 @@ struct NewtonIterate {
   // The larger of |Y - Y before| and |Z - Z before|, as the tolerance loop
   // computes it; none for the starting iterate.
   std::optional<double> change;
+  // change / (change before)^2, which stays near a constant while Newton's
+  // method converges quadratically (and grows without bound for a linear
+  // convergence); none where either change is missing or 0.
+  std::optional<double> quadraticRatio;
 };
 
 // Why a step's iterations ended.
@@ -49,6 +54,17 @@ struct NewtonTrace {
 // The inputs are those of a run that a run accepts (ReadRunInputs).
 NewtonTrace TraceNewton(const RunInputs& inputs);
 
-// The header step,iteration,Y,Z,change and one line per listed iterate, the
-// starting iterate with an empty change (CsvText.h).
+// The ratio of an iterate's change to the square of the one before it, the
+// intermediate in long double, rounded to double: none where either change is
+// missing or 0, or where the ratio lies beyond a double's range.
+std::optional<double> QuadraticRatio(const std::optional<double>& change,
+                                     const std::optional<double>& changeBefore);
+
+// Whether every step of a pass stopped after its first iteration, so that its
+// changes show nothing of how Newton's method converges.
+bool EveryStepTookOneIteration(const NewtonIterations& pass);
+
+// The header step,iteration,Y,Z,change,quadratic_ratio and one line per
+// listed iterate, the starting iterate with an empty change, an empty field
+// where there is no ratio (CsvText.h).
 std::string NewtonTraceCsv(const NewtonTrace& trace);

@@ -10,7 +10,8 @@
 #include "experiment/TextTable.h"
 
 // The rows of the first `steps` steps of the trace (all of them when it has
-// fewer): step, t at its end, iteration, Y, Z, change, stop.
+// fewer): step, t at its end, iteration, Y, Z, change, the change over the
+// square of the one before (QuadraticRatio), stop.
 TextTable NewtonTraceTable(const NewtonTrace& trace, const std::string& decimalSeparator,
                            int steps = kNewtonTraceSteps);
 

@@ -14,3 +14,8 @@ struct TextTable {
 
   bool IsNumberColumn(int column) const;
 };
+
+// The columns `columns` (ascending) of each row, with their headings, the
+// number columns among them still number columns: a table too wide for a
+// page in parts.
+TextTable SelectColumns(const TextTable& table, const std::vector<int>& columns);

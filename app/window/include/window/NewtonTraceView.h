@@ -1,14 +1,20 @@
 #pragma once
 
+#include <vector>
+
+#include "experiment/NewtonTrace.h"
 #include "window/RunView.h"
 
 class CopyableTableView;
+class NewtonChangeChart;
+class QChartView;
 class QLabel;
 class TextTableModel;
 
 // "Итерации Ньютона" (F5): for the first steps of the last run's N-step pass
-// every Newton iterate, its change, and why the step's loop stopped
-// (experiment/NewtonTrace.h).
+// every Newton iterate, its change, the change over the square of the one
+// before, and why the step's loop stopped (experiment/NewtonTrace.h); below
+// the table the changes of the selected row's step on a logarithmic axis.
 class NewtonTraceView : public RunView {
   Q_OBJECT
 
@@ -17,13 +23,27 @@ class NewtonTraceView : public RunView {
 
   CopyableTableView* Table() const { return table_; }
   QLabel* Note() const { return note_; }
+  // Says when every step stopped after one iteration, and what shows more.
+  QLabel* OneIterationNote() const { return oneIteration_; }
+  NewtonChangeChart* Chart() const { return chart_; }
+  QChartView* ChartView() const { return chartView_; }
 
  protected:
   void ShowRun(const RunResults& results) override;
   void ShowNoRun() override;
 
  private:
+  void ShowSelectedStep();
+  // The step of the row the selection holds, the current one among several;
+  // null when no row is selected.
+  const NewtonTraceStep* SelectedStep() const;
+
   TextTableModel* model_;
   CopyableTableView* table_;
   QLabel* note_;
+  QLabel* oneIteration_;
+  NewtonChangeChart* chart_;
+  QChartView* chartView_;
+  NewtonTrace trace_;
+  std::vector<std::size_t> stepOfRow_;  // an index into trace_.steps for each row
 };

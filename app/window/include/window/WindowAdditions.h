@@ -30,10 +30,12 @@ class WindowFit;
 // chart's context menu, and the views reached from it and from their keys
 // ("Результаты…" F2, "Погрешность…" F3, "Сходимость…" F4, "Итерации Ньютона…"
 // F5, each made when it is first opened); exploring the chart, its look, the
-// runs kept on it for comparison and its export; the lab report; the window's fit to the screen and
-// the keyboard's feedback. The views and the values table are windows of their own (ViewWindow),
-// owned here: they close with the main window and go with it; the keys of the views, of the values
-// table, of saving the chart and the data and of the lab report work in each.
+// runs kept on it for comparison and its export; the lab report; the guide
+// ("Справка…" F1); the window's fit to the screen and the keyboard's feedback.
+// The views and the values table are windows of their own (ViewWindow), owned
+// here: they close with the main window and go with it; the keys of the views,
+// of the values table, of saving the chart and the data, of the lab report and
+// of the guide work in each.
 class WindowAdditions : public QObject {
   Q_OBJECT
 
