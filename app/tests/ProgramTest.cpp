@@ -424,7 +424,8 @@ class ProgramTest : public QObject {
   }
 
   // A convergence study as CSV: the same bytes on every locale, '.' as the
-  // decimal point, a level per line, both methods first order.
+  // decimal point, a level per line, both methods first order and their
+  // Richardson's corrections second order, in the last four columns.
   void convergenceStudyAsCsv() {
     const Result comma = RunProgram({"--convergence"});
     const Result point = RunProgram({"--convergence"}, "C");
@@ -433,13 +434,16 @@ class ProgramTest : public QObject {
     QCOMPARE(point.out, comma.out);
     QCOMPARE(comma.out.size(), 9);
     QCOMPARE(comma.out[0], QString("N,h,explicit_estimate,explicit_error,explicit_order,"
-                                   "implicit_estimate,implicit_error,implicit_order"));
+                                   "implicit_estimate,implicit_error,implicit_order,"
+                                   "explicit_richardson_error,explicit_richardson_order,"
+                                   "implicit_richardson_error,implicit_richardson_order"));
     for (int level = 0; level < 8; ++level) {
       const QStringList fields = comma.out[level + 1].split(',');
-      QCOMPARE(fields.size(), 8);
+      QCOMPARE(fields.size(), 12);
       QCOMPARE(fields[0], QString::number(100 << level));
-      for (int f = 1; f < 8; ++f) {
-        if (level == 7 && (f == 4 || f == 7)) {
+      for (int f = 1; f < 12; ++f) {
+        const bool order = f == 4 || f == 7 || f == 9 || f == 11;
+        if (level == 7 && order) {
           QCOMPARE(fields[f], QString());  // no order on the last level
           continue;
         }
@@ -447,8 +451,17 @@ class ProgramTest : public QObject {
         const double value = QLocale::c().toDouble(fields[f], &ok);
         QVERIFY2(ok, qPrintable(fields[f]));
         if (f == 4 || f == 7) QVERIFY(value > 0.95 && value < 1.05);
+        if (f == 9 || f == 11) QVERIFY2(value > 1.99 && value < 2.01, qPrintable(fields[f]));
+        if (f == 8 || f == 10) {
+          const double error = QLocale::c().toDouble(fields[f == 8 ? 3 : 6]);
+          QVERIFY2(value * 100 < error, qPrintable(fields[f]));  // far below the pass's
+        }
       }
     }
+    // The columns before the corrections as they were before them.
+    QVERIFY(comma.out[1].startsWith(
+        "100,0.01,0.0003632890208565831,0.00072539573240604227,1.0023533407552336,"
+        "0.00035929132147705101,0.0007200630703454447,0.997036908607426,"));
     QCOMPARE(comma.out[1].split(',')[2], QString("0.0003632890208565831"));  // caption 0,0003633
   }
 
@@ -460,6 +473,10 @@ class ProgramTest : public QObject {
     QCOMPARE(none.out[1].section(',', 5, 5), QString("0"));  // the estimate of no iteration
     QCOMPARE(none.out[1].section(',', 7, 7), QString("0"));  // an error that does not fall
     QVERIFY(none.out[1].section(',', 6, 6).startsWith("0.1666666666666"));
+    // Nor does its correction's, 2·0,5 − 0,5 = 0,5 at every level.
+    QVERIFY(none.out[1].section(',', 10, 10).startsWith("0.1666666666666"));
+    QCOMPARE(none.out[1].section(',', 11, 11), QString("0"));
+    QCOMPARE(none.out[2].section(',', 11, 11), QString());
   }
 
   // Newton's iterates of one unit step: those the exercise lists.

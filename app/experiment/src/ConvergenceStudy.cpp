@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "experiment/CsvText.h"
+#include "experiment/RichardsonCorrection.h"
 #include "experiment/SolutionErrors.h"
 #include "experiment/TaskPool.h"
 #include "experiment/TextConversions.h"
@@ -103,6 +104,10 @@ ConvergenceStudy RunConvergenceStudy(const RunInputs& inputs, const ConvergenceP
     done.explicitMethod.trueError = LargerDifference(explicitEnds[level], exactEnd);
     done.implicitMethod.estimate = LargerDifference(implicitEnds[level], implicitEnds[level + 1]);
     done.implicitMethod.trueError = LargerDifference(implicitEnds[level], exactEnd);
+    done.explicitMethod.richardsonError = LargerDifference(
+        RichardsonCorrected(explicitEnds[level], explicitEnds[level + 1]), exactEnd);
+    done.implicitMethod.richardsonError = LargerDifference(
+        RichardsonCorrected(implicitEnds[level], implicitEnds[level + 1]), exactEnd);
     study.levels.push_back(done);
   }
   study.cancelled = static_cast<int>(study.levels.size()) < levelCount;
@@ -110,23 +115,29 @@ ConvergenceStudy RunConvergenceStudy(const RunInputs& inputs, const ConvergenceP
   for (std::size_t i = 0; i + 1 < study.levels.size(); ++i) {
     ConvergenceLevel& level = study.levels[i];
     const ConvergenceLevel& next = study.levels[i + 1];
-    level.explicitMethod.order =
-        ObservedOrder(level.explicitMethod.trueError, next.explicitMethod.trueError);
-    level.implicitMethod.order =
-        ObservedOrder(level.implicitMethod.trueError, next.implicitMethod.trueError);
+    for (const auto method :
+         {&ConvergenceLevel::explicitMethod, &ConvergenceLevel::implicitMethod}) {
+      MethodConvergence& m = level.*method;
+      m.order = ObservedOrder(m.trueError, (next.*method).trueError);
+      m.richardsonOrder = ObservedOrder(m.richardsonError, (next.*method).richardsonError);
+    }
   }
   return study;
 }
 
 std::string ConvergenceCsv(const ConvergenceStudy& study) {
   std::string csv = CsvLine({"N", "h", "explicit_estimate", "explicit_error", "explicit_order",
-                             "implicit_estimate", "implicit_error", "implicit_order"});
+                             "implicit_estimate", "implicit_error", "implicit_order",
+                             "explicit_richardson_error", "explicit_richardson_order",
+                             "implicit_richardson_error", "implicit_richardson_order"});
   for (const ConvergenceLevel& level : study.levels) {
     const MethodConvergence& e = level.explicitMethod;
     const MethodConvergence& i = level.implicitMethod;
     csv += CsvLine({IntToStr(level.N), CsvNumber(level.h), CsvNumber(e.estimate),
                     CsvNumber(e.trueError), CsvNumber(e.order), CsvNumber(i.estimate),
-                    CsvNumber(i.trueError), CsvNumber(i.order)});
+                    CsvNumber(i.trueError), CsvNumber(i.order), CsvNumber(e.richardsonError),
+                    CsvNumber(e.richardsonOrder), CsvNumber(i.richardsonError),
+                    CsvNumber(i.richardsonOrder)});
   }
   return csv;
 }

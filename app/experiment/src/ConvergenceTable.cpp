@@ -20,14 +20,17 @@ ConvergenceCell Order(const std::optional<double>& order, const std::string& sep
 }
 
 ConvergenceTable TableOf(const ConvergenceStudy& study, const std::vector<Method>& methods,
-                         const std::string& separator) {
+                         const std::string& separator, RichardsonColumns richardson) {
+  const bool withRichardson = richardson == RichardsonColumns::Included;
   ConvergenceTable table;
   table.headers = {"N", "h"};
   for (const Method method : methods) {
     if (method == Method::Exact) throw std::logic_error("the exact solution has no convergence");
     const char* of = method == Method::Explicit ? "явный метод" : "неявный метод";
-    for (const char* what : {"Оценка", "Истинная погрешность", "Порядок"})
-      table.headers.push_back(std::string(what) + ",\n" + of);
+    std::vector<const char*> columns{"Оценка", "Истинная погрешность", "Порядок"};
+    if (withRichardson)
+      columns.insert(columns.end(), {"Погрешность уточнения", "Порядок уточнения"});
+    for (const char* what : columns) table.headers.push_back(std::string(what) + ",\n" + of);
   }
   for (const ConvergenceLevel& level : study.levels) {
     const std::string N = IntToStr(level.N);
@@ -38,6 +41,9 @@ ConvergenceTable TableOf(const ConvergenceStudy& study, const std::vector<Method
       row.push_back(Scientific(m.estimate, separator));
       row.push_back(Scientific(m.trueError, separator));
       row.push_back(Order(m.order, separator));
+      if (!withRichardson) continue;
+      row.push_back(Scientific(m.richardsonError, separator));
+      row.push_back(Order(m.richardsonOrder, separator));
     }
     table.rows.push_back(std::move(row));
   }
@@ -47,13 +53,14 @@ ConvergenceTable TableOf(const ConvergenceStudy& study, const std::vector<Method
 }  // namespace
 
 ConvergenceTable MakeConvergenceTable(const ConvergenceStudy& study,
-                                      const std::string& decimalSeparator) {
-  return TableOf(study, {Method::Explicit, Method::Implicit}, decimalSeparator);
+                                      const std::string& decimalSeparator,
+                                      RichardsonColumns richardson) {
+  return TableOf(study, {Method::Explicit, Method::Implicit}, decimalSeparator, richardson);
 }
 
 ConvergenceTable MakeConvergenceTable(const ConvergenceStudy& study, Method method,
                                       const std::string& decimalSeparator) {
-  return TableOf(study, {method}, decimalSeparator);
+  return TableOf(study, {method}, decimalSeparator, RichardsonColumns::Included);
 }
 
 TextTable ConvergenceTextTable(const ConvergenceTable& table) {

@@ -74,8 +74,9 @@ LabReportSection Results(const RunResults& results, const std::string& sep) {
                  {Text("Что окно показало после расчёта: поле «Кол-во итераций», четыре "
                        "сообщения и подписи под группами «Явный» и «Неявный»."),
                   std::move(shown),
-                  Text("Таблица результатов: значения при t = 2, точные значения, погрешности "
-                       "и итерации Ньютона."),
+                  Text("Таблица результатов: значения при t = 2, точные значения, погрешности, "
+                       "уточнение Ричардсона 2·y(2N) − y(N) с его погрешностью и итерации "
+                       "Ньютона."),
                   ResultsTextTable(MakeResultsTable(results, sep))});
 }
 
@@ -105,7 +106,9 @@ LabReport MakeLabReport(const RunResults& results, const ConvergenceStudy& study
       kConvergence,
       {Text("Тот же расчёт с N0 = " + IntToStr(study.inputs.N) +
             ", 2N0, 4N0, … шагами: оценка погрешности и истинная погрешность при t = 2 "
-            "(большее из |Y − y(2)| и |Z − z(2)|) на каждом уровне. " +
+            "(большее из |Y − y(2)| и |Z − z(2)|) на каждом уровне, и та же погрешность "
+            "уточнения Ричардсона 2·y(2N) − y(N) расчётов уровня с N и 2N шагами, второго "
+            "порядка. " +
             ConvergenceNote(study)),
        Text("Явный метод:"),
        ConvergenceTextTable(MakeConvergenceTable(study, Method::Explicit, sep)),

@@ -1,5 +1,6 @@
 #include "experiment/ResultsTable.h"
 
+#include "experiment/RichardsonCorrection.h"
 #include "experiment/SolutionErrors.h"
 #include "experiment/TextConversions.h"
 
@@ -61,6 +62,16 @@ ResultsTable MakeResultsTable(const RunResults& r, const std::string& decimalSep
   add.AddNumbers("Оценка погрешности (без округления)", r.explicitEstimate, r.implicitEstimate);
   add.AddNumbers("Оценка / истинная погрешность, " + n, Ratio(r.explicitEstimate, explicitError),
                  Ratio(r.implicitEstimate, implicitError));
+
+  const TVector2 explicitCorrected = RichardsonCorrected(r.explicitEnd, r.explicitEndOfSecondPass);
+  const TVector2 implicitCorrected = RichardsonCorrected(r.implicitEnd, r.implicitEndOfSecondPass);
+  add.AddNumbers("Y(2), уточнение Ричардсона 2·Y(2N) − Y(N)", explicitCorrected[0],
+                 implicitCorrected[0]);
+  add.AddNumbers("Z(2), уточнение Ричардсона 2·Z(2N) − Z(N)", explicitCorrected[1],
+                 implicitCorrected[1]);
+  add.AddNumbers("Истинная погрешность уточнения Ричардсона",
+                 LargerDifference(explicitCorrected, r.exactEnd),
+                 LargerDifference(implicitCorrected, r.exactEnd));
 
   const auto addIterations = [&](const std::string& steps, const NewtonIterations& iterations) {
     add.Add("Итераций Ньютона на шаг, наибольшее, " + steps, add.Text(""),

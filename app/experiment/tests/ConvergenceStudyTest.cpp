@@ -6,8 +6,10 @@
 #include <atomic>
 #include <charconv>
 #include <cmath>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "RunOfInputs.h"
@@ -66,6 +68,18 @@ TEST(ConvergenceStudy, EachLevelIsTheRunOfItsStepCount) {
       EXPECT_EQ(level.implicitMethod.trueError,
                 LargerDifference({run.results.YImpl[N], run.results.ZImpl[N]},
                                  {run.results.YExact[N], run.results.ZExact[N]}));
+      // Richardson's correction of that run's two passes, bit for bit.
+      const RunResults& r = run.results;
+      const TVector2 explicitCorrected{
+          static_cast<double>(2.0L * r.explicitEndOfSecondPass[0] - r.explicitEnd[0]),
+          static_cast<double>(2.0L * r.explicitEndOfSecondPass[1] - r.explicitEnd[1])};
+      const TVector2 implicitCorrected{
+          static_cast<double>(2.0L * r.implicitEndOfSecondPass[0] - r.implicitEnd[0]),
+          static_cast<double>(2.0L * r.implicitEndOfSecondPass[1] - r.implicitEnd[1])};
+      EXPECT_TRUE(SameBits(level.explicitMethod.richardsonError,
+                           LargerDifference(explicitCorrected, r.exactEnd)));
+      EXPECT_TRUE(SameBits(level.implicitMethod.richardsonError,
+                           LargerDifference(implicitCorrected, r.exactEnd)));
     }
   }
 }
@@ -94,12 +108,41 @@ TEST(ConvergenceStudy, BothMethodsAreFirstOrder) {
   }
 }
 
+// Richardson's correction of both: second order, its error far below the
+// passes' it is made of. The implicit method with Eps 0,01 carries Newton's
+// stopping error besides, below the correction's from N = 100 on.
+TEST(ConvergenceStudy, RichardsonsCorrectionIsSecondOrder) {
+  for (const RunInputs& in : {Inputs(100), Inputs(10, false, 50), Inputs(10, true, 50, 1e-12)}) {
+    SCOPED_TRACE(testing::Message()
+                 << in.N << (in.toTolerance ? " Eps " : " K ") << (in.toTolerance ? in.Eps : in.K));
+    const ConvergenceStudy study = RunConvergenceStudy(in);
+    ASSERT_EQ(study.levels.size(), 8u);
+    for (std::size_t l = 0; l < study.levels.size(); ++l) {
+      const ConvergenceLevel& level = study.levels[l];
+      SCOPED_TRACE(level.N);
+      for (const MethodConvergence* m : {&level.explicitMethod, &level.implicitMethod}) {
+        EXPECT_GT(m->richardsonError, 0);
+        EXPECT_LT(m->richardsonError * 10, m->trueError / 2);  // the 2N-step pass's error
+        if (l + 1 == study.levels.size()) {
+          EXPECT_FALSE(m->richardsonOrder.has_value());
+          continue;
+        }
+        ASSERT_TRUE(m->richardsonOrder.has_value());
+        EXPECT_NEAR(*m->richardsonOrder, 2, 0.05);
+      }
+    }
+  }
+}
+
 TEST(ConvergenceStudy, OrderIsTheLogOfTheErrorRatio) {
   const ConvergenceStudy study = RunConvergenceStudy(Inputs(100));
   for (std::size_t l = 0; l + 1 < study.levels.size(); ++l) {
     const double ratio =
         study.levels[l].implicitMethod.trueError / study.levels[l + 1].implicitMethod.trueError;
     EXPECT_DOUBLE_EQ(std::exp2(*study.levels[l].implicitMethod.order), ratio);
+    const double corrections = study.levels[l].explicitMethod.richardsonError /
+                               study.levels[l + 1].explicitMethod.richardsonError;
+    EXPECT_DOUBLE_EQ(std::exp2(*study.levels[l].explicitMethod.richardsonOrder), corrections);
   }
 }
 
@@ -158,9 +201,12 @@ void ExpectSameStudy(const ConvergenceStudy& a, const ConvergenceStudy& b) {
     for (int m = 0; m < 2; ++m) {
       EXPECT_TRUE(SameBits(methodsA[m]->estimate, methodsB[m]->estimate));
       EXPECT_TRUE(SameBits(methodsA[m]->trueError, methodsB[m]->trueError));
-      ASSERT_EQ(methodsA[m]->order.has_value(), methodsB[m]->order.has_value());
-      if (methodsA[m]->order) {
-        EXPECT_TRUE(SameBits(*methodsA[m]->order, *methodsB[m]->order));
+      EXPECT_TRUE(SameBits(methodsA[m]->richardsonError, methodsB[m]->richardsonError));
+      for (const auto order : {&MethodConvergence::order, &MethodConvergence::richardsonOrder}) {
+        ASSERT_EQ((methodsA[m]->*order).has_value(), (methodsB[m]->*order).has_value());
+        if (methodsA[m]->*order) {
+          EXPECT_TRUE(SameBits(*(methodsA[m]->*order), *(methodsB[m]->*order)));
+        }
       }
     }
   }
@@ -255,25 +301,30 @@ TEST(ConvergenceStudy, CsvReadsBackBitForBit) {
     ASSERT_EQ(csv.back(), '\n');
     const auto lines = ParseCsv(csv);
     ASSERT_EQ(lines.size(), study.levels.size() + 1);
-    EXPECT_EQ(lines[0], (std::vector<std::string>{"N", "h", "explicit_estimate", "explicit_error",
-                                                  "explicit_order", "implicit_estimate",
-                                                  "implicit_error", "implicit_order"}));
+    EXPECT_EQ(lines[0], (std::vector<std::string>{
+                            "N", "h", "explicit_estimate", "explicit_error", "explicit_order",
+                            "implicit_estimate", "implicit_error", "implicit_order",
+                            "explicit_richardson_error", "explicit_richardson_order",
+                            "implicit_richardson_error", "implicit_richardson_order"}));
     for (std::size_t l = 0; l < study.levels.size(); ++l) {
       const ConvergenceLevel& level = study.levels[l];
+      const MethodConvergence& e = level.explicitMethod;
+      const MethodConvergence& i = level.implicitMethod;
       const auto& f = lines[l + 1];
-      ASSERT_EQ(f.size(), 8u);
+      ASSERT_EQ(f.size(), 12u);
       EXPECT_EQ(f[0], std::to_string(level.N));
-      EXPECT_TRUE(SameBits(ReadBack(f[1]), level.h));
-      EXPECT_TRUE(SameBits(ReadBack(f[2]), level.explicitMethod.estimate));
-      EXPECT_TRUE(SameBits(ReadBack(f[3]), level.explicitMethod.trueError));
-      EXPECT_TRUE(SameBits(ReadBack(f[5]), level.implicitMethod.estimate));
-      EXPECT_TRUE(SameBits(ReadBack(f[6]), level.implicitMethod.trueError));
-      for (int column : {4, 7}) {
-        const auto& order = column == 4 ? level.explicitMethod.order : level.implicitMethod.order;
+      const std::pair<std::size_t, double> values[] = {
+          {1, level.h},     {2, e.estimate},        {3, e.trueError},       {5, i.estimate},
+          {6, i.trueError}, {8, e.richardsonError}, {10, i.richardsonError}};
+      for (const auto& [column, value] : values)
+        EXPECT_TRUE(SameBits(ReadBack(f[column]), value)) << column;
+      const std::pair<std::size_t, std::optional<double>> orders[] = {
+          {4, e.order}, {7, i.order}, {9, e.richardsonOrder}, {11, i.richardsonOrder}};
+      for (const auto& [column, order] : orders) {
         if (order)
-          EXPECT_TRUE(SameBits(ReadBack(f[column]), *order));
+          EXPECT_TRUE(SameBits(ReadBack(f[column]), *order)) << column;
         else
-          EXPECT_EQ(f[column], "");
+          EXPECT_EQ(f[column], "") << column;
       }
     }
   }

@@ -126,14 +126,16 @@ TEST_P(LabReportOfRuns, ConvergenceIsTheViewsTableByMethod) {
   const auto tables = BlocksOf<TextTable>(made.report, "Сходимость");
   ASSERT_EQ(tables.size(), 2u);
   const TextTable both = ConvergenceTextTable(MakeConvergenceTable(made.study, ","));
-  ASSERT_EQ(both.headers.size(), 8u);
-  EXPECT_EQ(tables[0].rows, Columns(both, {0, 1, 2, 3, 4}).rows);
-  EXPECT_EQ(tables[1].rows, Columns(both, {0, 1, 5, 6, 7}).rows);
+  ASSERT_EQ(both.headers.size(), 12u);
+  EXPECT_EQ(tables[0].rows, Columns(both, {0, 1, 2, 3, 4, 5, 6}).rows);
+  EXPECT_EQ(tables[1].rows, Columns(both, {0, 1, 7, 8, 9, 10, 11}).rows);
   EXPECT_EQ(tables[0].rows.size(), made.study.levels.size());
-  EXPECT_EQ(tables[0].headers, (std::vector<std::string>{"N", "h", "Оценка,\nявный метод",
-                                                         "Истинная погрешность,\nявный метод",
-                                                         "Порядок,\nявный метод"}));
-  EXPECT_EQ(tables[1].headers, Columns(both, {0, 1, 5, 6, 7}).headers);
+  EXPECT_EQ(tables[0].headers,
+            (std::vector<std::string>{"N", "h", "Оценка,\nявный метод",
+                                      "Истинная погрешность,\nявный метод", "Порядок,\nявный метод",
+                                      "Погрешность уточнения,\nявный метод",
+                                      "Порядок уточнения,\nявный метод"}));
+  EXPECT_EQ(tables[1].headers, Columns(both, {0, 1, 7, 8, 9, 10, 11}).headers);
   EXPECT_NE(AllText(made.report, "Сходимость").find(ConvergenceNote(made.study)),
             std::string::npos);
 }

@@ -31,7 +31,7 @@ TEST(ResultsTable, DefaultRun) {
   const ResultsTable t = MakeResultsTable(r, ",");
   EXPECT_EQ(t.inputs, "N = 100, окончание по условию, Eps = 0,01");
   EXPECT_EQ(t.columns, (std::vector<std::string>{"Явный", "Неявный"}));
-  ASSERT_EQ(t.rows.size(), 16u);
+  ASSERT_EQ(t.rows.size(), 19u);
   // The values the messages show, with the same digits.
   EXPECT_EQ(Row(t, "Y(2), N = 100").explicitCell.text, "0,667392062399073");
   EXPECT_EQ(Row(t, "Z(2), N = 100").explicitCell.text, "0,222166887141359");
@@ -46,6 +46,29 @@ TEST(ResultsTable, DefaultRun) {
   EXPECT_EQ(estimate.explicitCell.text.rfind("0,000363", 0), 0u) << estimate.explicitCell.text;
   EXPECT_EQ(estimate.implicitCell.text.rfind("0,000359", 0), 0u) << estimate.implicitCell.text;
   EXPECT_GT(estimate.explicitCell.text.size(), std::string("0,0003633").size());
+  // Richardson's correction of each method, its Y and Z in long double from
+  // the two passes, rounded once.
+  const ResultsRow& correctedY = Row(t, "Y(2), уточнение Ричардсона 2·Y(2N) − Y(N)");
+  const ResultsRow& correctedZ = Row(t, "Z(2), уточнение Ричардсона 2·Z(2N) − Z(N)");
+  const TVector2 explicitCorrected{
+      static_cast<double>(2.0L * r.explicitEndOfSecondPass[0] - r.explicitEnd[0]),
+      static_cast<double>(2.0L * r.explicitEndOfSecondPass[1] - r.explicitEnd[1])};
+  const TVector2 implicitCorrected{
+      static_cast<double>(2.0L * r.implicitEndOfSecondPass[0] - r.implicitEnd[0]),
+      static_cast<double>(2.0L * r.implicitEndOfSecondPass[1] - r.implicitEnd[1])};
+  EXPECT_TRUE(SameBits(Value(correctedY.explicitCell), explicitCorrected[0]));
+  EXPECT_TRUE(SameBits(Value(correctedZ.explicitCell), explicitCorrected[1]));
+  EXPECT_TRUE(SameBits(Value(correctedY.implicitCell), implicitCorrected[0]));
+  EXPECT_TRUE(SameBits(Value(correctedZ.implicitCell), implicitCorrected[1]));
+  EXPECT_EQ(correctedY.explicitCell.text, FloatToStr(explicitCorrected[0], ","));
+  EXPECT_EQ(correctedY.explicitCell.text.rfind("0,66666", 0), 0u) << correctedY.explicitCell.text;
+  const ResultsRow& correctedError = Row(t, "Истинная погрешность уточнения Ричардсона");
+  EXPECT_EQ(Value(correctedError.explicitCell), LargerDifference(explicitCorrected, r.exactEnd));
+  EXPECT_EQ(Value(correctedError.implicitCell), LargerDifference(implicitCorrected, r.exactEnd));
+  // Second order: far below the 2N-step pass's error.
+  for (auto cell : {&ResultsRow::explicitCell, &ResultsRow::implicitCell})
+    EXPECT_LT(Value(correctedError.*cell) * 100,
+              Value(Row(t, "Истинная погрешность, 2N = 200").*cell));
   EXPECT_EQ(Row(t, "Итераций Ньютона на шаг, наибольшее, N = 100").implicitCell.text, "1");
   EXPECT_EQ(Row(t, "Итераций Ньютона на шаг, среднее, 2N = 200").implicitCell.text, "1");
   EXPECT_EQ(Row(t, "Eps достигнуто, N = 100").implicitCell.text, "да");
@@ -151,6 +174,38 @@ TEST(ResultsTable, EveryEndValueAndTrueErrorInItsOwnCell) {
       EXPECT_EQ(shown.explicitCell.text, FloatToStr(row.explicitValue, ","));
       EXPECT_EQ(shown.implicitCell.text, FloatToStr(row.implicitValue, ","));
     }
+  }
+}
+
+// Richardson's correction from made-up ends whose errors do not halve
+// exactly, so that the correction leaves a known error: in the explicit
+// method Z the further from the exact values, in the implicit one Y.
+TEST(ResultsTable, RichardsonsCorrectionOfEachMethodInItsOwnCells) {
+  const MadeUpEnds ends{"correction",
+                        {0.5 + TwoTo(-10), 0.25 - TwoTo(-6)},
+                        {0.5 - TwoTo(-5), 0.25 + TwoTo(-9)},
+                        {0.5 + TwoTo(-12), 0.25 - TwoTo(-8)},
+                        {0.5 - TwoTo(-7), 0.25 + TwoTo(-11)},
+                        0,
+                        0,
+                        0,
+                        0};
+  const ResultsTable t = MakeResultsTable(RunWithEnds(ends), ",");
+  const struct {
+    const char* label;
+    double explicitValue, implicitValue;
+  } expected[] = {
+      {"Y(2), уточнение Ричардсона 2·Y(2N) − Y(N)", 0.5 - TwoTo(-11), 0.5 + TwoTo(-6)},
+      {"Z(2), уточнение Ричардсона 2·Z(2N) − Z(N)", 0.25 + TwoTo(-7), 0.25 - TwoTo(-10)},
+      {"Истинная погрешность уточнения Ричардсона", TwoTo(-7), TwoTo(-6)},
+  };
+  for (const auto& row : expected) {
+    SCOPED_TRACE(row.label);
+    const ResultsRow& shown = Row(t, row.label);
+    EXPECT_EQ(Value(shown.explicitCell), row.explicitValue);
+    EXPECT_EQ(Value(shown.implicitCell), row.implicitValue);
+    EXPECT_EQ(shown.explicitCell.text, FloatToStr(row.explicitValue, ","));
+    EXPECT_EQ(shown.implicitCell.text, FloatToStr(row.implicitValue, ","));
   }
 }
 

@@ -9,10 +9,10 @@
 
 namespace {
 
-QLineSeries* AddSeries(QChart* chart, const char* name, QColor colour, int width,
+QLineSeries* AddSeries(QChart* chart, const QString& name, QColor colour, int width,
                        Qt::PenStyle style, bool markers) {
   auto* series = new QLineSeries(chart);
-  series->setName(QString::fromUtf8(name));
+  series->setName(name);
   QPen pen(colour);
   pen.setWidth(width);
   pen.setStyle(style);
@@ -20,6 +20,21 @@ QLineSeries* AddSeries(QChart* chart, const char* name, QColor colour, int width
   series->setPointsVisible(markers);
   chart->addSeries(series);
   return series;
+}
+
+QLineSeries* AddSeries(QChart* chart, const char* name, QColor colour, int width,
+                       Qt::PenStyle style, bool markers) {
+  return AddSeries(chart, QString::fromUtf8(name), colour, width, style, markers);
+}
+
+// The two points of a line of `slope` on log-log axes through the levels'
+// largest and smallest steps, `above` times the first level's value there.
+QList<QPointF> SlopeLine(const std::vector<ConvergenceLevel>& levels, double firstValue, int slope,
+                         double above) {
+  if (levels.empty() || !(firstValue > 0)) return {};
+  const double first = levels.front().h, smallest = levels.back().h;
+  const double scale = above * firstValue / std::pow(first, slope);
+  return {{first, scale * std::pow(first, slope)}, {smallest, scale * std::pow(smallest, slope)}};
 }
 
 }  // namespace
@@ -46,6 +61,12 @@ ConvergenceChart::ConvergenceChart(QGraphicsItem* parent) : QChart(parent) {
   AddSeries(this, "оценка, явный", explicitColour, 6, Qt::DashLine, false);
   AddSeries(this, "оценка, неявный", implicitColour, 2, Qt::DashLine, true);
   AddSeries(this, "наклон 1", QColor(128, 128, 128), 2, Qt::DotLine, false);
+  // Richardson's corrections, second order, far below the rest.
+  for (QLineSeries* richardson :
+       {AddSeries(this, tr("уточнение, явный"), explicitColour, 6, Qt::DashDotLine, false),
+        AddSeries(this, tr("уточнение, неявный"), implicitColour, 2, Qt::DashDotLine, true),
+        AddSeries(this, tr("наклон 2"), QColor(128, 128, 128), 2, Qt::DashDotDotLine, false)})
+    richardson->setVisible(false);
   auto* axisX = new QLogValueAxis(this);
   auto* axisY = new QLogValueAxis(this);
   axisX->setTitleText(QStringLiteral("h"));
@@ -80,22 +101,27 @@ void ConvergenceChart::ShowStudy(const ConvergenceStudy* study) {
     plot(1, level.h, level.implicitMethod.trueError);
     plot(2, level.h, level.explicitMethod.estimate);
     plot(3, level.h, level.implicitMethod.estimate);
+    if (!richardsonShown_) continue;
+    plot(5, level.h, level.explicitMethod.richardsonError);
+    plot(6, level.h, level.implicitMethod.richardsonError);
   }
-  // The line of slope 1, above the explicit method's true errors by a factor
-  // that keeps it clear of the curves.
-  if (!levels.empty() && levels.front().explicitMethod.trueError > 0) {
-    const ConvergenceLevel& first = levels.front();
-    constexpr double kAbove = 3;
-    const double slope = kAbove * first.explicitMethod.trueError / first.h;
-    const double smallest = levels.back().h;
-    points[4] = {{first.h, slope * first.h}, {smallest, slope * smallest}};
-  }
+  // The lines of slope 1 and 2, above the explicit method's true errors and
+  // its corrections' by a factor that keeps them clear of the curves.
+  constexpr double kAbove = 3;
+  const double firstError = levels.empty() ? 0 : levels.front().explicitMethod.trueError;
+  const double firstCorrection = levels.empty() ? 0 : levels.front().explicitMethod.richardsonError;
+  points[4] = SlopeLine(levels, firstError, 1, kAbove);
+  if (richardsonShown_) points[7] = SlopeLine(levels, firstCorrection, 2, kAbove);
   for (qsizetype s = 0; s < curves.size(); ++s)
     static_cast<QLineSeries*>(curves[s])->replace(points[s]);
 
   const auto axisX = qobject_cast<QLogValueAxis*>(axes(Qt::Horizontal).first());
   const auto axisY = qobject_cast<QLogValueAxis*>(axes(Qt::Vertical).first());
   if (!points[4].isEmpty()) highest = std::max(highest, points[4].front().y());
+  for (const QPointF& point : points[7]) {
+    lowest = std::min(lowest, point.y());
+    highest = std::max(highest, point.y());
+  }
   if (!levels.empty() && highest > 0) {
     // Whole decades around the data, so that every axis has its labels.
     const auto decadeBelow = [](double v) { return std::pow(10.0, std::floor(std::log10(v))); };
@@ -104,4 +130,10 @@ void ConvergenceChart::ShowStudy(const ConvergenceStudy* study) {
     axisX->setRange(decadeBelow(levels.back().h) * 0.9999, decadeAbove(levels.front().h) * 1.0001);
     axisY->setRange(decadeBelow(lowest) * 0.9999, decadeAbove(highest) * 1.0001);
   }
+}
+
+void ConvergenceChart::SetRichardsonShown(bool shown) {
+  richardsonShown_ = shown;
+  const QList<QAbstractSeries*> curves = series();
+  for (const int s : {5, 6, 7}) curves[s]->setVisible(shown);
 }

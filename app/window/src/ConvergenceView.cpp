@@ -1,12 +1,14 @@
 #include "window/ConvergenceView.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QTimer>
@@ -28,11 +30,13 @@
 #include "window/SaveDialog.h"
 #include "window/TextTableModel.h"
 #include "window/WaitCursor.h"
+#include "window/WindowFit.h"
 
 ConvergenceView::ConvergenceView(const LastRun& lastRun, const QWidget& mainWindow)
     : RunView(lastRun, QString::fromUtf8("Сходимость"), mainWindow),
       n0_(new QLineEdit(this)),
       recompute_(new QPushButton(QString::fromUtf8("&Пересчитать"), this)),
+      richardson_(new QCheckBox(tr("&Уточнение Ричардсона"), this)),
       model_(new TextTableModel(this)),
       table_(new CopyableTableView(this)),
       convergence_(new ConvergenceChart),
@@ -59,10 +63,16 @@ ConvergenceView::ConvergenceView(const LastRun& lastRun, const QWidget& mainWind
   top->addWidget(label);
   top->addWidget(n0_);
   top->addWidget(recompute_);
+  top->addSpacing(recompute_->sizeHint().height());
+  top->addWidget(richardson_);
   top->addStretch(1);
   Content()->addLayout(top);
   connect(n0_, &QLineEdit::returnPressed, this, &ConvergenceView::Recompute);
   connect(recompute_, &QPushButton::clicked, this, &ConvergenceView::Recompute);
+  richardson_->setToolTip(
+      tr("Погрешность и порядок уточнения Ричардсона 2·y(2N) − y(N) каждого уровня (второй "
+         "порядок) и линия наклона 2 на графике"));
+  connect(richardson_, &QCheckBox::toggled, this, &ConvergenceView::ShowRichardson);
 
   splitter_ = new QSplitter(Qt::Vertical, this);
   splitter_->addWidget(table_);
@@ -236,8 +246,9 @@ void ConvergenceView::UpdateRecompute() {
 }
 
 void ConvergenceView::ShowStudy() {
-  const ConvergenceTable table =
-      MakeConvergenceTable(study_ != nullptr ? *study_ : ConvergenceStudy{}, DecimalSeparator());
+  const ConvergenceTable table = MakeConvergenceTable(
+      study_ != nullptr ? *study_ : ConvergenceStudy{}, DecimalSeparator(),
+      richardson_->isChecked() ? RichardsonColumns::Included : RichardsonColumns::LeftOut);
   QList<QStringList> copiedRows;
   for (const std::vector<ConvergenceCell>& cells : table.rows) {
     QStringList& copied = copiedRows.emplace_back();
@@ -265,6 +276,23 @@ void ConvergenceView::ShowStudy() {
     status_->setText(QString::fromStdString(ConvergenceNote(*study_)));
   table_->show();
   chart_->show();
+}
+
+void ConvergenceView::ShowRichardson(bool shown) {
+  convergence_->SetRichardsonShown(shown);
+  const bool tableShown = table_->isVisible();
+  ShowStudy();
+  table_->setVisible(tableShown);
+  chart_->setVisible(tableShown);
+  if (shown) WidenToTheTable();
+}
+
+void ConvergenceView::WidenToTheTable() {
+  const int lacking = table_->horizontalHeader()->length() - table_->viewport()->width();
+  if (lacking <= 0 || screen() == nullptr) return;
+  QRect outer = OuterRect(*this);
+  outer.setWidth(outer.width() + lacking);
+  SetOuterRect(*this, FittedInto(outer, screen()->availableGeometry()));
 }
 
 void ConvergenceView::ShowNoRun() {

@@ -171,6 +171,7 @@ LabReportDocument::LabReportDocument(const TForm1& form, const RunResults& resul
   errors->ShowRun(results, ColumnsOf(*errors), pinned.Labelled());
   auto* convergence = new ConvergenceChart;
   charts_->Place(LabReportChart::Convergence, convergence);
+  convergence->SetRichardsonShown(true);  // as the report's tables have it
   convergence->ShowStudy(&study);
   const QString inputs = Text(report_.inputs);
   charts_->SetCaptions(LabReportChart::Solutions, MainChartCaptions(inputs));

@@ -16,6 +16,7 @@
 
 #include "WindowTestSupport.h"
 #include "WindowTests.h"
+#include "window/ConvergenceView.h"
 #include "window/CopyableTableView.h"
 #include "window/WindowFit.h"
 
@@ -180,6 +181,39 @@ class ViewWindowsTest : public QObject {
       for (int c = 0; c <= last; ++c)
         QVERIFY(table->columnWidth(c) >= table->horizontalHeader()->sectionSizeHint(c));
     }
+  }
+
+  // "Уточнение Ричардсона" adds four columns and widens the window to them
+  // as far as the screen has room: on a screen wide enough none scrolls
+  // sideways, on a smaller one the window takes the screen's width and the
+  // table scrolls to its last column.
+  void richardsonsColumnsWidenTheWindowAsTheScreenAllows() {
+    auto* view = static_cast<ConvergenceView*>(Open(2));
+    QVERIFY(view != nullptr);
+    QTableView* table = view->Table();
+    const int narrower = Outer(*view).width();
+    QTest::mouseClick(view->RichardsonBox(), Qt::LeftButton);
+    QCOMPARE(table->model()->columnCount(), 12);
+    QCoreApplication::processEvents();
+    const QRect available = Available();
+    const QRect outer = Outer(*view);
+    const int columns = table->horizontalHeader()->length();
+    qInfo("window %s on %s; the columns take %d of %d", qPrintable(Describe(outer)),
+          qPrintable(Describe(available)), columns, table->viewport()->width());
+    QVERIFY2(available.contains(outer), qPrintable(Describe(outer)));
+    QVERIFY(outer.width() > narrower || outer.width() == available.width());
+    if (outer.width() < available.width()) {
+      QVERIFY(columns <= table->viewport()->width());
+      QVERIFY(!table->horizontalScrollBar()->isVisible());
+    } else {
+      const int last = table->model()->columnCount() - 1;
+      table->scrollTo(table->model()->index(0, last));
+      QVERIFY(table->columnViewportPosition(last) >= 0);
+      QVERIFY(table->columnViewportPosition(last) + table->columnWidth(last) <=
+              table->viewport()->width());
+    }
+    for (int c = 0; c < table->model()->columnCount(); ++c)
+      QVERIFY(table->columnWidth(c) >= table->horizontalHeader()->sectionSizeHint(c));
   }
 
   // Beside the main window where the screen has room on one side, otherwise

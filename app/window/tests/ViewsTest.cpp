@@ -31,6 +31,8 @@
 #include "experiment/ConvergenceTable.h"
 #include "experiment/NewtonTrace.h"
 #include "experiment/ResultsTable.h"
+#include "experiment/RichardsonCorrection.h"
+#include "experiment/SolutionErrors.h"
 #include "experiment/TextConversions.h"
 #include "window/ChartMenu.h"
 #include "window/ConvergenceView.h"
@@ -281,6 +283,42 @@ class ViewsTest : public QObject {
     QCOMPARE(Cell(table, 0, 1), QString("0,667392062399073"));  // the first message
   }
 
+  // Richardson's correction of each method, Y and Z and its true error, in
+  // rows of their own: the experiment's numbers, every digit showing.
+  void resultsTableHoldsRichardsonsCorrection() {
+    Run("100");
+    QVERIFY(PressKey(0));
+    const CopyableTableView* table = Additions().Results()->Table();
+    const RunResults& r = *Additions().Last().Results();
+    const TVector2 explicitCorrected =
+        RichardsonCorrected(r.explicitEnd, r.explicitEndOfSecondPass);
+    const TVector2 implicitCorrected =
+        RichardsonCorrected(r.implicitEnd, r.implicitEndOfSecondPass);
+    const struct {
+      const char* label;
+      double explicitValue, implicitValue;
+    } rows[] = {
+        {"Y(2), уточнение Ричардсона 2·Y(2N) − Y(N)", explicitCorrected[0], implicitCorrected[0]},
+        {"Z(2), уточнение Ричардсона 2·Z(2N) − Z(N)", explicitCorrected[1], implicitCorrected[1]},
+        {"Истинная погрешность уточнения Ричардсона",
+         LargerDifference(explicitCorrected, r.exactEnd),
+         LargerDifference(implicitCorrected, r.exactEnd)},
+    };
+    for (const auto& expected : rows) {
+      int row = 0;
+      while (row < table->model()->rowCount() && Cell(table, row, 0) != expected.label) ++row;
+      QVERIFY2(row < table->model()->rowCount(), expected.label);
+      QCOMPARE(Cell(table, row, 1), Number(expected.explicitValue));
+      QCOMPARE(Cell(table, row, 2), Number(expected.implicitValue));
+      for (int c = 0; c < 3; ++c)
+        QVERIFY(table->columnWidth(c) >
+                table->fontMetrics().horizontalAdvance(Cell(table, row, c)));
+    }
+    // Second order: its error far below the 2N-step pass's, 3,6E-04.
+    QVERIFY(LargerDifference(explicitCorrected, r.exactEnd) < 2e-6);
+    QVERIFY(LargerDifference(implicitCorrected, r.exactEnd) < 2e-6);
+  }
+
   // Ctrl+C copies the table, or the cells selected, as tab-separated text.
   void ctrlCCopiesTabSeparatedText() {
     Run("100");
@@ -291,7 +329,7 @@ class ViewsTest : public QObject {
     QApplication::clipboard()->clear();
     QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
     const QStringList lines = QApplication::clipboard()->text().split('\n', Qt::SkipEmptyParts);
-    QCOMPARE(lines.size(), 17);
+    QCOMPARE(lines.size(), 20);
     QCOMPARE(lines[0], QString("Величина\tЯвный\tНеявный"));
     QCOMPARE(lines[1], "Y(2), N = 100\t0,667392062399073\t" + Cell(table, 0, 2));
 
@@ -374,7 +412,7 @@ class ViewsTest : public QObject {
     qInfo("convergence study from N0 = 100 in the window: %lld ms", elapsedMs);
 
     const ConvergenceStudy expected = RunConvergenceStudy(DefaultInputs());
-    const ConvergenceTable texts = MakeConvergenceTable(expected, ",");
+    const ConvergenceTable texts = MakeConvergenceTable(expected, ",", RichardsonColumns::LeftOut);
     const CopyableTableView* table = view->Table();
     QCOMPARE(table->model()->rowCount(), 8);
     QCOMPARE(ModelOf(table).Headers().size(), 8);
@@ -386,13 +424,90 @@ class ViewsTest : public QObject {
     QVERIFY(qobject_cast<QLogValueAxis*>(chart->axes(Qt::Horizontal).first()) != nullptr);
     QVERIFY(qobject_cast<QLogValueAxis*>(chart->axes(Qt::Vertical).first()) != nullptr);
     const auto series = chart->series();
-    QCOMPARE(series.size(), 5);
+    QCOMPARE(series.size(), 8);  // Richardson's three hidden, and empty
     for (int s = 0; s < 4; ++s) QCOMPARE(static_cast<QLineSeries*>(series[s])->count(), 8);
+    for (int s = 5; s < 8; ++s) {
+      QVERIFY(!series[s]->isVisible());
+      QCOMPARE(static_cast<QLineSeries*>(series[s])->count(), 0);
+    }
     auto* slope = static_cast<QLineSeries*>(series[4]);
     QCOMPARE(slope->count(), 2);
     // Slope 1 on log-log axes: the ratio of the errors is the ratio of the steps.
     QCOMPARE(slope->at(0).y() / slope->at(1).y(), slope->at(0).x() / slope->at(1).x());
     QVERIFY(view->Status()->text().contains("Уровней: 8"));
+  }
+
+  // "Уточнение Ричардсона" adds to the table each method's error of
+  // 2·y(2N) − y(N) and its order, near 2, the study's very numbers; to the
+  // chart their errors and a line of slope 2 below the line of slope 1.
+  // Cleared, the view is as before.
+  void richardsonsCorrectionInTheTableAndOnTheChart() {
+    Run("100");
+    QVERIFY(PressKey(2));
+    QVERIFY(StudyEnds());
+    ConvergenceView* view = Additions().Convergence();
+    QCheckBox* box = view->RichardsonBox();
+    QVERIFY(!box->isChecked());
+    QCOMPARE(box->text(), QString("&Уточнение Ричардсона"));
+    QCOMPARE(view->Table()->model()->columnCount(), 8);
+    const int narrower = view->width();
+    QTest::mouseClick(box, Qt::LeftButton);
+    QVERIFY(box->isChecked());
+
+    const ConvergenceStudy& study = *view->Study();
+    const ConvergenceTable texts = MakeConvergenceTable(study, ",", RichardsonColumns::Included);
+    const CopyableTableView* table = view->Table();
+    QCOMPARE(ModelOf(table).Headers().size(), 12);
+    QCOMPARE(ModelOf(table).Headers()[5], QString("Погрешность уточнения,\nявный метод"));
+    QCOMPARE(ModelOf(table).Headers()[11], QString("Порядок уточнения,\nнеявный метод"));
+    for (int l = 0; l < 8; ++l)
+      for (int c = 0; c < 12; ++c)
+        QCOMPARE(Cell(table, l, c), QString::fromStdString(texts.rows[l][c].shown));
+    for (int l = 0; l < 7; ++l) {
+      for (const int c : {6, 11}) {
+        const double order = Cell(table, l, c).replace(',', '.').toDouble();
+        QVERIFY2(order > 1.99 && order < 2.01, qPrintable(Cell(table, l, c)));
+      }
+    }
+    QCOMPARE(Cell(table, 7, 6), QString());  // no order on the last level
+    QCOMPARE(table->model()->index(0, 5).data(Qt::ToolTipRole).toString(),
+             Number(study.levels[0].explicitMethod.richardsonError));
+    QVERIFY(view->width() > narrower);  // widened to the new columns
+
+    QChart* chart = view->Chart()->chart();
+    const auto series = chart->series();
+    QCOMPARE(series.size(), 8);
+    for (int s = 5; s < 8; ++s) {
+      QVERIFY(series[s]->isVisible());
+      QVERIFY(chart->legend()->markers(series[s]).value(0) != nullptr);
+      QVERIFY(chart->legend()->markers(series[s])[0]->isVisible());
+    }
+    QCOMPARE(series[5]->name(), QString("уточнение, явный"));
+    QCOMPARE(series[6]->name(), QString("уточнение, неявный"));
+    QCOMPARE(series[7]->name(), QString("наклон 2"));
+    for (int l = 0; l < 8; ++l) {
+      const ConvergenceLevel& level = study.levels[l];
+      QCOMPARE(static_cast<QLineSeries*>(series[5])->at(l),
+               QPointF(level.h, level.explicitMethod.richardsonError));
+      QCOMPARE(static_cast<QLineSeries*>(series[6])->at(l),
+               QPointF(level.h, level.implicitMethod.richardsonError));
+    }
+    // Slope 2 on log-log axes: the ratio of the values is the square of the
+    // steps'; below the line of slope 1 and within the vertical axis.
+    auto* slope2 = static_cast<QLineSeries*>(series[7]);
+    auto* slope1 = static_cast<QLineSeries*>(series[4]);
+    QCOMPARE(slope2->count(), 2);
+    const double steps = slope2->at(0).x() / slope2->at(1).x();
+    QCOMPARE(slope2->at(0).y() / slope2->at(1).y(), steps * steps);
+    QVERIFY(slope2->at(0).y() < slope1->at(0).y());
+    const auto* axisY = qobject_cast<QLogValueAxis*>(chart->axes(Qt::Vertical).first());
+    QVERIFY(axisY->min() <= study.levels[7].explicitMethod.richardsonError);
+    QVERIFY(axisY->min() <= slope2->at(1).y());
+
+    QTest::mouseClick(box, Qt::LeftButton);
+    QCOMPARE(view->Table()->model()->columnCount(), 8);
+    for (int s = 5; s < 8; ++s) QVERIFY(!series[s]->isVisible());
+    QCOMPARE(static_cast<QLineSeries*>(series[5])->count(), 0);
   }
 
   // Each column in one notation, in the locale's; every digit in the

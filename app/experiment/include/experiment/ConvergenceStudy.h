@@ -28,6 +28,11 @@ struct MethodConvergence {
   // log2(E(N) / E(2N)) of the true errors of this level and the next; none
   // on the last level, or where an error is 0.
   std::optional<double> order;
+  // Richardson's correction 2·Y(2N) − Y(N), 2·Z(2N) − Z(N) of this level's
+  // two passes (RichardsonCorrection.h): its true error at t = 2, and its
+  // order from this level's and the next level's, as the order above.
+  double richardsonError = 0;
+  std::optional<double> richardsonOrder;
 };
 
 struct ConvergenceLevel {
@@ -66,6 +71,7 @@ ConvergenceStudy RunConvergenceStudy(const RunInputs& inputs,
                                      int workers = kAutomaticWorkers);
 
 // The header
-//   N,h,explicit_estimate,explicit_error,explicit_order,implicit_estimate,implicit_error,implicit_order
-// and one line per level done (CsvText.h).
+//   N,h,explicit_estimate,explicit_error,explicit_order,implicit_estimate,implicit_error,implicit_order,
+//   explicit_richardson_error,explicit_richardson_order,implicit_richardson_error,implicit_richardson_order
+// (on one line) and one line per level done (CsvText.h).
 std::string ConvergenceCsv(const ConvergenceStudy& study);

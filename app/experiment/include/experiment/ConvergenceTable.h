@@ -2,9 +2,10 @@
 
 // A convergence study as the convergence view and the lab report show it: a
 // row per level done, N, h, and for the explicit and then the implicit method
-// (or for one of them) the estimate, the true error and the observed order.
-// Each column is in one notation: N an integer, h, the estimates and the
-// true errors scientific with kConvergenceSignificantDigits digits
+// (or for one of them) the estimate, the true error and the observed order,
+// then the true error and the order of Richardson's correction. Each column
+// is in one notation: N an integer, h, the estimates and the true errors
+// scientific with kConvergenceSignificantDigits digits
 // (7,8125E-05), the orders positional with kConvergenceOrderDecimals
 // decimals (1,002). And a line that says what the rows are.
 
@@ -30,9 +31,13 @@ struct ConvergenceTable {
   std::vector<std::vector<ConvergenceCell>> rows;
 };
 
+// Whether a table has the columns of Richardson's correction.
+enum class RichardsonColumns { Included, LeftOut };
+
 // Both methods, the explicit one first.
 ConvergenceTable MakeConvergenceTable(const ConvergenceStudy& study,
-                                      const std::string& decimalSeparator);
+                                      const std::string& decimalSeparator,
+                                      RichardsonColumns richardson = RichardsonColumns::Included);
 // One method, the explicit or the implicit one: narrow enough for a page.
 ConvergenceTable MakeConvergenceTable(const ConvergenceStudy& study, Method method,
                                       const std::string& decimalSeparator);

@@ -2,7 +2,8 @@
 
 // The table of one run's results: its values at t = 2 with N and with 2N
 // steps, the exact values, the true errors and the step-halving estimates,
-// and Newton's iteration counts, for the explicit and the implicit method.
+// Richardson's correction of the two passes and its true error, and Newton's
+// iteration counts, for the explicit and the implicit method.
 
 #include <optional>
 #include <string>

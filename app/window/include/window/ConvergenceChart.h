@@ -12,7 +12,8 @@ QString DescribeStudy(const ConvergenceStudy& study, const std::string& decimalS
 
 // The chart of the convergence view and of the lab report: the true errors
 // and the estimates of a study's levels against h on log-log axes, beside a
-// line of slope 1.
+// line of slope 1; and where asked for, the true errors of Richardson's
+// corrections beside a line of slope 2.
 class ConvergenceChart : public QChart {
   Q_OBJECT
 
@@ -22,4 +23,11 @@ class ConvergenceChart : public QChart {
   // The levels done of `study`, the axes on whole decades around them; none
   // for a null study.
   void ShowStudy(const ConvergenceStudy* study);
+  // Whether the next ShowStudy draws Richardson's corrections and the line of
+  // slope 2; off at first.
+  void SetRichardsonShown(bool shown);
+  bool RichardsonShown() const { return richardsonShown_; }
+
+ private:
+  bool richardsonShown_ = false;
 };

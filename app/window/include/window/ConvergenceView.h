@@ -9,6 +9,7 @@
 
 class ChartPicture;
 class ConvergenceChart;
+class QCheckBox;
 class CopyableTableView;
 class QChartView;
 class QLabel;
@@ -22,7 +23,10 @@ class TextTableModel;
 // "Сходимость" (F4): a convergence study from the last run's inputs: a table
 // per level (ConvergenceTable's notation; Ctrl+C copies every digit) and a
 // log-log chart of the true errors and the estimates against h, beside a line
-// of slope 1. Its N0 is the run's N, or the one typed in the field "N0" and
+// of slope 1. "Уточнение Ричардсона", off at first, adds to both the true
+// error of Richardson's correction 2·y(2N) − y(N) and its order, and a line of
+// slope 2; checking it widens the window, as far as the screen has room, to
+// the table's new columns. Its N0 is the run's N, or the one typed in the field "N0" and
 // computed by "Пересчитать" (or Enter there) with the run's other inputs; a
 // new run puts its N back. The study runs on a thread of its own, with the
 // wait cursor and a progress dialog over the view while every other window
@@ -47,6 +51,7 @@ class ConvergenceView : public RunView {
   QLabel* Status() const { return status_; }
   QLineEdit* FirstStepCount() const { return n0_; }
   QPushButton* RecomputeButton() const { return recompute_; }
+  QCheckBox* RichardsonBox() const { return richardson_; }
   QPushButton* SaveButton() const { return save_; }
   const ConvergenceStudy* Study() const { return study_.get(); }
   bool StudyUnderWay() const { return job_ != nullptr; }
@@ -81,10 +86,15 @@ class ConvergenceView : public RunView {
   // "Пересчитать" is there once a run is, and no study is under way.
   void UpdateRecompute();
   void ShowStudy();
+  // "Уточнение Ричардсона" checked or cleared.
+  void ShowRichardson(bool shown);
+  // Wider by what the table's columns lack, as far as the screen has room.
+  void WidenToTheTable();
   QString FileName() const;
 
   QLineEdit* n0_;
   QPushButton* recompute_;
+  QCheckBox* richardson_;
   TextTableModel* model_;
   CopyableTableView* table_;
   ConvergenceChart* convergence_;
