@@ -12,6 +12,7 @@
 
 #include "experiment/ConvergenceStudy.h"
 #include "experiment/NewtonTrace.h"
+#include "experiment/PinnedRuns.h"
 #include "experiment/RunResults.h"
 #include "experiment/TextTable.h"
 
@@ -56,9 +57,19 @@ inline constexpr const char* kLabReportHeadings[] = {
     "Задача",      "Исходные данные", "Результаты",      "Графики решений",
     "Погрешность", "Сходимость",      "Итерации Ньютона"};
 
+// The section a report has after "Погрешность" when runs are kept for
+// comparison, and only then.
+inline constexpr const char* kLabReportComparisonHeading = "Сравнение";
+
 // The report of `results`, with the study and the trace of its inputs
 // (RunConvergenceStudy, TraceNewton); `date` as the reader's locale writes
 // it. Texts are UTF-8; numbers as FloatToStr writes them.
 LabReport MakeLabReport(const RunResults& results, const ConvergenceStudy& study,
                         const NewtonTrace& trace, const std::string& date,
                         const std::string& decimalSeparator);
+
+// Adds the section kLabReportComparisonHeading to `report` of `last`, after
+// its errors: the kept runs beside `last`, a table for each method
+// (ComparisonTable). Nothing when no run is kept.
+void AddComparison(LabReport& report, const PinnedRuns& pinned, const RunResults& last,
+                   const std::string& decimalSeparator);
