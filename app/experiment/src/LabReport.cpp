@@ -1,5 +1,6 @@
 #include "experiment/LabReport.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -159,4 +160,27 @@ LabReport MakeLabReport(const RunResults& results, const ConvergenceStudy& study
        SelectColumns(newton, {0, 2, 5, 6, 7})},
       true));
   return report;
+}
+
+void AddComparison(LabReport& report, const PinnedRuns& pinned, const RunResults& last,
+                   const std::string& decimalSeparator) {
+  if (pinned.Empty()) return;
+  const std::string& sep = decimalSeparator;
+  LabReportSection section{
+      InterfaceText("LabReport", kLabReportComparisonHeading),
+      {Text(InterfaceText(
+           "LabReport",
+           "Закреплённые расчёты и последний: значения при t = 2 и истинная погрешность "
+           "(большее из |Y − y(2)| и |Z − z(2)|). Погрешность методов первого порядка убывает "
+           "примерно пропорционально шагу h = 1 / N: при вдвое большем N она примерно вдвое "
+           "меньше.")),
+       Text(InterfaceText("LabReport", "Явный метод:")),
+       ComparisonTable(pinned, last, Method::Explicit, sep),
+       Text(InterfaceText("LabReport", "Неявный метод:")),
+       ComparisonTable(pinned, last, Method::Implicit, sep)}};
+  const auto after =
+      std::find_if(report.sections.begin(), report.sections.end(),
+                   [errors = InterfaceText("LabReport", kLabReportHeadings[kErrors])](
+                       const LabReportSection& s) { return s.heading == errors; });
+  report.sections.insert(after == report.sections.end() ? after : after + 1, std::move(section));
 }

@@ -16,12 +16,20 @@ namespace {
 
 using Write = std::function<bool(std::string_view)>;
 
-// The grid's column, then the curves' in the table's order.
-using Columns = std::array<const TGridArray*, 1 + kCurves.size()>;
+// A column of the file: the grid's or a curve's values, as many as its run
+// has rows.
+struct Column {
+  const TGridArray* values;
+  std::size_t rows;
+};
 
-// A row of the grid's and the curves' numbers, at most 24 characters each,
-// with their commas and the line end.
-constexpr std::size_t kLongestRow = (1 + kCurves.size()) * 25 + 2;
+// The grid's column, then the curves' in the table's order, of the run and
+// then of each kept run.
+using Columns = std::vector<Column>;
+
+// A number is at most 24 characters, with its comma 25; a row ends in CR LF.
+constexpr std::size_t kLongestField = 25;
+constexpr std::size_t LongestRow(std::size_t columns) { return columns * kLongestField + 2; }
 constexpr std::size_t kPieceSize = std::size_t{64} * 1024;
 
 // std::to_chars in the general format is locale-independent and, with a
@@ -49,7 +57,8 @@ class BlockWriter {
         rows_(rows),
         blocks_((rows + kCsvRowsPerBlock - 1) / kCsvRowsPerBlock),
         slots_(std::min<std::size_t>(blocks_, 2 * std::size_t(threads))) {
-    for (Slot& slot : slots_) slot.text.resize(std::min(rows, kCsvRowsPerBlock) * kLongestRow);
+    for (Slot& slot : slots_)
+      slot.text.resize(std::min(rows, kCsvRowsPerBlock) * LongestRow(columns.size()));
     const std::size_t workers = std::min<std::size_t>(blocks_, std::size_t(threads)) - 1;
     for (std::size_t w = 0; w < workers; ++w) {
       try {
@@ -132,7 +141,8 @@ class BlockWriter {
     for (std::size_t i = block * kCsvRowsPerBlock; i < last; ++i) {
       for (std::size_t c = 0; c < columns_.size(); ++c) {
         if (c > 0) *out++ = ',';
-        out = AppendNumber(out, end, (*columns_[c])[i]);
+        // A kept run shorter than the file leaves its fields empty.
+        if (i < columns_[c].rows) out = AppendNumber(out, end, (*columns_[c].values)[i]);
       }
       *out++ = '\r';
       *out++ = '\n';
@@ -156,12 +166,53 @@ class BlockWriter {
 
 }  // namespace
 
-bool WriteResultsCsv(const RunResults& results, const Write& write, int threads) {
-  if (!write(kResultsCsvHeader)) return false;
-  Columns columns{&results.T};
-  for (std::size_t c = 0; c < kCurves.size(); ++c) columns[c + 1] = &(results.*kCurves[c].values);
+namespace {
+
+// A field in quotes, each quote in it doubled (RFC 4180).
+std::string Quoted(const std::string& text) {
+  std::string quoted = "\"";
+  for (const char c : text) {
+    if (c == '"') quoted += '"';
+    quoted += c;
+  }
+  return quoted + '"';
+}
+
+// The header line: the run's columns, then each kept run's.
+std::string HeaderLine(const std::vector<LabelledRun>& pinned) {
+  if (pinned.empty()) return std::string(kResultsCsvHeader);
+  std::string line(kResultsCsvHeader.substr(0, kResultsCsvHeader.size() - 2));
+  for (const LabelledRun& run : pinned) {
+    line += ',' + Quoted(PinnedCurveTitle(kGridColumn, run.label));
+    for (const CurveDescription& curve : kCurves)
+      line += ',' + Quoted(PinnedCurveTitle(curve.csvColumn, run.label));
+  }
+  return line + "\r\n";
+}
+
+// A run's grid and curves, as many rows as all of them have.
+void AddColumns(Columns& columns, const RunResults& results) {
   std::size_t rows = results.T.size();
-  for (const TGridArray* column : columns) rows = std::min(rows, column->size());
+  for (const CurveDescription& curve : kCurves)
+    rows = std::min(rows, (results.*curve.values).size());
+  columns.push_back({&results.T, rows});
+  for (const CurveDescription& curve : kCurves) columns.push_back({&(results.*curve.values), rows});
+}
+
+}  // namespace
+
+bool WriteResultsCsv(const RunResults& results, const Write& write, int threads) {
+  return WriteResultsCsv(results, {}, write, threads);
+}
+
+bool WriteResultsCsv(const RunResults& results, const std::vector<LabelledRun>& pinned,
+                     const Write& write, int threads) {
+  if (!write(HeaderLine(pinned))) return false;
+  Columns columns;
+  AddColumns(columns, results);
+  for (const LabelledRun& run : pinned) AddColumns(columns, *run.results);
+  std::size_t rows = 0;
+  for (const Column& column : columns) rows = std::max(rows, column.rows);
   if (rows == 0) return true;
   BlockWriter blocks(columns, rows,
                      threads == kAllUsableCores ? UsableCores() : std::max(threads, 1));
@@ -169,9 +220,14 @@ bool WriteResultsCsv(const RunResults& results, const Write& write, int threads)
 }
 
 std::string ResultsCsv(const RunResults& results, int threads) {
+  return ResultsCsv(results, {}, threads);
+}
+
+std::string ResultsCsv(const RunResults& results, const std::vector<LabelledRun>& pinned,
+                       int threads) {
   std::string text;
   WriteResultsCsv(
-      results,
+      results, pinned,
       [&text](std::string_view piece) {
         text.append(piece);
         return true;

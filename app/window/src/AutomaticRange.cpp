@@ -2,6 +2,7 @@
 
 #include <QtCharts/QChart>
 #include <QtCharts/QValueAxis>
+#include <QtCharts/QXYSeries>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -13,6 +14,20 @@ constexpr int kAutomaticTickCount = 5;  // a new axis's
 }  // namespace
 
 bool FitAxesToCurves(QChart& chart, const std::array<QList<QPointF>, kSeriesCount>& curves) {
+  return FitAxesToCurves(chart, QList<QList<QPointF>>(curves.begin(), curves.end()));
+}
+
+QList<QList<QPointF>> PointsOfOtherVisibleSeries(const QChart& chart,
+                                                 const QList<const QAbstractSeries*>& own) {
+  QList<QList<QPointF>> points;
+  for (const QAbstractSeries* series : chart.series())
+    if (const auto* line = qobject_cast<const QXYSeries*>(series);
+        line != nullptr && line->isVisible() && !own.contains(series))
+      points << line->points();
+  return points;
+}
+
+bool FitAxesToCurves(QChart& chart, const QList<QList<QPointF>>& curves) {
   double minX = std::numeric_limits<double>::infinity(), maxX = -minX;
   double minY = minX, maxY = -minX;
   for (const QList<QPointF>& points : curves) {

@@ -70,7 +70,6 @@ QLineSeries* CopyOfSeries(const QAbstractSeries& series) {
   copy->setPointsVisible(line->pointsVisible());
   copy->setMarkerSize(line->markerSize());
   copy->setOpacity(line->opacity());
-  copy->setVisible(line->isVisible());
   copy->replace(line->points());
   return copy;
 }
@@ -121,6 +120,8 @@ std::unique_ptr<QChart> CopyOfChart(const QChart& chart) {
   for (QAbstractSeries* series : chart.series()) {
     QLineSeries* copied = CopyOfSeries(*series);
     copy->addSeries(copied);
+    // Once in the chart, so that the legend hides the marker of a hidden one.
+    copied->setVisible(series->isVisible());
     for (QAbstractAxis* attached : series->attachedAxes())
       copied->attachAxis(axes[originalAxes.indexOf(attached)]);
     CopyMarkers(legend, series, copiedLegend, copied);

@@ -7,7 +7,6 @@
 #include <QtCharts/QChart>
 #include <QtCharts/QChartView>
 #include <QtCharts/QLineSeries>
-#include <array>
 #include <cmath>
 
 #include "window/AutomaticRange.h"
@@ -57,11 +56,8 @@ ChartExplorer::ChartExplorer(TForm1& form, ChartMenu& menu)
 QChart& ChartExplorer::Chart() const { return *view_.chart(); }
 
 void ChartExplorer::ResetZoom() {
-  std::array<QList<QPointF>, kSeriesCount> curves;
-  const auto series = Chart().series();
-  for (int s = 0; s < kSeriesCount && s < series.size(); ++s)
-    if (auto* line = qobject_cast<QXYSeries*>(series[s])) curves[s] = line->points();
-  FitAxesToCurves(Chart(), curves);
+  // The run's curves, and those of the runs kept beside it that are shown.
+  FitAxesToCurves(Chart(), PointsOfOtherVisibleSeries(Chart(), {}));
 }
 
 void ChartExplorer::ZoomAbout(QPointF center, qreal factor) {

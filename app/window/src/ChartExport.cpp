@@ -10,6 +10,7 @@
 #include "window/ChartMenu.h"
 #include "window/FileSaving.h"
 #include "window/LastRun.h"
+#include "window/PinnedCurves.h"
 #include "window/ResultsFile.h"
 #include "window/SaveDialog.h"
 #include "window/Unit1.h"
@@ -20,10 +21,12 @@ const QString ChartExport::kPngFilter = QStringLiteral("PNG (*.png)");
 const QString ChartExport::kSvgFilter = QStringLiteral("SVG (*.svg)");
 const QString ChartExport::kCsvFilter = QStringLiteral("CSV (*.csv)");
 
-ChartExport::ChartExport(TForm1& form, const LastRun& lastRun, ChartMenu& menu)
+ChartExport::ChartExport(TForm1& form, const LastRun& lastRun, ChartMenu& menu,
+                         const PinnedCurves& pinned)
     : QObject(&form),
       form_(form),
       lastRun_(lastRun),
+      pinned_(pinned),
       picture_(new ChartPicture(
           *form.Chart1, [this] { return Captions(); },
           [this] {
@@ -80,7 +83,8 @@ void SavePictureFile(const QString& path, const QWidget& widget, QSize size, qre
 
 void ChartExport::SaveData(const QString& path) const {
   const auto results = lastRun_.Results();
-  if (results) SaveResultsCsv(path, *results);
+  if (!results) return;
+  SaveResultsCsv(path, *results, pinned_.Labelled());
 }
 
 ChartCaptions MainChartCaptions(const QString& inputs) {

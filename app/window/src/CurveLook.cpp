@@ -75,3 +75,13 @@ QPen PenOf(const CurveDescription& curve, Look look, bool distinguished) {
   pen.setStyle(distinguished ? DistinguishedPenStyleOf(curve) : Qt::SolidLine);
   return look == Look::Presentation ? PresentedPen(pen) : pen;
 }
+
+QPen PinnedPenOf(const QPen& pen) {
+  QPen pinned = pen;
+  const QColor colour = pen.color();
+  const auto halfwayToWhite = [](int channel) { return (channel + 255 + 1) / 2; };
+  pinned.setColor(QColor(halfwayToWhite(colour.red()), halfwayToWhite(colour.green()),
+                         halfwayToWhite(colour.blue())));
+  pinned.setWidthF(pen.widthF() / 2);
+  return pinned;
+}

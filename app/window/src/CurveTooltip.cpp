@@ -9,6 +9,7 @@
 #include <QtCharts/QLineSeries>
 #include <algorithm>
 #include <limits>
+#include <vector>
 
 #include "experiment/Curves.h"
 #include "experiment/TextConversions.h"
@@ -16,6 +17,7 @@
 #include "window/CurveLook.h"
 #include "window/FormControls.h"
 #include "window/LastRun.h"
+#include "window/PinnedCurves.h"
 #include "window/Unit1.h"
 #include "window/UserLocale.h"
 
@@ -32,30 +34,47 @@ qreal DistanceToSegment(QPointF p, QPointF a, QPointF b) {
 
 }  // namespace
 
-CurveTooltip::CurveTooltip(TForm1& form, const LastRun& lastRun)
+CurveTooltip::CurveTooltip(TForm1& form, const LastRun& lastRun, const PinnedCurves& pinned)
     : QObject(&form),
       form_(form),
       view_(*form.Chart1),
       viewport_(form.Chart1->viewport()),
-      lastRun_(lastRun) {
+      lastRun_(lastRun),
+      pinned_(pinned) {
   viewport_->installEventFilter(this);
 }
 
 QString CurveTooltip::TextAt(QPoint position) const {
-  const auto results = lastRun_.Results();
-  if (!results || results->T.empty()) return {};
-  const TGridArray& T = results->T;
   QChart& chart = *view_.chart();
   const QPointF at = chart.mapFromScene(view_.mapToScene(position));
   if (!chart.plotArea().adjusted(-kReach, -kReach, kReach, kReach).contains(at)) return {};
 
+  // Each curve drawn, with the run whose arrays it shows: the kept runs'
+  // first, so that the run's own, drawn over them, wins a tie.
+  struct Drawn {
+    QLineSeries* line;
+    const RunResults* results;
+    const CurveDescription* curve;
+  };
+  std::vector<Drawn> drawn;
+  const auto& kept = pinned_.Runs().Runs();
+  for (std::size_t r = 0; r < kept.size() && r < pinned_.Series().size(); ++r)
+    for (std::size_t c = 0; c < kCurves.size(); ++c)
+      drawn.push_back({pinned_.Series()[r][c], kept[r].get(), &kCurves[c]});
+  const auto results = lastRun_.Results();
+  if (results)
+    for (const CurveDescription& curve : kCurves)
+      drawn.push_back({SeriesOf(form_, curve.series), results.get(), &curve});
+
   qreal nearest = kReach;
-  const CurveDescription* best = nullptr;
+  const Drawn* best = nullptr;
   std::size_t bestPoint = 0;
-  for (const CurveDescription& curve : kCurves) {
-    QLineSeries* line = SeriesOf(form_, curve.series);
-    const TGridArray& values = (*results).*curve.values;
-    if (!line->isVisible() || line->count() == 0 || values.size() != T.size()) continue;
+  for (const Drawn& candidate : drawn) {
+    QLineSeries* line = candidate.line;
+    const TGridArray& T = candidate.results->T;
+    const TGridArray& values = (*candidate.results).*candidate.curve->values;
+    if (!line->isVisible() || line->count() == 0 || T.empty() || values.size() != T.size())
+      continue;
     // The grid point nearest the pointer's t, and the segments either side.
     const double t = chart.mapToValue(at, line).x();
     std::size_t i = std::size_t(std::lower_bound(T.begin(), T.end(), t) - T.begin());
@@ -67,17 +86,18 @@ QString CurveTooltip::TextAt(QPoint position) const {
       distance = std::min(distance, DistanceToSegment(at, pixel(i), pixel(i + 1)));
     if (distance <= nearest) {
       nearest = distance;
-      best = &curve;
+      best = &candidate;
       bestPoint = i;
     }
   }
   if (best == nullptr) return {};
   const std::string separator = LocaleDecimalSeparator();
   return QString("%1\nt = %2\n%3 = %4")
-      .arg(SeriesOf(form_, best->series)->name(),
-           QString::fromStdString(FloatToStr(T[bestPoint], separator)),
-           TextOf(NameOf(best->component)),
-           QString::fromStdString(FloatToStr(((*results).*best->values)[bestPoint], separator)));
+      .arg(best->line->name(),
+           QString::fromStdString(FloatToStr(best->results->T[bestPoint], separator)),
+           TextOf(NameOf(best->curve->component)),
+           QString::fromStdString(
+               FloatToStr(((*best->results).*best->curve->values)[bestPoint], separator)));
 }
 
 void CurveTooltip::SetLook(Look look, qreal scale) {

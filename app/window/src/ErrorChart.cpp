@@ -5,8 +5,12 @@
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QValueAxis>
 #include <algorithm>
+#include <cstddef>
+#include <utility>
+#include <vector>
 
 #include "experiment/Curves.h"
+#include "experiment/PinnedRuns.h"
 #include "experiment/SolutionErrors.h"
 #include "window/CurveLook.h"
 #include "window/SeriesDecimation.h"
@@ -24,20 +28,42 @@ QLineSeries* AddCurve(QChart* chart, const QString& name, QColor colour, Qt::Pen
   return series;
 }
 
+// The error curves in their order, each named and coloured after the main
+// window's curve it is the error of.
+struct ErrorCurve {
+  const char* name;  // UTF-8, translated where it is shown
+  Method method;
+  Component component;
+};
+constexpr std::array<ErrorCurve, 4> kErrorCurves{{
+    {QT_TRANSLATE_NOOP("ErrorChart", "Y явный − Y точное"), Method::Explicit, Component::Y},
+    {QT_TRANSLATE_NOOP("ErrorChart", "Z явный − Z точное"), Method::Explicit, Component::Z},
+    {QT_TRANSLATE_NOOP("ErrorChart", "Y неявный − Y точное"), Method::Implicit, Component::Y},
+    {QT_TRANSLATE_NOOP("ErrorChart", "Z неявный − Z точное"), Method::Implicit, Component::Z},
+}};
+
+// The errors of a run in the order of kErrorCurves.
+std::array<std::vector<double>, 4> ErrorsOf(const RunResults& results) {
+  ErrorCurves errors = SignedErrors(results);
+  return {std::move(errors.explicitY), std::move(errors.explicitZ), std::move(errors.implicitY),
+          std::move(errors.implicitZ)};
+}
+
+void AttachToAxes(QChart& chart, QLineSeries* series) {
+  for (QAbstractAxis* axis : chart.axes()) series->attachAxis(axis);
+}
+
 }  // namespace
 
 ErrorChart::ErrorChart(QGraphicsItem* parent) : QChart(parent) {
   setTitle(tr("Погрешность вдоль t: решение минус точное решение"));
   legend()->setAlignment(Qt::AlignBottom);
   setLocalizeNumbers(true);  // the axes with the locale's decimal separator
-  // Each in the colour of the main window's curve it is the error of.
-  const auto errorOf = [this](const QString& name, Method method, Component component) {
-    return AddCurve(this, name, ColourOf(CurveOf(method, component)), Qt::SolidLine);
-  };
-  curves_ = {errorOf(tr("Y явный − Y точное"), Method::Explicit, Component::Y),
-             errorOf(tr("Z явный − Z точное"), Method::Explicit, Component::Z),
-             errorOf(tr("Y неявный − Y точное"), Method::Implicit, Component::Y),
-             errorOf(tr("Z неявный − Z точное"), Method::Implicit, Component::Z)};
+  for (std::size_t c = 0; c < curves_.size(); ++c) {
+    const ErrorCurve& curve = kErrorCurves[c];
+    curves_[c] = AddCurve(this, tr(curve.name), ColourOf(CurveOf(curve.method, curve.component)),
+                          Qt::SolidLine);
+  }
   zero_ = AddCurve(this, QStringLiteral("0"), QColor(128, 128, 128), Qt::DashLine);
   for (QLegendMarker* marker : legend()->markers(zero_)) marker->setVisible(false);
   auto* axisX = new QValueAxis(this);
@@ -54,20 +80,25 @@ ErrorChart::ErrorChart(QGraphicsItem* parent) : QChart(parent) {
   }
 }
 
-void ErrorChart::ShowRun(const RunResults& results, int columns) {
-  const ErrorCurves errors = SignedErrors(results);
-  const std::vector<double>* values[] = {&errors.explicitY, &errors.explicitZ, &errors.implicitY,
-                                         &errors.implicitZ};
+void ErrorChart::ShowRun(const RunResults& results, int columns,
+                         const std::vector<LabelledRun>& kept) {
+  ShowKept(kept);
   double low = 0, high = 0;  // the zero line is always in range
-  for (std::size_t c = 0; c < curves_.size(); ++c) {
-    const std::vector<double>& y = *values[c];
-    const qsizetype count = qsizetype(std::min(y.size(), results.T.size()));
-    const QList<QPointF> points = DecimateForColumns(results.T.data(), y.data(), count, columns);
+  const auto show = [&](QLineSeries* series, const RunResults& run, const std::vector<double>& y) {
+    const qsizetype count = qsizetype(std::min(y.size(), run.T.size()));
+    const QList<QPointF> points = DecimateForColumns(run.T.data(), y.data(), count, columns);
     for (const QPointF& p : points) {
       low = std::min(low, p.y());
       high = std::max(high, p.y());
     }
-    curves_[c]->replace(points);
+    series->replace(points);
+  };
+  const std::array<std::vector<double>, 4> errors = ErrorsOf(results);
+  for (std::size_t c = 0; c < curves_.size(); ++c) show(curves_[c], results, errors[c]);
+  for (std::size_t r = 0; r < kept.size(); ++r) {
+    const std::array<std::vector<double>, 4> keptErrors = ErrorsOf(*kept[r].results);
+    for (std::size_t c = 0; c < curves_.size(); ++c)
+      show(kept_[r][c], *kept[r].results, keptErrors[c]);
   }
   const double first = results.T.empty() ? 1 : results.T.front();
   const double last = results.T.empty() ? 2 : results.T.back();
@@ -81,7 +112,42 @@ void ErrorChart::ShowRun(const RunResults& results, int columns) {
   axisY->applyNiceNumbers();
 }
 
+void ErrorChart::ShowKept(const std::vector<LabelledRun>& kept) {
+  for (const auto& run : kept_)
+    for (QLineSeries* series : run) {
+      removeSeries(series);
+      delete series;
+    }
+  kept_.clear();
+  for (const LabelledRun& run : kept) {
+    std::array<QLineSeries*, 4> curves{};
+    for (std::size_t c = 0; c < curves_.size(); ++c) {
+      auto* series = new QLineSeries(this);
+      series->setName(QString::fromStdString(
+          PinnedCurveTitle(tr(kErrorCurves[c].name).toStdString(), run.label)));
+      series->setPen(PinnedPenOf(curves_[c]->pen()));
+      addSeries(series);
+      AttachToAxes(*this, series);
+      curves[c] = series;
+    }
+    kept_.push_back(curves);
+  }
+  // Beside the chart the legend has room for the runs' long names, which a
+  // row under it would cut short.
+  legend()->setAlignment(kept_.empty() ? Qt::AlignBottom : Qt::AlignRight);
+  if (kept_.empty()) return;
+  // The run's own errors and the zero line over the kept runs': the chart
+  // draws its series in the order they were added.
+  for (QLineSeries* series : {curves_[0], curves_[1], curves_[2], curves_[3], zero_}) {
+    removeSeries(series);
+    addSeries(series);
+    AttachToAxes(*this, series);
+  }
+  for (QLegendMarker* marker : legend()->markers(zero_)) marker->setVisible(false);
+}
+
 void ErrorChart::Clear() {
+  ShowKept({});
   for (QLineSeries* s : curves_) s->clear();
   zero_->clear();
 }

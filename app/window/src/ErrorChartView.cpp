@@ -6,10 +6,15 @@
 
 #include "window/ChartPicture.h"
 #include "window/ErrorChart.h"
+#include "window/LastRun.h"
+#include "window/PinnedCurves.h"
 #include "window/SaveDialog.h"
 
-ErrorChartView::ErrorChartView(const LastRun& lastRun, const QWidget& mainWindow)
+ErrorChartView::ErrorChartView(const LastRun& lastRun, const QWidget& mainWindow,
+                               const PinnedCurves* pinned)
     : RunView(lastRun, tr("Погрешность"), mainWindow),
+      lastRun_(lastRun),
+      pinned_(pinned),
       errors_(new ErrorChart),
       chart_(new QChartView(errors_, this)) {
   chart_->setRenderHint(QPainter::Antialiasing);
@@ -25,9 +30,20 @@ ErrorChartView::ErrorChartView(const LastRun& lastRun, const QWidget& mainWindow
   picture_->AddContextMenu();
   picture_->SetAvailable(false);
   resize(760, 520);
+  if (pinned_ != nullptr)
+    connect(pinned_, &PinnedCurves::Changed, this, [this] {
+      const auto results = lastRun_.Results();
+      // The run shown, with the runs kept now; a later run shows with them
+      // when the view is next refreshed.
+      if (results && ShownRun() == lastRun_.Serial()) ShowRun(*results);
+    });
 }
 
 const std::array<QLineSeries*, 4>& ErrorChartView::Curves() const { return errors_->Curves(); }
+
+const std::vector<std::array<QLineSeries*, 4>>& ErrorChartView::KeptCurves() const {
+  return errors_->KeptCurves();
+}
 
 QLineSeries* ErrorChartView::ZeroLine() const { return errors_->ZeroLine(); }
 
@@ -35,7 +51,8 @@ void ErrorChartView::ShowRun(const RunResults& results) {
   const int columns =
       std::max(1, int(std::max(errors_->plotArea().width(), qreal(chart_->width())) *
                       chart_->devicePixelRatioF()));
-  errors_->ShowRun(results, columns);
+  errors_->ShowRun(results, columns,
+                   pinned_ != nullptr ? pinned_->Labelled() : std::vector<LabelledRun>());
   chart_->show();
   shown_ = results.inputs;
   picture_->SetAvailable(true);

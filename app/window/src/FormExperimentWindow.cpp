@@ -91,9 +91,14 @@ void FormExperimentWindow::FlushPendingPoints() {
 }
 
 void FormExperimentWindow::RescaleAxes(const std::array<QList<QPointF>, kSeriesCount>& incoming) {
-  std::array<QList<QPointF>, kSeriesCount> present;
-  for (int s = 0; s < kSeriesCount; ++s)
-    present[s] =
-        incoming[s].isEmpty() ? SeriesOf(form_, static_cast<Series>(s))->points() : incoming[s];
+  QList<QList<QPointF>> present;
+  QList<const QAbstractSeries*> own;
+  for (int s = 0; s < kSeriesCount; ++s) {
+    const QLineSeries* series = SeriesOf(form_, static_cast<Series>(s));
+    present << (incoming[s].isEmpty() ? series->points() : incoming[s]);
+    own << series;
+  }
+  // The kept runs' curves shown beside the run's.
+  present << PointsOfOtherVisibleSeries(*form_.Chart1->chart(), own);
   FitAxesToCurves(*form_.Chart1->chart(), present);
 }

@@ -41,9 +41,11 @@
 #include "window/FileSaving.h"
 #include "window/FormControls.h"
 #include "window/InterfaceLanguage.h"
+#include "window/PinnedCurves.h"
 #include "window/SeriesDecimation.h"
 #include "window/Unit1.h"
 #include "window/UserLocale.h"
+#include "window/WindowAdditions.h"
 
 namespace {
 
@@ -135,6 +137,8 @@ LabReportDocument::LabReportDocument(const TForm1& form, const RunResults& resul
   const ConvergenceStudy study = RunConvergenceStudy(results.inputs);
   report_ =
       MakeLabReport(results, study, TraceNewton(results.inputs), date.toStdString(), separator);
+  const PinnedCurves& pinned = form.Additions->Pinned();
+  AddComparison(report_, pinned.Runs(), results, separator);
 
   // The main chart in the window's look, with the run's curves of the boxes
   // checked, fitted as a run fits it.
@@ -142,24 +146,30 @@ LabReportDocument::LabReportDocument(const TForm1& form, const RunResults& resul
   std::unique_ptr<QChart> copy = CopyOfChart(*shown);
   charts_->Place(LabReportChart::Solutions, copy.get());
   QChart* solutions = copy.release();  // the scene's now
-  std::array<QList<QPointF>, kSeriesCount> curves;
-  for (std::size_t c = 0; c < kCurves.size(); ++c) {
-    const CurveDescription& curve = kCurves[c];
+  QList<QList<QPointF>> curves;
+  for (const CurveDescription& curve : kCurves) {
     const TGridArray& values = results.*curve.values;
     const qsizetype count = qsizetype(std::min(values.size(), results.T.size()));
-    if (CheckBoxOf(form, curve.box)->isChecked())
-      curves[c] = DecimateForColumns(results.T.data(), values.data(), count, ColumnsOf(*solutions));
+    curves << (CheckBoxOf(form, curve.box)->isChecked()
+                   ? DecimateForColumns(results.T.data(), values.data(), count,
+                                        ColumnsOf(*solutions))
+                   : QList<QPointF>());
   }
-  FitAxesToCurves(*solutions, curves);
   const QList<QAbstractSeries*> series = solutions->series();
-  for (std::size_t c = 0; c < kCurves.size(); ++c) {
-    const qsizetype index = shown->series().indexOf(SeriesOf(form, kCurves[c].series));
-    static_cast<QLineSeries*>(series[index])->replace(curves[c]);
+  QList<QLineSeries*> copied;  // of the run's own six
+  QList<const QAbstractSeries*> own;
+  for (const CurveDescription& curve : kCurves) {
+    copied << static_cast<QLineSeries*>(
+        series[shown->series().indexOf(SeriesOf(form, curve.series))]);
+    own << copied.back();
   }
+  // The kept runs' curves the window shows beside the run's, as it draws them.
+  FitAxesToCurves(*solutions, curves + PointsOfOtherVisibleSeries(*solutions, own));
+  for (qsizetype c = 0; c < copied.size(); ++c) copied[c]->replace(curves[c]);
 
   auto* errors = new ErrorChart;
   charts_->Place(LabReportChart::Errors, errors);
-  errors->ShowRun(results, ColumnsOf(*errors));
+  errors->ShowRun(results, ColumnsOf(*errors), pinned.Labelled());
   auto* convergence = new ConvergenceChart;
   charts_->Place(LabReportChart::Convergence, convergence);
   convergence->SetRichardsonShown(true);  // as the report's tables have it

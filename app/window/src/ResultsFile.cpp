@@ -5,9 +5,10 @@
 #include "experiment/ResultsCsv.h"
 #include "window/FileSaving.h"
 
-void SaveResultsCsv(const QString& path, const RunResults& results) {
-  SaveFile(path, [&results](QIODevice& file) {
-    return WriteResultsCsv(results,
+void SaveResultsCsv(const QString& path, const RunResults& results,
+                    const std::vector<LabelledRun>& pinned) {
+  SaveFile(path, [&results, &pinned](QIODevice& file) {
+    return WriteResultsCsv(results, pinned,
                            [&file](std::string_view piece) { return WriteAll(file, piece); });
   });
 }

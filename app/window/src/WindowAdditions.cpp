@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QEvent>
+#include <type_traits>
 #include <utility>
 
 #include "window/ChartAppearance.h"
@@ -17,6 +18,7 @@
 #include "window/LanguageMenu.h"
 #include "window/LastRun.h"
 #include "window/NewtonTraceView.h"
+#include "window/PinnedCurves.h"
 #include "window/PresentationMode.h"
 #include "window/ResultsView.h"
 #include "window/Unit1.h"
@@ -38,12 +40,15 @@ WindowAdditions::WindowAdditions(TForm1& form)
   // The chart's own items, after those of the views.
   menu_->AddSeparator();
   explorer_ = new ChartExplorer(form, *menu_);
-  tooltip_ = new CurveTooltip(form, *lastRun_);
+  pinned_ = new PinnedCurves(form, *lastRun_);
+  tooltip_ = new CurveTooltip(form, *lastRun_, *pinned_);
   menu_->AddSeparator();
   appearance_ = new ChartAppearance(form, *lastRun_, *menu_);
   presentation_ = new PresentationMode(form, *lastRun_, *appearance_, *tooltip_, *menu_);
   menu_->AddSeparator();
-  export_ = new ChartExport(form, *lastRun_, *menu_);
+  pinned_->AddMenuItems(*menu_);
+  menu_->AddSeparator();
+  export_ = new ChartExport(form, *lastRun_, *menu_, *pinned_);
   QAction* table = menu_->AddAction(
       tr("Таблица значений…"), QKeySequence(Qt::CTRL | Qt::Key_T), [this] { ShowValuesTable(); },
       everyWindow);
@@ -79,7 +84,12 @@ Window* WindowAdditions::Adopt(std::unique_ptr<Window> window) {
 
 template <class View>
 void WindowAdditions::Open(View*& view) {
-  if (view == nullptr) view = Adopt(std::make_unique<View>(*lastRun_, form_));
+  if (view == nullptr) {
+    if constexpr (std::is_same_v<View, ErrorChartView>)
+      view = Adopt(std::make_unique<View>(*lastRun_, form_, pinned_));
+    else
+      view = Adopt(std::make_unique<View>(*lastRun_, form_));
+  }
   view->OpenWithLastRun();
 }
 

@@ -48,6 +48,7 @@ const TestClass kTestClasses[] = {
     {"LabReportTest", NewLabReportTest},
     {"HelpWindowTest", NewHelpWindowTest},
     {"PresentationTest", NewPresentationTest},
+    {"PinnedCurvesTest", NewPinnedCurvesTest},
     {"InterfaceLanguageTest", NewInterfaceLanguageTest},
 };
 

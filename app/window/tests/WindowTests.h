@@ -19,6 +19,7 @@ QObject* NewQtTranslationTest();
 QObject* NewLabReportTest();
 QObject* NewHelpWindowTest();
 QObject* NewPresentationTest();
+QObject* NewPinnedCurvesTest();
 QObject* NewInterfaceLanguageTest();
 
 // Settings of a test process, in a folder of their own that goes with it.

@@ -450,6 +450,14 @@
         <source>Изменения и остановка:</source>
         <translation>Changes and stop:</translation>
     </message>
+    <message>
+        <source>Сравнение</source>
+        <translation>Comparison</translation>
+    </message>
+    <message>
+        <source>Закреплённые расчёты и последний: значения при t = 2 и истинная погрешность (большее из |Y − y(2)| и |Z − z(2)|). Погрешность методов первого порядка убывает примерно пропорционально шагу h = 1 / N: при вдвое большем N она примерно вдвое меньше.</source>
+        <translation>The pinned runs and the last one: the values at t = 2 and the true error (the larger of |Y − y(2)| and |Z − z(2)|). The error of first-order methods falls about in proportion to the step h = 1 / N: with twice the N it is about half as large.</translation>
+    </message>
 </context>
 <context>
     <name>LabReportDocument</name>
@@ -616,6 +624,40 @@ change(k − 1)²</translation>
     <message>
         <source>Каждый шаг закончился после одной итерации (K = 1): увеличьте K, чтобы увидеть квадратичную сходимость.</source>
         <translation>Every step ended after one iteration (K = 1): make K larger to see the quadratic convergence.</translation>
+    </message>
+</context>
+<context>
+    <name>PinnedCurves</name>
+    <message>
+        <source>Закрепить расчёт</source>
+        <translation>Pin the run</translation>
+    </message>
+    <message>
+        <source>Убрать закреплённые</source>
+        <translation>Remove the pinned runs</translation>
+    </message>
+</context>
+<context>
+    <name>PinnedRuns</name>
+    <message>
+        <source>Расчёт</source>
+        <translation>Run</translation>
+    </message>
+    <message>
+        <source>Окончание итераций</source>
+        <translation>Iterations stop</translation>
+    </message>
+    <message>
+        <source>Истинная погрешность</source>
+        <translation>True error</translation>
+    </message>
+    <message>
+        <source>закреплённый</source>
+        <translation>pinned</translation>
+    </message>
+    <message>
+        <source>последний</source>
+        <translation>last</translation>
     </message>
 </context>
 <context>

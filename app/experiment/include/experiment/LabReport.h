@@ -13,6 +13,7 @@
 #include "experiment/ConvergenceStudy.h"
 #include "experiment/InterfaceText.h"
 #include "experiment/NewtonTrace.h"
+#include "experiment/PinnedRuns.h"
 #include "experiment/RunResults.h"
 #include "experiment/TextTable.h"
 
@@ -63,6 +64,11 @@ inline constexpr const char* kLabReportHeadings[] = {
     INTERFACE_TEXT_NOOP("LabReport", "Сходимость"),
     INTERFACE_TEXT_NOOP("LabReport", "Итерации Ньютона")};
 
+// The section a report has after "Погрешность" when runs are kept for
+// comparison, and only then.
+inline constexpr const char* kLabReportComparisonHeading =
+    INTERFACE_TEXT_NOOP("LabReport", "Сравнение");
+
 // The report of `results`, with the study and the trace of its inputs
 // (RunConvergenceStudy, TraceNewton); `date` as the reader's locale writes
 // it. Texts are UTF-8, in the interface's language; numbers as FloatToStr
@@ -70,3 +76,9 @@ inline constexpr const char* kLabReportHeadings[] = {
 LabReport MakeLabReport(const RunResults& results, const ConvergenceStudy& study,
                         const NewtonTrace& trace, const std::string& date,
                         const std::string& decimalSeparator);
+
+// Adds the section kLabReportComparisonHeading to `report` of `last`, after
+// its errors: the kept runs beside `last`, a table for each method
+// (ComparisonTable). Nothing when no run is kept.
+void AddComparison(LabReport& report, const PinnedRuns& pinned, const RunResults& last,
+                   const std::string& decimalSeparator);

@@ -11,8 +11,10 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "experiment/Curves.h"
+#include "experiment/PinnedRuns.h"
 #include "experiment/RunResults.h"
 
 namespace results_csv {
@@ -60,6 +62,16 @@ inline constexpr int kAllUsableCores = 0;
 // at once when `write` returns false, and then returns false.
 bool WriteResultsCsv(const RunResults& results, const std::function<bool(std::string_view)>& write,
                      int threads = kAllUsableCores);
+// The same with the columns of runs kept for comparison (PinnedRuns.h) after
+// the run's own: each kept run's grid and six solutions, each named as the
+// table names it followed by the run's label ("Y, N = 10", PinnedCurveTitle),
+// in quotes. The rows go on as far as the longest run's; a shorter run's
+// fields are empty beyond its last point. Without a kept run, the file above.
+bool WriteResultsCsv(const RunResults& results, const std::vector<LabelledRun>& pinned,
+                     const std::function<bool(std::string_view)>& write,
+                     int threads = kAllUsableCores);
 
 // The whole file as one text.
 std::string ResultsCsv(const RunResults& results, int threads = kAllUsableCores);
+std::string ResultsCsv(const RunResults& results, const std::vector<LabelledRun>& pinned,
+                       int threads = kAllUsableCores);

@@ -10,6 +10,7 @@
 
 class ChartMenu;
 class LastRun;
+class PinnedCurves;
 class QAction;
 class QPaintDevice;
 class QWidget;
@@ -34,7 +35,8 @@ ChartCaptions MainChartCaptions(const QString& inputs);
 // (ChartPicture: "Сохранить график…" Ctrl+S, "Копировать график"
 // Ctrl+Shift+C), its axes titled "t" and "Y, Z" and the inputs of the last
 // successful run under its title; "Сохранить данные…" (Ctrl+E) as CSV of that
-// run (ResultsCsv), unavailable before one. A file that cannot be written
+// run (ResultsCsv), with the columns of the runs kept beside it
+// (PinnedCurves) after its own, unavailable before one. A file that cannot be written
 // shows the reason in a message box. The three keys work in every window;
 // Ctrl+S and Ctrl+Shift+C there take out the picture of the window's own chart
 // (ExportablePicture), or of the main one in a window without a chart.
@@ -42,7 +44,7 @@ class ChartExport : public QObject {
   Q_OBJECT
 
  public:
-  ChartExport(TForm1& form, const LastRun& lastRun, ChartMenu& menu);
+  ChartExport(TForm1& form, const LastRun& lastRun, ChartMenu& menu, const PinnedCurves& pinned);
 
   enum class PictureFormat { Png, Svg };
   // SVG for a name ending in .svg (in any case), PNG otherwise.
@@ -64,6 +66,7 @@ class ChartExport : public QObject {
 
   TForm1& form_;
   const LastRun& lastRun_;
+  const PinnedCurves& pinned_;
   ChartPicture* picture_;
   QAction* saveData_;
 };

@@ -40,3 +40,8 @@ inline constexpr qreal kPresentedExtraWidth = 2;
 QPen PresentedPen(const QPen& designed);
 // The pen of a curve of the main chart; `distinguished` with "Различать линии".
 QPen PenOf(const CurveDescription& curve, Look look, bool distinguished);
+
+// The pen of a kept run's copy of a curve drawn with `pen`: the same style,
+// half as wide, in the colour halfway from the curve's to white, so that the
+// later runs drawn over it stand out in the same hues.
+QPen PinnedPenOf(const QPen& pen);

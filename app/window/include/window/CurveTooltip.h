@@ -7,19 +7,21 @@
 #include "window/CurveLook.h"
 
 class LastRun;
+class PinnedCurves;
 class QChartView;
 class TForm1;
 
-// The tooltip over the chart near a curve: the series' title, then t and the
-// curve's value at the grid point nearest the pointer, read from the last
-// run's arrays and written as every number of the window is (FloatToStr with
-// the locale's separator). Elsewhere the chart's own tooltip shows. In a
-// presentation the text is larger and the title in its curve's colour.
+// The tooltip over the chart near a curve: the series' title (which names the
+// run of a kept run's curve, PinnedCurves), then t and the curve's value at
+// the grid point nearest the pointer, read from the arrays of the curve's run
+// and written as every number of the window is (FloatToStr with the locale's
+// separator). Elsewhere the chart's own tooltip shows. In a presentation the
+// text is larger and the title in its curve's colour.
 class CurveTooltip : public QObject {
   Q_OBJECT
 
  public:
-  CurveTooltip(TForm1& form, const LastRun& lastRun);
+  CurveTooltip(TForm1& form, const LastRun& lastRun, const PinnedCurves& pinned);
 
   // What the tooltip says with the pointer at `position` of the view's
   // viewport; empty when no curve passes within kReach pixels.
@@ -45,4 +47,5 @@ class CurveTooltip : public QObject {
   const LastRun& lastRun_;
   Look look_ = Look::Design;
   qreal scale_ = 1;
+  const PinnedCurves& pinned_;
 };

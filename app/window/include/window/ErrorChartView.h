@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 #include "experiment/RunInputs.h"
 
@@ -9,22 +10,28 @@
 
 class ChartPicture;
 class ErrorChart;
+class PinnedCurves;
 class QChartView;
 class QLineSeries;
 
 // "Погрешность" (F3): the signed errors of the last run's N-step pass along
 // t, Y - Y exact and Z - Z exact for each method, in the colours of the main
-// window's curves, with the zero line between them (ErrorChart).
+// window's curves, with the zero line between them (ErrorChart), and under
+// them those of the runs kept on the main chart (PinnedCurves), following
+// them as they are kept or removed.
 class ErrorChartView : public RunView {
   Q_OBJECT
 
  public:
-  ErrorChartView(const LastRun& lastRun, const QWidget& mainWindow);
+  ErrorChartView(const LastRun& lastRun, const QWidget& mainWindow,
+                 const PinnedCurves* pinned = nullptr);
 
   QChartView* Chart() const { return chart_; }
   ChartPicture* ExportablePicture() const override { return picture_; }
   // Explicit Y, explicit Z, implicit Y, implicit Z.
   const std::array<QLineSeries*, 4>& Curves() const;
+  // The same of each kept run, oldest first.
+  const std::vector<std::array<QLineSeries*, 4>>& KeptCurves() const;
   QLineSeries* ZeroLine() const;
   ChartPicture& Picture() const { return *picture_; }
 
@@ -33,6 +40,8 @@ class ErrorChartView : public RunView {
   void ShowNoRun() override;
 
  private:
+  const LastRun& lastRun_;
+  const PinnedCurves* pinned_;
   ErrorChart* errors_;
   QChartView* chart_;
   ChartPicture* picture_;

@@ -43,7 +43,8 @@ class FormExperimentWindow : public ExperimentWindow {
   // The pixel columns of the plot area, for the thinning.
   int PlotColumns() const;
   // Fits both axes (FitAxesToCurves) to the incoming points of each series,
-  // or to the points a series already has where nothing comes in.
+  // or to the points a series already has where nothing comes in, and to
+  // the curves of the kept runs shown beside them.
   void RescaleAxes(const std::array<QList<QPointF>, kSeriesCount>& incoming);
 
   TForm1& form_;

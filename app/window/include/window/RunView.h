@@ -35,6 +35,8 @@ class RunView : public ViewWindow {
   // Where a view puts its own widgets, below the inputs line.
   QVBoxLayout* Content() const { return content_; }
   static std::string DecimalSeparator();
+  // LastRun::Serial() of the run the view shows, 0 when none.
+  std::uint64_t ShownRun() const { return showsNoRun_ ? 0 : shownRun_; }
 
  private:
   void Refresh();

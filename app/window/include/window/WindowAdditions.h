@@ -21,6 +21,7 @@ class LanguageMenu;
 class LastRun;
 class NewtonTraceView;
 class PresentationMode;
+class PinnedCurves;
 class ResultsView;
 class TForm1;
 class ValuesTableWindow;
@@ -30,13 +31,13 @@ class WindowFit;
 // What the program adds to the designed window: the last run's results, the
 // chart's context menu, and the views reached from it and from their keys
 // ("Результаты…" F2, "Погрешность…" F3, "Сходимость…" F4, "Итерации Ньютона…"
-// F5, each made when it is first opened); exploring the chart, its look and its
-// export; the presentation mode; the lab report; the guide ("Справка…" F1);
-// the window's fit to the screen and the keyboard's feedback. The views and
-// the values table are windows of their own (ViewWindow), owned here: they
-// close with the main window and go with it; the keys of the views, of the
-// values table, of saving the chart and the data, of the lab report, of the
-// presentation mode and of the guide work in each.
+// F5, each made when it is first opened); exploring the chart, its look, the
+// runs kept on it for comparison and its export; the presentation mode; the lab
+// report; the guide ("Справка…" F1); the window's fit to the screen and the
+// keyboard's feedback. The views and the values table are windows of their own
+// (ViewWindow), owned here: they close with the main window and go with it; the
+// keys of the views, of the values table, of saving the chart and the data, of
+// the lab report, of the presentation mode and of the guide work in each.
 class WindowAdditions : public QObject {
   Q_OBJECT
 
@@ -67,6 +68,7 @@ class WindowAdditions : public QObject {
   CurveTooltip& Tooltip() const { return *tooltip_; }
   ChartAppearance& Appearance() const { return *appearance_; }
   PresentationMode& Presentation() const { return *presentation_; }
+  PinnedCurves& Pinned() const { return *pinned_; }
   ChartExport& Export() const { return *export_; }
   LabReportMenu& LabReport() const { return *labReport_; }
   LanguageMenu& Language() const { return *language_; }
@@ -99,6 +101,7 @@ class WindowAdditions : public QObject {
   ConvergenceView* convergence_ = nullptr;
   NewtonTraceView* newton_ = nullptr;
   ChartExplorer* explorer_;
+  PinnedCurves* pinned_;
   CurveTooltip* tooltip_;
   ChartAppearance* appearance_;
   PresentationMode* presentation_;

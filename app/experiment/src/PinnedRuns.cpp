@@ -1,0 +1,84 @@
+#include "experiment/PinnedRuns.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <utility>
+
+#include "experiment/InterfaceText.h"
+#include "experiment/SolutionErrors.h"
+#include "experiment/TextConversions.h"
+
+bool SameInputs(const RunInputs& a, const RunInputs& b) {
+  if (a.N != b.N || a.toTolerance != b.toTolerance) return false;
+  return a.toTolerance ? a.Eps == b.Eps : a.K == b.K;
+}
+
+std::string StoppingRule(const RunInputs& inputs, const std::string& decimalSeparator) {
+  return inputs.toTolerance ? "Eps = " + FloatToStr(inputs.Eps, decimalSeparator)
+                            : "K = " + IntToStr(inputs.K);
+}
+
+std::string PinnedCurveTitle(std::string_view title, const std::string& label) {
+  return std::string(title) + ", " + label;
+}
+
+bool PinnedRuns::CanPin(const RunResults& results) const {
+  if (results.T.empty()) return false;
+  return std::none_of(runs_.begin(), runs_.end(), [&results](const auto& run) {
+    return SameInputs(run->inputs, results.inputs);
+  });
+}
+
+bool PinnedRuns::Pin(std::shared_ptr<const RunResults> results) {
+  if (results == nullptr || !CanPin(*results)) return false;
+  if (runs_.size() == kMaxPinnedRuns) runs_.erase(runs_.begin());
+  runs_.push_back(std::move(results));
+  return true;
+}
+
+void PinnedRuns::Clear() { runs_.clear(); }
+
+std::vector<std::string> PinnedRuns::Labels(const std::string& decimalSeparator) const {
+  std::vector<std::string> labels;
+  for (const auto& run : runs_) {
+    const RunInputs& inputs = run->inputs;
+    const bool sharesN = std::count_if(runs_.begin(), runs_.end(), [&inputs](const auto& other) {
+                           return other->inputs.N == inputs.N;
+                         }) > 1;
+    std::string label = "N = " + IntToStr(inputs.N);
+    if (sharesN) label += ", " + StoppingRule(inputs, decimalSeparator);
+    labels.push_back(std::move(label));
+  }
+  return labels;
+}
+
+std::vector<LabelledRun> PinnedRuns::Labelled(const std::string& decimalSeparator) const {
+  std::vector<std::string> labels = Labels(decimalSeparator);
+  std::vector<LabelledRun> runs;
+  for (std::size_t r = 0; r < runs_.size(); ++r)
+    runs.push_back({runs_[r].get(), std::move(labels[r])});
+  return runs;
+}
+
+TextTable ComparisonTable(const PinnedRuns& pinned, const RunResults& last, Method method,
+                          const std::string& decimalSeparator) {
+  const std::string& sep = decimalSeparator;
+  TextTable table;
+  table.headers = {InterfaceText("PinnedRuns", "Расчёт"),
+                   "N",
+                   InterfaceText("PinnedRuns", "Окончание итераций"),
+                   "Y(2)",
+                   "Z(2)",
+                   InterfaceText("PinnedRuns", "Истинная погрешность")};
+  table.numberColumns = {1, 3, 4, 5};
+  if (method == Method::Exact) throw std::logic_error("a comparison of the exact solution");
+  const auto add = [&](const std::string& which, const RunResults& run) {
+    const TVector2& end = method == Method::Implicit ? run.implicitEnd : run.explicitEnd;
+    table.rows.push_back({which, IntToStr(run.inputs.N), StoppingRule(run.inputs, sep),
+                          FloatToStr(end[0], sep), FloatToStr(end[1], sep),
+                          FloatToStr(LargerDifference(end, run.exactEnd), sep)});
+  };
+  for (const auto& run : pinned.Runs()) add(InterfaceText("PinnedRuns", "закреплённый"), *run);
+  add(InterfaceText("PinnedRuns", "последний"), last);
+  return table;
+}

@@ -1,0 +1,240 @@
+// Runs kept for comparison: which can be kept, how many, what they are
+// called, and what the lab report and the data file say of them.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "RunOfInputs.h"
+#include "experiment/CsvText.h"
+#include "experiment/LabReport.h"
+#include "experiment/PinnedRuns.h"
+#include "experiment/ResultsCsv.h"
+#include "experiment/SolutionErrors.h"
+#include "experiment/TextConversions.h"
+
+namespace {
+
+std::shared_ptr<const RunResults> Kept(const InputTexts& in, bool showsCurves = true) {
+  return std::make_shared<const RunResults>(RunOf(in, showsCurves).results);
+}
+
+InputTexts Steps(const std::string& n) {
+  InputTexts in;
+  in.n = n;
+  return in;
+}
+
+InputTexts Fixed(const std::string& n, const std::string& k) {
+  InputTexts in = Steps(n);
+  in.toTolerance = false;
+  in.k = k;
+  return in;
+}
+
+InputTexts Tolerance(const std::string& n, const std::string& eps) {
+  InputTexts in = Steps(n);
+  in.eps = eps;
+  return in;
+}
+
+std::vector<int> StepCounts(const PinnedRuns& pinned) {
+  std::vector<int> counts;
+  for (const auto& run : pinned.Runs()) counts.push_back(run->inputs.N);
+  return counts;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t begin = 0;
+  for (std::size_t at; (at = text.find("\r\n", begin)) != std::string::npos; begin = at + 2)
+    lines.push_back(text.substr(begin, at - begin));
+  return lines;
+}
+
+std::vector<std::string> Fields(const std::string& line) {
+  std::vector<std::string> fields;
+  std::string field;
+  bool quoted = false;
+  for (const char c : line) {
+    if (c == '"') {
+      quoted = !quoted;
+    } else if (c == ',' && !quoted) {
+      fields.push_back(field);
+      field.clear();
+    } else {
+      field += c;
+    }
+  }
+  fields.push_back(field);
+  return fields;
+}
+
+}  // namespace
+
+// At most three runs are kept, a fourth dropping the oldest; a run whose
+// inputs a kept run has, or one that kept no curves, changes nothing.
+TEST(PinnedRuns, KeepsThreeDistinctRunsWithCurves) {
+  PinnedRuns pinned;
+  for (const char* n : {"10", "20", "40"}) EXPECT_TRUE(pinned.Pin(Kept(Steps(n))));
+  EXPECT_EQ(StepCounts(pinned), (std::vector<int>{10, 20, 40}));
+  EXPECT_FALSE(pinned.Pin(Kept(Steps("20"))));  // the same inputs: the same results
+  EXPECT_FALSE(pinned.Pin(Kept(Steps("80"), false)));
+  EXPECT_FALSE(pinned.Pin(nullptr));
+  EXPECT_EQ(StepCounts(pinned), (std::vector<int>{10, 20, 40}));
+  EXPECT_TRUE(pinned.Pin(Kept(Steps("80"))));
+  EXPECT_EQ(StepCounts(pinned), (std::vector<int>{20, 40, 80}));
+  EXPECT_TRUE(pinned.Pin(Kept(Tolerance("20", "0,001"))));  // same N, another Eps
+  EXPECT_TRUE(pinned.CanPin(*Kept(Fixed("20", "3"))));
+  EXPECT_FALSE(pinned.CanPin(*Kept(Tolerance("20", "0,001"))));
+  pinned.Clear();
+  EXPECT_TRUE(pinned.Empty());
+  EXPECT_TRUE(pinned.CanPin(*Kept(Steps("20"))));
+}
+
+TEST(PinnedRuns, SameInputsComparesWhatTheModeReads) {
+  const auto inputs = [](const InputTexts& in) { return RunOf(in).results.inputs; };
+  EXPECT_TRUE(SameInputs(inputs(Fixed("10", "3")), inputs(Fixed("10", "3"))));
+  EXPECT_FALSE(SameInputs(inputs(Fixed("10", "3")), inputs(Fixed("10", "4"))));
+  EXPECT_FALSE(SameInputs(inputs(Fixed("10", "3")), inputs(Fixed("11", "3"))));
+  EXPECT_FALSE(SameInputs(inputs(Fixed("10", "3")), inputs(Steps("10"))));
+  EXPECT_TRUE(SameInputs(inputs(Tolerance("10", "0,001")), inputs(Tolerance("10", "0,001"))));
+  EXPECT_FALSE(SameInputs(inputs(Tolerance("10", "0,001")), inputs(Tolerance("10", "0,01"))));
+}
+
+struct LabelCase {
+  const char* name;
+  std::vector<InputTexts> runs;
+  std::vector<std::string> labels;
+};
+
+class PinnedRunLabels : public testing::TestWithParam<LabelCase> {};
+
+// A run is named by its N; by its stopping rule too when another kept run
+// has the same N.
+TEST_P(PinnedRunLabels, NameEachRunApart) {
+  PinnedRuns pinned;
+  for (const InputTexts& in : GetParam().runs) ASSERT_TRUE(pinned.Pin(Kept(in)));
+  EXPECT_EQ(pinned.Labels(","), GetParam().labels);
+  std::vector<std::string> labelled;
+  for (const LabelledRun& run : pinned.Labelled(",")) labelled.push_back(run.label);
+  EXPECT_EQ(labelled, GetParam().labels);
+  const std::vector<std::string> titles{PinnedCurveTitle(kCurves[0].title, labelled[0]),
+                                        PinnedCurveTitle(kCurves[2].title, labelled[0])};
+  EXPECT_EQ(titles, (std::vector<std::string>{"Y, " + labelled[0], "Y точное, " + labelled[0]}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PinnedRunLabels,
+    testing::Values(LabelCase{"DistinctN", {Steps("10"), Steps("20")}, {"N = 10", "N = 20"}},
+                    LabelCase{"SameNOtherEps",
+                              {Tolerance("10", "0,001"), Steps("10"), Steps("20")},
+                              {"N = 10, Eps = 0,001", "N = 10, Eps = 0,01", "N = 20"}},
+                    LabelCase{"SameNFixedAndTolerance",
+                              {Fixed("10", "3"), Steps("10")},
+                              {"N = 10, K = 3", "N = 10, Eps = 0,01"}}),
+    [](const testing::TestParamInfo<LabelCase>& info) { return std::string(info.param.name); });
+
+// A row for each kept run and the last one, with the values at t = 2 and
+// the true error of the method, as the results table writes them.
+TEST(PinnedRuns, ComparisonTableHasARowForEachRun) {
+  PinnedRuns pinned;
+  ASSERT_TRUE(pinned.Pin(Kept(Steps("10"))));
+  ASSERT_TRUE(pinned.Pin(Kept(Fixed("20", "3"))));
+  const RunResults last = RunOf(Steps("40")).results;
+  for (const Method method : {Method::Explicit, Method::Implicit}) {
+    const TextTable table = ComparisonTable(pinned, last, method, ",");
+    ASSERT_EQ(table.headers.size(), 6u);
+    ASSERT_EQ(table.rows.size(), 3u);
+    const std::vector<const RunResults*> runs{pinned.Runs()[0].get(), pinned.Runs()[1].get(),
+                                              &last};
+    for (std::size_t r = 0; r < runs.size(); ++r) {
+      const RunResults& run = *runs[r];
+      const TVector2& end = method == Method::Explicit ? run.explicitEnd : run.implicitEnd;
+      EXPECT_EQ(table.rows[r],
+                (std::vector<std::string>{r < 2 ? "закреплённый" : "последний",
+                                          IntToStr(run.inputs.N), StoppingRule(run.inputs, ","),
+                                          FloatToStr(end[0], ","), FloatToStr(end[1], ","),
+                                          FloatToStr(LargerDifference(end, run.exactEnd), ",")}));
+    }
+    EXPECT_EQ(table.rows[1][2], "K = 3");
+    EXPECT_EQ(table.rows[2][2], "Eps = 0,01");
+  }
+  // Halving the step about halves the explicit method's error.
+  const TextTable table = ComparisonTable(pinned, last, Method::Explicit, ",");
+  const double at10 = LargerDifference(pinned.Runs()[0]->explicitEnd, pinned.Runs()[0]->exactEnd);
+  const double at20 = LargerDifference(pinned.Runs()[1]->explicitEnd, pinned.Runs()[1]->exactEnd);
+  EXPECT_NEAR(at10 / at20, 2, 0.3);
+  EXPECT_THROW(ComparisonTable(pinned, last, Method::Exact, ","), std::logic_error);
+}
+
+// The section follows the errors' when a run is kept, and is absent
+// otherwise; the other sections stay as they are.
+TEST(PinnedRuns, LabReportComparesOnlyWhenARunIsKept) {
+  const RunResults last = RunOf(Steps("40")).results;
+  const ConvergenceStudy study = RunConvergenceStudy(last.inputs);
+  const NewtonTrace trace = TraceNewton(last.inputs);
+  const LabReport plain = MakeLabReport(last, study, trace, "1 января 2027 г.", ",");
+  LabReport report = plain;
+  PinnedRuns pinned;
+  AddComparison(report, pinned, last, ",");
+  ASSERT_EQ(report.sections.size(), plain.sections.size());
+  ASSERT_TRUE(pinned.Pin(Kept(Steps("10"))));
+  AddComparison(report, pinned, last, ",");
+  ASSERT_EQ(report.sections.size(), plain.sections.size() + 1);
+  std::vector<std::string> headings;
+  for (const LabReportSection& section : report.sections) headings.push_back(section.heading);
+  std::vector<std::string> expected(std::begin(kLabReportHeadings), std::end(kLabReportHeadings));
+  expected.insert(std::find(expected.begin(), expected.end(), "Погрешность") + 1,
+                  kLabReportComparisonHeading);
+  EXPECT_EQ(headings, expected);
+  const auto at = std::find(headings.begin(), headings.end(), kLabReportComparisonHeading);
+  const LabReportSection& comparison = report.sections[std::size_t(at - headings.begin())];
+  std::vector<TextTable> tables;
+  for (const LabReportBlock& block : comparison.blocks)
+    if (const auto* table = std::get_if<TextTable>(&block)) tables.push_back(*table);
+  ASSERT_EQ(tables.size(), 2u);
+  EXPECT_EQ(tables[0].rows, ComparisonTable(pinned, last, Method::Explicit, ",").rows);
+  EXPECT_EQ(tables[1].rows, ComparisonTable(pinned, last, Method::Implicit, ",").rows);
+}
+
+// Without a kept run the file is the run's own; with kept runs their columns
+// follow, named after them, as far as the longest run, empty beyond a
+// shorter one's end.
+TEST(PinnedRuns, DataFileHasTheKeptRunsColumns) {
+  const RunResults last = RunOf(Steps("20")).results;
+  EXPECT_EQ(ResultsCsv(last, {}, 1), ResultsCsv(last, 1));
+  const auto at10 = Kept(Steps("10"));
+  const auto at40 = Kept(Tolerance("40", "0,001"));
+  const std::vector<LabelledRun> kept{{at10.get(), "N = 10"}, {at40.get(), "N = 40, Eps = 0,001"}};
+  for (const int threads : {1, 4}) {
+    const std::vector<std::string> lines = Lines(ResultsCsv(last, kept, threads));
+    ASSERT_EQ(lines.size(), 1u + 41u);
+    const std::vector<std::string> header = Fields(lines[0]);
+    ASSERT_EQ(header.size(), 3u * 7u);
+    EXPECT_EQ(lines[0].substr(0, kResultsCsvHeader.size() - 2),
+              kResultsCsvHeader.substr(0, kResultsCsvHeader.size() - 2));
+    EXPECT_EQ(header[7], "t, N = 10");
+    EXPECT_EQ(header[8], "Y, N = 10");
+    EXPECT_EQ(header[20], "Z неявное, N = 40, Eps = 0,001");
+    EXPECT_NE(lines[0].find("\"Y точное, N = 10\""), std::string::npos);
+    for (std::size_t row = 0; row < 41; ++row) {
+      const std::vector<std::string> fields = Fields(lines[1 + row]);
+      ASSERT_EQ(fields.size(), 21u);
+      const auto expect = [&](std::size_t column, const RunResults& run, std::size_t i) {
+        const std::vector<const TGridArray*> values{
+            &run.T, &run.YExpl, &run.ZExpl, &run.YExact, &run.ZExact, &run.YImpl, &run.ZImpl};
+        for (std::size_t c = 0; c < 7; ++c)
+          EXPECT_EQ(fields[column + c], i < run.T.size() ? CsvNumber((*values[c])[i]) : "")
+              << "row " << row << ", column " << column + c;
+      };
+      expect(0, last, row);
+      expect(7, *at10, row);
+      expect(14, *at40, row);
+    }
+  }
+}

@@ -1,0 +1,364 @@
+// Runs kept on the chart for comparison: their curves under the later runs',
+// lighter and thinner, named after their runs; the check boxes, the range,
+// the tooltip, the error view, the data file and the lab report follow them;
+// removed, the chart is as designed.
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtCharts/QLegend>
+#include <QtCharts/QLegendMarker>
+#include <QtTest/QtTest>
+#include <algorithm>
+#include <cmath>
+
+#include "WindowTestSupport.h"
+#include "WindowTests.h"
+#include "experiment/Curves.h"
+#include "experiment/LabReport.h"
+#include "experiment/ResultsCsv.h"
+#include "experiment/TextConversions.h"
+#include "window/ChartAppearance.h"
+#include "window/ChartExplorer.h"
+#include "window/ChartExport.h"
+#include "window/CurveLook.h"
+#include "window/CurveTooltip.h"
+#include "window/ErrorChart.h"
+#include "window/ErrorChartView.h"
+#include "window/FormControls.h"
+#include "window/LabReportDocument.h"
+#include "window/LabReportMenu.h"
+#include "window/LastRun.h"
+#include "window/PinnedCurves.h"
+#include "window/PresentationMode.h"
+
+namespace {
+
+QString Text(std::string_view utf8) {
+  return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
+}
+
+QStringList Names(const QList<QAbstractSeries*>& series) {
+  QStringList names;
+  for (const QAbstractSeries* s : series) names << s->name();
+  return names;
+}
+
+// The labels of the visible legend markers, in the legend's order.
+QStringList LegendLabels(const QChart& chart) {
+  QStringList labels;
+  for (const QLegendMarker* marker : chart.legend()->markers())
+    if (marker->isVisible()) labels << marker->label();
+  return labels;
+}
+
+// The lightness of a colour, 0 for black to 255 for white.
+int Lightness(const QColor& colour) { return colour.toHsl().lightness(); }
+
+}  // namespace
+
+class PinnedCurvesTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<TForm1> form;
+
+  PinnedCurves& Pinned() const { return form->Additions->Pinned(); }
+  QChart& Chart() const { return *form->Chart1->chart(); }
+
+  // Runs N = `n` and keeps the run with Ctrl+K.
+  void RunAndPin(const QString& n) {
+    RunWithSteps(*form, n);
+    Press(*form, Qt::CTRL | Qt::Key_K);
+  }
+
+  // N = 10 and N = 20 kept, N = 40 the last run.
+  void TwoKeptUnderALaterRun() {
+    RunAndPin("10");
+    RunAndPin("20");
+    RunWithSteps(*form, "40");
+  }
+
+ private slots:
+  void init() { form = ShownForm(); }
+  void cleanup() { form.reset(); }
+
+  // Each kept run adds its six curves under the run's own six, named after
+  // the curve and the run, in the curve's colour made lighter and with a
+  // thinner pen; the legend names them all.
+  void keptRunsAreDrawnUnderTheLaterOne() {
+    TwoKeptUnderALaterRun();
+    const QList<QAbstractSeries*> series = Chart().series();
+    QCOMPARE(series.size(), 18);
+    QStringList expected;
+    for (const char* n : {"10", "20"})
+      for (const CurveDescription& curve : kCurves)
+        expected << Text(curve.title) + ", N = " + QString::fromLatin1(n);
+    for (const CurveDescription& curve : kCurves) expected << Text(curve.title);
+    QCOMPARE(Names(series), expected);
+    QCOMPARE(LegendLabels(Chart()), expected);
+    // The run's own last, drawn over the kept ones.
+    for (std::size_t c = 0; c < kCurves.size(); ++c)
+      QCOMPARE(series[12 + qsizetype(c)], SeriesOf(*form, kCurves[c].series));
+    QCOMPARE(Pinned().Series().size(), std::size_t(2));
+    for (std::size_t r = 0; r < 2; ++r) {
+      for (std::size_t c = 0; c < kCurves.size(); ++c) {
+        QLineSeries* kept = Pinned().Series()[r][c];
+        const QLineSeries* own = SeriesOf(*form, kCurves[c].series);
+        const QByteArray name = kept->name().toUtf8();
+        QCOMPARE(series[qsizetype(6 * r + c)], kept);
+        QVERIFY2(kept->pen().widthF() < own->pen().widthF(), name.constData());
+        QVERIFY2(Lightness(kept->pen().color()) > Lightness(own->pen().color()), name.constData());
+        if (own->pen().color().hslHue() >= 0)  // black has no hue
+          QCOMPARE(kept->pen().color().hslHue(), own->pen().color().hslHue());
+        QCOMPARE(kept->count(), 10 * (qsizetype(r) + 1) + 1);
+        QCOMPARE(kept->attachedAxes().size(), 2);
+      }
+    }
+  }
+
+  // The kept copies follow the run's own pens: the line styles of
+  // "Различать линии" and the presentation's wider, darker lines, on and off
+  // again, stay one definition (PinnedPenOf) away from the curve's pen.
+  void keptCopiesFollowTheRunsPens() {
+    TwoKeptUnderALaterRun();
+    const auto expectFollowing = [this](const char* when) {
+      for (const auto& run : Pinned().Series())
+        for (std::size_t c = 0; c < kCurves.size(); ++c) {
+          const QPen own = SeriesOf(*form, kCurves[c].series)->pen();
+          const QPen kept = run[c]->pen();
+          const QByteArray name = when + (": " + run[c]->name()).toUtf8();
+          QVERIFY2(kept == PinnedPenOf(own), name.constData());
+        }
+    };
+    const QPen designedYellow = SeriesOf(*form, kCurves[2].series)->pen();
+    form->Additions->Appearance().SetDistinguishesLines(true);
+    expectFollowing("distinguished");
+    form->Additions->Presentation().SetOn(true);
+    expectFollowing("presented");
+    QVERIFY(SeriesOf(*form, kCurves[2].series)->pen() != designedYellow);
+    form->Additions->Presentation().SetOn(false);
+    form->Additions->Appearance().SetDistinguishesLines(false);
+    expectFollowing("as designed");
+    QCOMPARE(SeriesOf(*form, kCurves[2].series)->pen(), designedYellow);
+  }
+
+  // A curve's check box shows and hides its kept copies with the curve.
+  void aCheckBoxHidesTheKeptCopies_data() {
+    QTest::addColumn<int>("curve");
+    for (std::size_t c = 0; c < kCurves.size(); ++c)
+      QTest::newRow(QByteArray::number(int(c) + 1).prepend("Series").constData()) << int(c);
+  }
+  void aCheckBoxHidesTheKeptCopies() {
+    QFETCH(int, curve);
+    TwoKeptUnderALaterRun();
+    QCheckBox* box = CurveBoxes(*form)[std::size_t(curve)];
+    const auto visible = [this](std::size_t c) {
+      return Pinned().Series()[0][c]->isVisible() && Pinned().Series()[1][c]->isVisible();
+    };
+    for (const bool checked : {false, true}) {
+      {
+        MessageBoxCloser closer(*form);
+        QTest::mouseClick(box, Qt::LeftButton);  // a run, as every click on a box
+      }
+      QCOMPARE(box->isChecked(), checked);
+      for (std::size_t c = 0; c < kCurves.size(); ++c)
+        QCOMPARE(visible(c), c != std::size_t(curve) || checked);
+      const QString hidden = Pinned().Series()[0][std::size_t(curve)]->name();
+      QCOMPARE(LegendLabels(Chart()).contains(hidden), checked);
+    }
+  }
+
+  // Up to three runs are kept, a fourth dropping the oldest; a run kept
+  // already, or no run yet, cannot be kept.
+  void aFourthRunDropsTheOldest() {
+    QVERIFY(!Pinned().PinAction()->isEnabled());
+    QVERIFY(!Pinned().ClearAction()->isEnabled());
+    Press(*form, Qt::CTRL | Qt::Key_K);
+    QCOMPARE(Chart().series().size(), 6);
+    RunAndPin("10");
+    QVERIFY(!Pinned().PinAction()->isEnabled());  // kept already
+    QVERIFY(Pinned().ClearAction()->isEnabled());
+    Pinned().PinLastRun();
+    RunWithSteps(*form, "10");  // the same inputs again: the same run
+    QVERIFY(!Pinned().PinAction()->isEnabled());
+    QCOMPARE(Pinned().Runs().Size(), std::size_t(1));
+    for (const char* n : {"20", "40", "80"}) RunAndPin(QString::fromLatin1(n));
+    QStringList labels;
+    for (const LabelledRun& run : Pinned().Labelled()) labels << QString::fromStdString(run.label);
+    QCOMPARE(labels, QStringList({"N = 20", "N = 40", "N = 80"}));
+    QCOMPARE(Chart().series().size(), 24);
+    QCOMPARE(Chart().series().first()->name(), QString::fromUtf8("Y, N = 20"));
+  }
+
+  // Ctrl+Shift+K, in the main window or a view, removes every kept run: the
+  // chart has its six series again, in their order, with the legend's look
+  // and the range the last run gives alone.
+  void removingLeavesTheDesignedSix_data() {
+    QTest::addColumn<bool>("fromTheErrorView");
+    QTest::newRow("main window") << false;
+    QTest::newRow("error view") << true;
+  }
+  void removingLeavesTheDesignedSix() {
+    QFETCH(bool, fromTheErrorView);
+    const auto alone = ShownForm();
+    form->CheckBox3->setChecked(false);
+    alone->CheckBox3->setChecked(false);
+    RunWithSteps(*alone, "40");
+    RunAndPin("2");  // far from the later runs, so that the range changes
+    RunWithSteps(*form, "40");
+    QVERIFY(!(Ranges(*form) == Ranges(*alone)));
+    QWidget* from = form.get();
+    if (fromTheErrorView) from = OpenByKey(*form, *form, 1);
+    QVERIFY(from != nullptr && Activate(*from));
+    Press(*from, Qt::CTRL | Qt::SHIFT | Qt::Key_K);
+    QVERIFY(Pinned().Runs().Empty());
+    QVERIFY(!Pinned().ClearAction()->isEnabled());
+    QVERIFY(Pinned().PinAction()->isEnabled());
+    const QList<QAbstractSeries*> series = Chart().series();
+    QList<QAbstractSeries*> designed;
+    for (QLineSeries* own : AllSeries(*form)) designed << own;
+    QCOMPARE(series, designed);
+    QCOMPARE(Names(series), Names(alone->Chart1->chart()->series()));
+    QCOMPARE(Ranges(*form), Ranges(*alone));
+    for (std::size_t c = 0; c < kCurves.size(); ++c) {
+      const QLegendMarker* marker = Chart().legend()->markers(series[qsizetype(c)]).first();
+      const QLegendMarker* designed = alone->Chart1->chart()
+                                          ->legend()
+                                          ->markers(alone->Chart1->chart()->series()[qsizetype(c)])
+                                          .first();
+      QCOMPARE(marker->brush(), designed->brush());
+      QCOMPARE(marker->labelBrush(), designed->labelBrush());
+    }
+  }
+
+  // The automatic range, which a run and a return to it give, takes in the
+  // kept curves shown; zooming moves them with the run's.
+  void theRangeTakesInTheKeptCurves() {
+    RunAndPin("2");
+    RunWithSteps(*form, "100");
+    const auto inRange = [this](const QLineSeries* series) {
+      const AxisRanges r = Ranges(*form);
+      const QList<QPointF> points = series->points();
+      return std::all_of(points.begin(), points.end(), [&r](QPointF p) {
+        return r.minX <= p.x() && p.x() <= r.maxX && r.minY <= p.y() && p.y() <= r.maxY;
+      });
+    };
+    for (QLineSeries* kept : Pinned().Series()[0]) QVERIFY(inRange(kept));
+    const AxisRanges automatic = Ranges(*form);
+    form->Additions->Explorer().ZoomAbout(PlotPoint(*form, 0.5, 0.5), 0.5);
+    QVERIFY(Ranges(*form).Height() < automatic.Height());
+    const QPointF end = Pinned().Series()[0][0]->points().back();
+    const QPoint drawn = ViewportPointOf(*form, end, Pinned().Series()[0][0]);
+    QCOMPARE(ViewportPointOf(*form, end, form->Series1), drawn);  // the same axes
+    form->Additions->Explorer().ResetZoom();
+    QCOMPARE(Ranges(*form), automatic);
+  }
+
+  // The tooltip near a kept curve names the curve and its run, with the
+  // kept run's values.
+  void theTooltipNamesTheRun() {
+    ShowOnlyCurve(*form, 0);
+    RunAndPin("2");
+    RunWithSteps(*form, "40");
+    const QLineSeries* kept = Pinned().Series()[0][0];
+    const QPointF end = kept->points().back();
+    const QPoint at = ViewportPointOf(*form, end, form->Series1);
+    const QPoint ownEnd = ViewportPointOf(*form, form->Series1->points().back(), form->Series1);
+    QVERIFY((at - ownEnd).manhattanLength() > 4 * CurveTooltip::kReach);
+    const CurveTooltip& tooltip = form->Additions->Tooltip();
+    QCOMPARE(tooltip.TextAt(at),
+             QString::fromUtf8("Y, N = 2\nt = 2\nY = ") +
+                 QString::fromStdString(FloatToStr(Pinned().Runs().Runs()[0]->YExpl.back(), ",")));
+    QCOMPARE(tooltip.TextAt(ownEnd).section('\n', 0, 0), QString::fromUtf8("Y"));
+  }
+
+  // F3 shows the kept runs' errors under the last run's, lighter, thinner
+  // and named after their runs, following as runs are kept and removed;
+  // halving the step about halves the explicit method's error.
+  void theErrorViewShowsTheKeptErrors() {
+    RunAndPin("10");
+    ErrorChartView* view = qobject_cast<ErrorChartView*>(OpenByKey(*form, *form, 1));
+    QVERIFY(view != nullptr);
+    QCOMPARE(view->KeptCurves().size(), std::size_t(1));
+    QVERIFY(Activate(*view));
+    RunAndPin("20");
+    RunWithSteps(*form, "40");
+    QTRY_COMPARE(view->KeptCurves().size(), std::size_t(2));
+    QTRY_COMPARE(view->InputsText().contains(QLatin1String("N = 40")), true);
+    const QList<QAbstractSeries*> series = view->Chart()->chart()->series();
+    QCOMPARE(series.size(), 2 * 4 + 4 + 1);
+    QCOMPARE(series.back(), view->ZeroLine());
+    for (std::size_t r = 0; r < 2; ++r)
+      for (std::size_t c = 0; c < 4; ++c) {
+        const QLineSeries* kept = view->KeptCurves()[r][c];
+        const QLineSeries* own = view->Curves()[c];
+        QCOMPARE(kept->name(), own->name() + (r == 0 ? ", N = 10" : ", N = 20"));
+        QVERIFY(kept->pen().widthF() < own->pen().widthF());
+        QVERIFY(Lightness(kept->pen().color()) > Lightness(own->pen().color()));
+      }
+    const double at10 = std::abs(view->KeptCurves()[0][0]->points().back().y());
+    const double at20 = std::abs(view->KeptCurves()[1][0]->points().back().y());
+    const double at40 = std::abs(view->Curves()[0]->points().back().y());
+    QVERIFY2(at10 / at20 > 1.7 && at10 / at20 < 2.3, qPrintable(QString::number(at10 / at20)));
+    QVERIFY2(at20 / at40 > 1.7 && at20 / at40 < 2.3, qPrintable(QString::number(at20 / at40)));
+    const auto* axis =
+        qobject_cast<QValueAxis*>(view->Chart()->chart()->axes(Qt::Vertical).first());
+    for (const QPointF& p : view->KeptCurves()[0][0]->points())
+      QVERIFY(axis->min() <= p.y() && p.y() <= axis->max());
+    // The legend beside the chart, where the runs' names have room.
+    QCOMPARE(view->Chart()->chart()->legend()->alignment(), Qt::AlignRight);
+    Pinned().Clear();
+    QVERIFY(view->KeptCurves().empty());
+    QCOMPARE(view->Chart()->chart()->series().size(), 5);
+    QCOMPARE(view->Chart()->chart()->legend()->alignment(), Qt::AlignBottom);
+  }
+
+  // The data file and the lab report hold the kept runs only while runs are
+  // kept: the file their columns after the run's own, the report a section
+  // "Сравнение" after the errors' and the kept curves in its two charts.
+  void theFileAndTheReportCompareWhileRunsAreKept() {
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const auto header = [&folder, this] {
+      const QString path = folder.filePath("data.csv");
+      form->Additions->Export().SaveData(path);
+      QFile file(path);
+      if (!file.open(QIODevice::ReadOnly)) return QByteArray();
+      return file.readLine();
+    };
+    const auto headings = [this] {
+      QStringList found;
+      const auto document = form->Additions->LabReport().Document();
+      for (const LabReportSection& s : document->Report().sections)
+        found << QString::fromStdString(s.heading);
+      return found;
+    };
+    const QString comparison = QString::fromUtf8(kLabReportComparisonHeading);
+    RunWithSteps(*form, "10");
+    QCOMPARE(header(), QByteArray(kResultsCsvHeader.data(), qsizetype(kResultsCsvHeader.size())));
+    QVERIFY(!headings().contains(comparison));
+    Press(*form, Qt::CTRL | Qt::Key_K);
+    RunWithSteps(*form, "20");
+    const QByteArray kept = header();
+    QVERIFY(kept.startsWith(
+        QByteArray(kResultsCsvHeader.data(), qsizetype(kResultsCsvHeader.size()) - 2)));
+    QVERIFY2(kept.contains("\"Y, N = 10\""), kept.constData());
+    QVERIFY(kept.contains("\"t, N = 10\""));
+    const QStringList withKept = headings();
+    QCOMPARE(withKept.indexOf(comparison), withKept.indexOf(QString::fromUtf8("Погрешность")) + 1);
+    const auto document = form->Additions->LabReport().Document();
+    QCOMPARE(document->Chart(LabReportChart::Solutions).series().size(), 12);
+    QVERIFY(Names(document->Chart(LabReportChart::Solutions).series())
+                .contains(QString::fromUtf8("Y точное, N = 10")));
+    const auto& errors = static_cast<ErrorChart&>(document->Chart(LabReportChart::Errors));
+    QCOMPARE(errors.KeptCurves().size(), std::size_t(1));
+    QVERIFY(QString::fromUtf8(document->Html()).contains(QString::fromUtf8("закреплённый")));
+    Press(*form, Qt::CTRL | Qt::SHIFT | Qt::Key_K);
+    QCOMPARE(header(), QByteArray(kResultsCsvHeader.data(), qsizetype(kResultsCsvHeader.size())));
+    QVERIFY(!headings().contains(comparison));
+  }
+};
+
+QObject* NewPinnedCurvesTest() { return new PinnedCurvesTest; }
+
+#include "PinnedCurvesTest.moc"
