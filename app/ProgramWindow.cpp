@@ -21,6 +21,7 @@
 #include "report/ReportWindow.h"
 #include "window/ChartExport.h"
 #include "window/FileSaving.h"
+#include "window/InterfaceLanguage.h"
 #include "window/LabReportDocument.h"
 #include "window/QtTranslation.h"
 #include "window/Unit1.h"
@@ -149,10 +150,18 @@ class WindowInThisProcess : public WindowModes {
     }
 
     QApplication app(argc, argv);
-    // Qt's own texts (file dialogs, edit menus, standard buttons, the reasons
-    // of file errors) in the window's language; --screenshot, a command-line
-    // mode, tells its errors in English as the report modes do.
-    if (!screenshot && InstallQtTranslation() == nullptr)
+    // The window's texts in the language the settings choose, before any
+    // widget is made; Qt's own texts (file dialogs, edit menus, standard
+    // buttons, the reasons of file errors) in Russian with the Russian ones,
+    // in English, their source, with the English ones. --screenshot, a
+    // command-line mode, tells its errors in English as the report modes do.
+    const InterfaceLanguage language = RememberedLanguage();
+    try {
+      InstallInterfaceTranslation(language);
+    } catch (...) {
+      return Failure(std::current_exception());
+    }
+    if (!screenshot && language == InterfaceLanguage::Russian && InstallQtTranslation() == nullptr)
       std::cerr << "warning: Qt's Russian texts cannot be loaded; is qt6-translations-l10n "
                    "installed?"
                 << std::endl;

@@ -6,9 +6,11 @@ BUILD_PACKAGES=(g++ make cmake ninja-build)
 # the SVG writer the chart is saved with; qt6-base-dev has Qt PrintSupport
 # too, which prints and writes the lab report; qt6-translations-l10n Qt's
 # Russian texts (file dialogs, edit menus, standard buttons); help2man writes
-# the manual page from --help at build time.
+# the manual page from --help at build time; qt6-l10n-tools has lupdate and
+# lrelease, which build and check the interface's English texts, and
+# qt6-tools-dev the CMake functions that call them (Qt6LinguistTools).
 WINDOW_PACKAGES=(qt6-base-dev qt6-charts-dev qt6-svg-dev qt6-qpa-plugins fonts-liberation libqt6svg6
-  qt6-translations-l10n help2man)
+  qt6-translations-l10n help2man qt6-l10n-tools qt6-tools-dev)
 # lint.sh reads the compilation database with python3; the tests read the
 # lab report's PDF with pdftotext (poppler-utils).
 TEST_PACKAGES=(libgtest-dev libbenchmark-dev clang-tidy clang-format python3 shellcheck

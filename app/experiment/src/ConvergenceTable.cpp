@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "experiment/InterfaceText.h"
 #include "experiment/TextConversions.h"
 
 namespace {
@@ -26,11 +27,16 @@ ConvergenceTable TableOf(const ConvergenceStudy& study, const std::vector<Method
   table.headers = {"N", "h"};
   for (const Method method : methods) {
     if (method == Method::Exact) throw std::logic_error("the exact solution has no convergence");
-    const char* of = method == Method::Explicit ? "явный метод" : "неявный метод";
-    std::vector<const char*> columns{"Оценка", "Истинная погрешность", "Порядок"};
+    const std::string of = method == Method::Explicit
+                               ? InterfaceText("ConvergenceTable", "явный метод")
+                               : InterfaceText("ConvergenceTable", "неявный метод");
+    std::vector<std::string> columns{InterfaceText("ConvergenceTable", "Оценка"),
+                                     InterfaceText("ConvergenceTable", "Истинная погрешность"),
+                                     InterfaceText("ConvergenceTable", "Порядок")};
     if (withRichardson)
-      columns.insert(columns.end(), {"Погрешность уточнения", "Порядок уточнения"});
-    for (const char* what : columns) table.headers.push_back(std::string(what) + ",\n" + of);
+      columns.insert(columns.end(), {InterfaceText("ConvergenceTable", "Погрешность уточнения"),
+                                     InterfaceText("ConvergenceTable", "Порядок уточнения")});
+    for (std::string& what : columns) table.headers.push_back(what.append(",\n").append(of));
   }
   for (const ConvergenceLevel& level : study.levels) {
     const std::string N = IntToStr(level.N);
@@ -78,8 +84,11 @@ std::string ConvergenceNote(const ConvergenceStudy& study) {
   const std::string done = IntToStr(static_cast<int>(study.levels.size()));
   const std::string N0 = IntToStr(study.inputs.N);
   if (study.cancelled)
-    return "Расчёт прерван: готово уровней " + done + " из " + IntToStr(study.levelCount) +
-           " (N0 = " + N0 + ").";
-  return "Уровней: " + done + " (N0 = " + N0 +
-         ", каждый следующий — 2N). Порядок = log2(E(N) / E(2N)) истинных погрешностей.";
+    return WithArguments(
+        InterfaceText("ConvergenceTable", "Расчёт прерван: готово уровней %1 из %2 (N0 = %3)."),
+        {done, IntToStr(study.levelCount), N0});
+  return WithArguments(InterfaceText("ConvergenceTable",
+                                     "Уровней: %1 (N0 = %2, каждый следующий — 2N). Порядок = "
+                                     "log2(E(N) / E(2N)) истинных погрешностей."),
+                       {done, N0});
 }

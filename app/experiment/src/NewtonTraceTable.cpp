@@ -3,31 +3,38 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "experiment/InterfaceText.h"
 #include "experiment/TextConversions.h"
 #include "numerics/MyFunct.h"
 
 namespace {
 
 // The ratio column's heading, in two lines.
-constexpr const char* kRatioHeader = "Изменение(k) /\nизменение(k − 1)²";
+constexpr const char* kRatioHeader =
+    INTERFACE_TEXT_NOOP("NewtonTraceTable", "Изменение(k) /\nизменение(k − 1)²");
 
 // Why a step ended, written beside its last listed iterate.
 std::string StopText(const NewtonTraceStep& step, const RunInputs& inputs, const std::string& sep) {
   const std::string eps = FloatToStr(inputs.Eps, sep);
   switch (step.stop) {
     case NewtonStop::FixedCount:
-      if (step.iterations == 0) return "K ≤ 0: итераций нет";
+      if (step.iterations == 0) return InterfaceText("NewtonTraceTable", "K ≤ 0: итераций нет");
       if (step.iterations > kNewtonTraceIterations)
-        return "K = " + IntToStr(step.iterations) + " итераций, показаны первые " +
-               IntToStr(kNewtonTraceIterations);
-      return "K = " + IntToStr(step.iterations) + " итераций";
+        return WithArguments(
+            InterfaceText("NewtonTraceTable", "K = %1 итераций, показаны первые %2"),
+            {IntToStr(step.iterations), IntToStr(kNewtonTraceIterations)});
+      return WithArguments(InterfaceText("NewtonTraceTable", "K = %1 итераций"),
+                           {IntToStr(step.iterations)});
     case NewtonStop::ChangeAtMostEps:
       if (step.iterations == 0)
-        return "начальное изменение " + FloatToStr(kInitialToleranceChange, sep) +
-               " ≤ Eps: итераций нет";
-      return "изменение ≤ Eps = " + eps;
+        return WithArguments(
+            InterfaceText("NewtonTraceTable", "начальное изменение %1 ≤ Eps: итераций нет"),
+            {FloatToStr(kInitialToleranceChange, sep)});
+      return WithArguments(InterfaceText("NewtonTraceTable", "изменение ≤ Eps = %1"), {eps});
     case NewtonStop::IterationLimit:
-      return "предел " + IntToStr(kMaxNewtonIterations) + " итераций, изменение > Eps = " + eps;
+      return WithArguments(
+          InterfaceText("NewtonTraceTable", "предел %1 итераций, изменение > Eps = %2"),
+          {IntToStr(kMaxNewtonIterations), eps});
   }
   return {};
 }
@@ -38,8 +45,14 @@ TextTable NewtonTraceTable(const NewtonTrace& trace, const std::string& decimalS
                            int steps) {
   const std::string& sep = decimalSeparator;
   TextTable table;
-  table.headers = {"Шаг", "t конца шага", "Итерация",   "Y",
-                   "Z",   "Изменение",    kRatioHeader, "Остановка"};
+  table.headers = {InterfaceText("NewtonTraceTable", "Шаг"),
+                   InterfaceText("NewtonTraceTable", "t конца шага"),
+                   InterfaceText("NewtonTraceTable", "Итерация"),
+                   "Y",
+                   "Z",
+                   InterfaceText("NewtonTraceTable", "Изменение"),
+                   InterfaceText("NewtonTraceTable", kRatioHeader),
+                   InterfaceText("NewtonTraceTable", "Остановка")};
   table.numberColumns = {0, 1, 2, 3, 4, 5, 6};
   const std::size_t shown =
       std::min(trace.steps.size(), static_cast<std::size_t>(std::max(steps, 0)));
@@ -59,12 +72,14 @@ TextTable NewtonTraceTable(const NewtonTrace& trace, const std::string& decimalS
 }
 
 std::string NewtonTraceNote(const NewtonTrace& trace, int steps) {
-  std::string note =
+  std::string note = InterfaceText(
+      "NewtonTraceTable",
       "Шаг s ведёт от t(s − 1) к t(s). Итерация 0 — приближение, с которого метод Ньютона "
       "начинает шаг (результат предыдущего шага); изменение — большее из |ΔY| и |ΔZ|. "
       "Изменение, делённое на квадрат предыдущего, при квадратичной сходимости метода Ньютона "
-      "держится около постоянной, пока изменения больше погрешности округления.";
+      "держится около постоянной, пока изменения больше погрешности округления.");
   if (trace.inputs.N > steps)
-    note += " Показаны первые " + IntToStr(steps) + " шагов из " + IntToStr(trace.inputs.N) + ".";
+    note += WithArguments(InterfaceText("NewtonTraceTable", " Показаны первые %1 шагов из %2."),
+                          {IntToStr(steps), IntToStr(trace.inputs.N)});
   return note;
 }

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "experiment/InterfaceText.h"
 #include "experiment/SolutionErrors.h"
 #include "experiment/TextConversions.h"
 
@@ -63,7 +64,12 @@ TextTable ComparisonTable(const PinnedRuns& pinned, const RunResults& last, Meth
                           const std::string& decimalSeparator) {
   const std::string& sep = decimalSeparator;
   TextTable table;
-  table.headers = {"Расчёт", "N", "Окончание итераций", "Y(2)", "Z(2)", "Истинная погрешность"};
+  table.headers = {InterfaceText("PinnedRuns", "Расчёт"),
+                   "N",
+                   InterfaceText("PinnedRuns", "Окончание итераций"),
+                   "Y(2)",
+                   "Z(2)",
+                   InterfaceText("PinnedRuns", "Истинная погрешность")};
   table.numberColumns = {1, 3, 4, 5};
   if (method == Method::Exact) throw std::logic_error("a comparison of the exact solution");
   const auto add = [&](const std::string& which, const RunResults& run) {
@@ -72,7 +78,7 @@ TextTable ComparisonTable(const PinnedRuns& pinned, const RunResults& last, Meth
                           FloatToStr(end[0], sep), FloatToStr(end[1], sep),
                           FloatToStr(LargerDifference(end, run.exactEnd), sep)});
   };
-  for (const auto& run : pinned.Runs()) add("закреплённый", *run);
-  add("последний", last);
+  for (const auto& run : pinned.Runs()) add(InterfaceText("PinnedRuns", "закреплённый"), *run);
+  add(InterfaceText("PinnedRuns", "последний"), last);
   return table;
 }

@@ -1,5 +1,6 @@
 #include "experiment/ResultsTable.h"
 
+#include "experiment/InterfaceText.h"
 #include "experiment/RichardsonCorrection.h"
 #include "experiment/SolutionErrors.h"
 #include "experiment/TextConversions.h"
@@ -40,7 +41,8 @@ std::optional<double> Ratio(double estimate, double error) {
 ResultsTable MakeResultsTable(const RunResults& r, const std::string& decimalSeparator) {
   ResultsTable table;
   table.inputs = DescribeInputs(r.inputs, decimalSeparator);
-  table.columns = {"Явный", "Неявный"};
+  table.columns = {InterfaceText("ResultsTable", "Явный"),
+                   InterfaceText("ResultsTable", "Неявный")};
   TableBuilder add(table, decimalSeparator);
   const std::string n = "N = " + IntToStr(r.inputs.N);
   const std::string n2 = "2N = " + IntToStr(2 * r.inputs.N);
@@ -49,39 +51,45 @@ ResultsTable MakeResultsTable(const RunResults& r, const std::string& decimalSep
   add.AddNumbers("Z(2), " + n, r.explicitEnd[1], r.implicitEnd[1]);
   add.AddNumbers("Y(2), " + n2, r.explicitEndOfSecondPass[0], r.implicitEndOfSecondPass[0]);
   add.AddNumbers("Z(2), " + n2, r.explicitEndOfSecondPass[1], r.implicitEndOfSecondPass[1]);
-  add.AddNumbers("Точное y(2)", r.exactEnd[0], r.exactEnd[0]);
-  add.AddNumbers("Точное z(2)", r.exactEnd[1], r.exactEnd[1]);
+  add.AddNumbers(InterfaceText("ResultsTable", "Точное y(2)"), r.exactEnd[0], r.exactEnd[0]);
+  add.AddNumbers(InterfaceText("ResultsTable", "Точное z(2)"), r.exactEnd[1], r.exactEnd[1]);
 
   // Every grid ends at t = 2 exactly, so both passes meet the same exact values.
   const double explicitError = LargerDifference(r.explicitEnd, r.exactEnd);
   const double implicitError = LargerDifference(r.implicitEnd, r.exactEnd);
-  add.AddNumbers("Истинная погрешность, " + n, explicitError, implicitError);
-  add.AddNumbers("Истинная погрешность, " + n2,
+  add.AddNumbers(WithArguments(InterfaceText("ResultsTable", "Истинная погрешность, %1"), {n}),
+                 explicitError, implicitError);
+  add.AddNumbers(WithArguments(InterfaceText("ResultsTable", "Истинная погрешность, %1"), {n2}),
                  LargerDifference(r.explicitEndOfSecondPass, r.exactEnd),
                  LargerDifference(r.implicitEndOfSecondPass, r.exactEnd));
-  add.AddNumbers("Оценка погрешности (без округления)", r.explicitEstimate, r.implicitEstimate);
-  add.AddNumbers("Оценка / истинная погрешность, " + n, Ratio(r.explicitEstimate, explicitError),
-                 Ratio(r.implicitEstimate, implicitError));
+  add.AddNumbers(InterfaceText("ResultsTable", "Оценка погрешности (без округления)"),
+                 r.explicitEstimate, r.implicitEstimate);
+  add.AddNumbers(
+      WithArguments(InterfaceText("ResultsTable", "Оценка / истинная погрешность, %1"), {n}),
+      Ratio(r.explicitEstimate, explicitError), Ratio(r.implicitEstimate, implicitError));
 
   const TVector2 explicitCorrected = RichardsonCorrected(r.explicitEnd, r.explicitEndOfSecondPass);
   const TVector2 implicitCorrected = RichardsonCorrected(r.implicitEnd, r.implicitEndOfSecondPass);
-  add.AddNumbers("Y(2), уточнение Ричардсона 2·Y(2N) − Y(N)", explicitCorrected[0],
-                 implicitCorrected[0]);
-  add.AddNumbers("Z(2), уточнение Ричардсона 2·Z(2N) − Z(N)", explicitCorrected[1],
-                 implicitCorrected[1]);
-  add.AddNumbers("Истинная погрешность уточнения Ричардсона",
+  add.AddNumbers(InterfaceText("ResultsTable", "Y(2), уточнение Ричардсона 2·Y(2N) − Y(N)"),
+                 explicitCorrected[0], implicitCorrected[0]);
+  add.AddNumbers(InterfaceText("ResultsTable", "Z(2), уточнение Ричардсона 2·Z(2N) − Z(N)"),
+                 explicitCorrected[1], implicitCorrected[1]);
+  add.AddNumbers(InterfaceText("ResultsTable", "Истинная погрешность уточнения Ричардсона"),
                  LargerDifference(explicitCorrected, r.exactEnd),
                  LargerDifference(implicitCorrected, r.exactEnd));
 
   const auto addIterations = [&](const std::string& steps, const NewtonIterations& iterations) {
-    add.Add("Итераций Ньютона на шаг, наибольшее, " + steps, add.Text(""),
-            add.Number(iterations.largest));
-    add.Add("Итераций Ньютона на шаг, среднее, " + steps, add.Text(""),
-            add.Number(iterations.mean));
-    add.Add("Eps достигнуто, " + steps, add.Text(""),
-            add.Text(!r.inputs.toTolerance      ? "— (фиксированное K)"
-                     : iterations.epsNotReached ? "нет"
-                                                : "да"));
+    add.Add(WithArguments(InterfaceText("ResultsTable", "Итераций Ньютона на шаг, наибольшее, %1"),
+                          {steps}),
+            add.Text(""), add.Number(iterations.largest));
+    add.Add(WithArguments(InterfaceText("ResultsTable", "Итераций Ньютона на шаг, среднее, %1"),
+                          {steps}),
+            add.Text(""), add.Number(iterations.mean));
+    add.Add(WithArguments(InterfaceText("ResultsTable", "Eps достигнуто, %1"), {steps}),
+            add.Text(""),
+            add.Text(!r.inputs.toTolerance ? InterfaceText("ResultsTable", "— (фиксированное K)")
+                     : iterations.epsNotReached ? InterfaceText("ResultsTable", "нет")
+                                                : InterfaceText("ResultsTable", "да")));
   };
   addIterations(n, r.iterations);
   addIterations(n2, r.iterationsOfSecondPass);
@@ -90,7 +98,7 @@ ResultsTable MakeResultsTable(const RunResults& r, const std::string& decimalSep
 
 TextTable ResultsTextTable(const ResultsTable& table) {
   TextTable text;
-  text.headers.push_back("Величина");
+  text.headers.push_back(InterfaceText("ResultsTable", "Величина"));
   text.headers.insert(text.headers.end(), table.columns.begin(), table.columns.end());
   for (const ResultsRow& row : table.rows)
     text.rows.push_back({row.label, row.explicitCell.text, row.implicitCell.text});

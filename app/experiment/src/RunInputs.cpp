@@ -1,5 +1,6 @@
 #include "experiment/RunInputs.h"
 
+#include "experiment/InterfaceText.h"
 #include "experiment/TextConversions.h"
 #include "numerics/FloatingPointFaults.h"
 #include "numerics/MyFunct.h"
@@ -33,10 +34,11 @@ void CheckEps(double Eps) {
 std::string StepCountRangeMessage() { return "N must be from 1 to " + std::to_string(kMaxSteps); }
 
 std::string DescribeInputs(const RunInputs& inputs, const std::string& decimalSeparator) {
-  const std::string steps = "N = " + IntToStr(inputs.N) + ", ";
   if (inputs.toTolerance)
-    return steps + "окончание по условию, Eps = " + FloatToStr(inputs.Eps, decimalSeparator);
-  return steps + "фиксированное число итераций K = " + IntToStr(inputs.K);
+    return WithArguments(InterfaceText("RunInputs", "N = %1, окончание по условию, Eps = %2"),
+                         {IntToStr(inputs.N), FloatToStr(inputs.Eps, decimalSeparator)});
+  return WithArguments(InterfaceText("RunInputs", "N = %1, фиксированное число итераций K = %2"),
+                       {IntToStr(inputs.N), IntToStr(inputs.K)});
 }
 
 int ReadStepCount(const std::string& text) {

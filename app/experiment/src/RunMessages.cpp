@@ -1,5 +1,6 @@
 #include "experiment/RunMessages.h"
 
+#include "experiment/InterfaceText.h"
 #include "experiment/TextConversions.h"
 
 std::array<std::string, 4> EndValueMessages(const RunResults& results,
@@ -11,5 +12,6 @@ std::array<std::string, 4> EndValueMessages(const RunResults& results,
 }
 
 std::string ErrorCaption(double estimate, const std::string& decimalSeparator) {
-  return "Е = " + FloatToStr(RoundToSevenDecimals(estimate), decimalSeparator);
+  return WithArguments(InterfaceText("RunMessages", "Е = %1"),
+                       {FloatToStr(RoundToSevenDecimals(estimate), decimalSeparator)});
 }

@@ -48,12 +48,12 @@ ChartAppearance::ChartAppearance(TForm1& form, const LastRun& lastRun, ChartMenu
   chart.setLocalizeNumbers(true);
 
   const QSettings settings;
-  distinguishLines_ = menu.AddAction(QString::fromUtf8("Различать линии"), QKeySequence(), [this] {
+  distinguishLines_ = menu.AddAction(tr("Различать линии"), QKeySequence(), [this] {
     SetDistinguishesLines(distinguishLines_->isChecked());
   });
   distinguishLines_->setCheckable(true);
   distinguishLines_->setChecked(settings.value(kDistinguishLinesKey, false).toBool());
-  gridPoints_ = menu.AddAction(QString::fromUtf8("Точки сетки"), QKeySequence(),
+  gridPoints_ = menu.AddAction(tr("Точки сетки"), QKeySequence(),
                                [this] { SetMarksGridPoints(gridPoints_->isChecked()); });
   gridPoints_->setCheckable(true);
   gridPoints_->setChecked(settings.value(kGridPointsKey, false).toBool());

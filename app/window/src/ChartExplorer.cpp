@@ -50,7 +50,7 @@ ChartExplorer::ChartExplorer(TForm1& form, ChartMenu& menu)
   view_.installEventFilter(this);
   viewport_->installEventFilter(this);
   focusFrame_->setGeometry(view_.rect());
-  menu.AddAction(QString::fromUtf8("Исходный масштаб"), QKeySequence(), [this] { ResetZoom(); });
+  menu.AddAction(tr("Исходный масштаб"), QKeySequence(), [this] { ResetZoom(); });
 }
 
 QChart& ChartExplorer::Chart() const { return *view_.chart(); }

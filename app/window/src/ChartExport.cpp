@@ -40,8 +40,8 @@ ChartExport::ChartExport(TForm1& form, const LastRun& lastRun, ChartMenu& menu,
   menu.Add(picture_->SaveAction(), everyWindow);
   menu.Add(picture_->CopyAction(), everyWindow);
   saveData_ = menu.AddAction(
-      QString::fromUtf8("Сохранить данные…"), QKeySequence(Qt::CTRL | Qt::Key_E),
-      [this] { AskAndSaveData(); }, everyWindow);
+      tr("Сохранить данные…"), QKeySequence(Qt::CTRL | Qt::Key_E), [this] { AskAndSaveData(); },
+      everyWindow);
   saveData_->setEnabled(false);
   connect(&lastRun, &LastRun::Changed, this, [this] { saveData_->setEnabled(true); });
 }
@@ -109,7 +109,7 @@ ChartPicture& ChartExport::ActivePicture() const {
 void ChartExport::AskAndSaveData() {
   const auto results = lastRun_.Results();
   if (!results) return;
-  const QString path = AskSaveFileName(&form_, QString::fromUtf8("Сохранить данные"), {kCsvFilter},
+  const QString path = AskSaveFileName(&form_, tr("Сохранить данные"), {kCsvFilter},
                                        RunFileName("euler", results->inputs.N));
   if (!path.isEmpty()) SaveReportingFailure(&form_, [&] { SaveData(path); });
 }

@@ -16,9 +16,9 @@ ChartMenu::ChartMenu(TForm1& form) : QObject(&form), form_(form), menu_(new QMen
     menu_->popup(chart->viewport()->mapToGlobal(position));
   });
   chart->setToolTip(
-      QString::fromUtf8("Правый щелчок или клавиша меню — результаты (F2), погрешность (F3), "
-                        "сходимость (F4), итерации Ньютона (F5), масштаб, сохранение графика "
-                        "и данных, отчёт (Ctrl+R), справка (F1)"));
+      tr("Правый щелчок или клавиша меню — результаты (F2), погрешность (F3), "
+         "сходимость (F4), итерации Ньютона (F5), масштаб, сохранение графика "
+         "и данных, отчёт (Ctrl+R), справка (F1)"));
   // Sees the question whether the focused control keeps a key before the
   // shortcuts do, in every window.
   qApp->installEventFilter(this);

@@ -319,8 +319,8 @@ ChartPicture::ChartPicture(QChartView& view, std::function<ChartCaptions()> capt
       captions_(std::move(captions)),
       fileName_(std::move(fileName)),
       target_([this]() -> ChartPicture& { return *this; }),
-      save_(new QAction(QString::fromUtf8("Сохранить график…"), this)),
-      copy_(new QAction(QString::fromUtf8("Копировать график"), this)) {
+      save_(new QAction(tr("Сохранить график…"), this)),
+      copy_(new QAction(tr("Копировать график"), this)) {
   save_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
   copy_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
   for (QAction* action : {save_, copy_}) action->setShortcutContext(Qt::WindowShortcut);
@@ -354,7 +354,7 @@ void ChartPicture::Copy() const { QGuiApplication::clipboard()->setImage(Image(1
 
 void ChartPicture::AskAndSave() {
   const QString path =
-      AskSaveFileName(view_.window(), QString::fromUtf8("Сохранить график"),
+      AskSaveFileName(view_.window(), tr("Сохранить график"),
                       {ChartExport::kPngFilter, ChartExport::kSvgFilter}, fileName_());
   if (!path.isEmpty()) SaveReportingFailure(view_.window(), [&] { Save(path); });
 }

@@ -1,5 +1,7 @@
 #include "window/ConvergenceChart.h"
 
+#include <QCoreApplication>
+
 #include <QPen>
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QLogValueAxis>
@@ -22,11 +24,6 @@ QLineSeries* AddSeries(QChart* chart, const QString& name, QColor colour, int wi
   return series;
 }
 
-QLineSeries* AddSeries(QChart* chart, const char* name, QColor colour, int width,
-                       Qt::PenStyle style, bool markers) {
-  return AddSeries(chart, QString::fromUtf8(name), colour, width, style, markers);
-}
-
 // The two points of a line of `slope` on log-log axes through the levels'
 // largest and smallest steps, `above` times the first level's value there.
 QList<QPointF> SlopeLine(const std::vector<ConvergenceLevel>& levels, double firstValue, int slope,
@@ -42,25 +39,27 @@ QList<QPointF> SlopeLine(const std::vector<ConvergenceLevel>& levels, double fir
 QString DescribeStudy(const ConvergenceStudy& study, const std::string& decimalSeparator) {
   const QString inputs = QString::fromStdString(DescribeInputs(study.inputs, decimalSeparator));
   if (study.cancelled)
-    return QString::fromUtf8("%1; прервано: уровней %2 из %3")
+    return QCoreApplication::translate("ConvergenceChart", "%1; прервано: уровней %2 из %3")
         .arg(inputs)
         .arg(study.levels.size())
         .arg(study.levelCount);
-  return QString::fromUtf8("%1; уровней: %2").arg(inputs).arg(study.levels.size());
+  return QCoreApplication::translate("ConvergenceChart", "%1; уровней: %2")
+      .arg(inputs)
+      .arg(study.levels.size());
 }
 
 ConvergenceChart::ConvergenceChart(QGraphicsItem* parent) : QChart(parent) {
-  setTitle(QString::fromUtf8("Погрешность при t = 2 в зависимости от шага h"));
+  setTitle(tr("Погрешность при t = 2 в зависимости от шага h"));
   legend()->setAlignment(Qt::AlignRight);
   setLocalizeNumbers(true);
   // The two methods' errors nearly coincide: the explicit one is drawn wide
   // under the implicit one, so that both show.
   const QColor explicitColour(255, 0, 0), implicitColour(0, 0, 0);
-  AddSeries(this, "погрешность, явный", explicitColour, 6, Qt::SolidLine, false);
-  AddSeries(this, "погрешность, неявный", implicitColour, 2, Qt::SolidLine, true);
-  AddSeries(this, "оценка, явный", explicitColour, 6, Qt::DashLine, false);
-  AddSeries(this, "оценка, неявный", implicitColour, 2, Qt::DashLine, true);
-  AddSeries(this, "наклон 1", QColor(128, 128, 128), 2, Qt::DotLine, false);
+  AddSeries(this, tr("погрешность, явный"), explicitColour, 6, Qt::SolidLine, false);
+  AddSeries(this, tr("погрешность, неявный"), implicitColour, 2, Qt::SolidLine, true);
+  AddSeries(this, tr("оценка, явный"), explicitColour, 6, Qt::DashLine, false);
+  AddSeries(this, tr("оценка, неявный"), implicitColour, 2, Qt::DashLine, true);
+  AddSeries(this, tr("наклон 1"), QColor(128, 128, 128), 2, Qt::DotLine, false);
   // Richardson's corrections, second order, far below the rest.
   for (QLineSeries* richardson :
        {AddSeries(this, tr("уточнение, явный"), explicitColour, 6, Qt::DashDotLine, false),
@@ -70,7 +69,7 @@ ConvergenceChart::ConvergenceChart(QGraphicsItem* parent) : QChart(parent) {
   auto* axisX = new QLogValueAxis(this);
   auto* axisY = new QLogValueAxis(this);
   axisX->setTitleText(QStringLiteral("h"));
-  axisY->setTitleText(QString::fromUtf8("погрешность"));
+  axisY->setTitleText(tr("погрешность"));
   for (QLogValueAxis* axis : {axisX, axisY}) {
     axis->setBase(10);
     axis->setLabelFormat(QStringLiteral("%.0e"));

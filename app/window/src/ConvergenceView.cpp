@@ -33,16 +33,16 @@
 #include "window/WindowFit.h"
 
 ConvergenceView::ConvergenceView(const LastRun& lastRun, const QWidget& mainWindow)
-    : RunView(lastRun, QString::fromUtf8("Сходимость"), mainWindow),
+    : RunView(lastRun, tr("Сходимость"), mainWindow),
       n0_(new QLineEdit(this)),
-      recompute_(new QPushButton(QString::fromUtf8("&Пересчитать"), this)),
+      recompute_(new QPushButton(tr("&Пересчитать"), this)),
       richardson_(new QCheckBox(tr("&Уточнение Ричардсона"), this)),
       model_(new TextTableModel(this)),
       table_(new CopyableTableView(this)),
       convergence_(new ConvergenceChart),
       chart_(new QChartView(convergence_, this)),
       status_(new QLabel(this)),
-      save_(new QPushButton(QString::fromUtf8("&Сохранить CSV…"), this)),
+      save_(new QPushButton(tr("&Сохранить CSV…"), this)),
       poll_(new QTimer(this)) {
   table_->setModel(model_);
 
@@ -52,8 +52,8 @@ ConvergenceView::ConvergenceView(const LastRun& lastRun, const QWidget& mainWind
 
   auto* label = new QLabel(QStringLiteral("&N0:"), this);
   label->setBuddy(n0_);
-  n0_->setToolTip(QString::fromUtf8("N первого уровня: целое от 1 до %1; уровней столько, "
-                                    "чтобы проход с 2N шагами последнего был не длиннее %2 шагов")
+  n0_->setToolTip(tr("N первого уровня: целое от 1 до %1; уровней столько, "
+                     "чтобы проход с 2N шагами последнего был не длиннее %2 шагов")
                       .arg(kMaxSteps)
                       .arg(2 * kMaxSteps));
   // Room for seven digits and a little more.
@@ -172,7 +172,7 @@ void ConvergenceView::Recompute() {
   } catch (const InputError&) {  // reported below, with the range
   }
   if (inputs.N < 1) {
-    status_->setText(QString::fromUtf8("Ошибка ввода: N0 — целое число от 1 до %1, а не «%2».")
+    status_->setText(tr("Ошибка ввода: N0 — целое число от 1 до %1, а не «%2».")
                          .arg(kMaxSteps)
                          .arg(n0_->text()));
     n0_->setFocus(Qt::OtherFocusReason);
@@ -185,8 +185,8 @@ void ConvergenceView::Recompute() {
 void ConvergenceView::RunStudy(const RunInputs& inputs) {
   StopStudy();  // one of earlier inputs is of no more use
   studyInputs_ = inputs;
-  progress_ = new QProgressDialog(QString(), QString::fromUtf8("Отмена"), 0,
-                                  ConvergenceLevelCount(inputs.N), this);
+  progress_ =
+      new QProgressDialog(QString(), tr("Отмена"), 0, ConvergenceLevelCount(inputs.N), this);
   progress_->setWindowTitle(windowTitle());
   progress_->setWindowModality(Qt::WindowModal);
   progress_->setMinimumDuration(0);
@@ -221,7 +221,7 @@ void ConvergenceView::ShowProgress(int levelsDone) {
   if (progress_ == nullptr || progress_->wasCanceled()) return;
   const int count = progress_->maximum();
   if (levelsDone < count)
-    progress_->setLabelText(QString::fromUtf8("Уровень %1 из %2: N = %3")
+    progress_->setLabelText(tr("Уровень %1 из %2: N = %3")
                                 .arg(levelsDone + 1)
                                 .arg(count)
                                 .arg(static_cast<long long>(studyInputs_.N) << levelsDone));
@@ -271,7 +271,7 @@ void ConvergenceView::ShowStudy() {
     status_->clear();
   else if (study_->cancelled)
     status_->setText(QString::fromStdString(ConvergenceNote(*study_)) +
-                     QString::fromUtf8(" «Пересчитать» вычислит исследование заново."));
+                     tr(" «Пересчитать» вычислит исследование заново."));
   else
     status_->setText(QString::fromStdString(ConvergenceNote(*study_)));
   table_->show();
@@ -313,8 +313,8 @@ QString ConvergenceView::FileName() const {
 
 void ConvergenceView::SaveCsv() {
   if (study_ == nullptr || study_->levels.empty()) return;
-  const QString path = AskSaveFileName(this, QString::fromUtf8("Сохранить CSV"),
-                                       {ChartExport::kCsvFilter}, FileName());
+  const QString path =
+      AskSaveFileName(this, tr("Сохранить CSV"), {ChartExport::kCsvFilter}, FileName());
   if (!path.isEmpty()) SaveCsvTo(path);
 }
 

@@ -1,10 +1,16 @@
 #include "window/CurveLook.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 QString TextOf(std::string_view utf8) {
   return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
+}
+
+QString CurveText(std::string_view utf8) {
+  return QCoreApplication::translate(kCurvesContext, std::string(utf8).c_str());
 }
 
 Qt::PenStyle DistinguishedPenStyleOf(const CurveDescription& curve) {

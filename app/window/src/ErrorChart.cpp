@@ -17,9 +17,9 @@
 
 namespace {
 
-QLineSeries* AddCurve(QChart* chart, const char* name, QColor colour, Qt::PenStyle style) {
+QLineSeries* AddCurve(QChart* chart, const QString& name, QColor colour, Qt::PenStyle style) {
   auto* series = new QLineSeries(chart);
-  series->setName(QString::fromUtf8(name));
+  series->setName(name);
   QPen pen(colour);
   pen.setWidth(2);
   pen.setStyle(style);
@@ -31,15 +31,15 @@ QLineSeries* AddCurve(QChart* chart, const char* name, QColor colour, Qt::PenSty
 // The error curves in their order, each named and coloured after the main
 // window's curve it is the error of.
 struct ErrorCurve {
-  const char* name;  // UTF-8
+  const char* name;  // UTF-8, translated where it is shown
   Method method;
   Component component;
 };
 constexpr std::array<ErrorCurve, 4> kErrorCurves{{
-    {"Y явный − Y точное", Method::Explicit, Component::Y},
-    {"Z явный − Z точное", Method::Explicit, Component::Z},
-    {"Y неявный − Y точное", Method::Implicit, Component::Y},
-    {"Z неявный − Z точное", Method::Implicit, Component::Z},
+    {QT_TRANSLATE_NOOP("ErrorChart", "Y явный − Y точное"), Method::Explicit, Component::Y},
+    {QT_TRANSLATE_NOOP("ErrorChart", "Z явный − Z точное"), Method::Explicit, Component::Z},
+    {QT_TRANSLATE_NOOP("ErrorChart", "Y неявный − Y точное"), Method::Implicit, Component::Y},
+    {QT_TRANSLATE_NOOP("ErrorChart", "Z неявный − Z точное"), Method::Implicit, Component::Z},
 }};
 
 // The errors of a run in the order of kErrorCurves.
@@ -56,20 +56,20 @@ void AttachToAxes(QChart& chart, QLineSeries* series) {
 }  // namespace
 
 ErrorChart::ErrorChart(QGraphicsItem* parent) : QChart(parent) {
-  setTitle(QString::fromUtf8("Погрешность вдоль t: решение минус точное решение"));
+  setTitle(tr("Погрешность вдоль t: решение минус точное решение"));
   legend()->setAlignment(Qt::AlignBottom);
   setLocalizeNumbers(true);  // the axes with the locale's decimal separator
   for (std::size_t c = 0; c < curves_.size(); ++c) {
     const ErrorCurve& curve = kErrorCurves[c];
-    curves_[c] =
-        AddCurve(this, curve.name, ColourOf(CurveOf(curve.method, curve.component)), Qt::SolidLine);
+    curves_[c] = AddCurve(this, tr(curve.name), ColourOf(CurveOf(curve.method, curve.component)),
+                          Qt::SolidLine);
   }
-  zero_ = AddCurve(this, "0", QColor(128, 128, 128), Qt::DashLine);
+  zero_ = AddCurve(this, QStringLiteral("0"), QColor(128, 128, 128), Qt::DashLine);
   for (QLegendMarker* marker : legend()->markers(zero_)) marker->setVisible(false);
   auto* axisX = new QValueAxis(this);
   auto* axisY = new QValueAxis(this);
   axisX->setTitleText(QStringLiteral("t"));
-  axisY->setTitleText(QString::fromUtf8("погрешность"));
+  axisY->setTitleText(tr("погрешность"));
   axisX->setLabelFormat(QStringLiteral("%.2f"));
   axisY->setLabelFormat(QStringLiteral("%.3g"));
   addAxis(axisX, Qt::AlignBottom);
@@ -123,7 +123,8 @@ void ErrorChart::ShowKept(const std::vector<LabelledRun>& kept) {
     std::array<QLineSeries*, 4> curves{};
     for (std::size_t c = 0; c < curves_.size(); ++c) {
       auto* series = new QLineSeries(this);
-      series->setName(QString::fromStdString(PinnedCurveTitle(kErrorCurves[c].name, run.label)));
+      series->setName(QString::fromStdString(
+          PinnedCurveTitle(tr(kErrorCurves[c].name).toStdString(), run.label)));
       series->setPen(PinnedPenOf(curves_[c]->pen()));
       addSeries(series);
       AttachToAxes(*this, series);

@@ -12,7 +12,7 @@
 
 ErrorChartView::ErrorChartView(const LastRun& lastRun, const QWidget& mainWindow,
                                const PinnedCurves* pinned)
-    : RunView(lastRun, QString::fromUtf8("Погрешность"), mainWindow),
+    : RunView(lastRun, tr("Погрешность"), mainWindow),
       lastRun_(lastRun),
       pinned_(pinned),
       errors_(new ErrorChart),

@@ -1,5 +1,6 @@
 #include "window/FileSaving.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -38,10 +39,11 @@ FileWriteError::FileWriteError(const QString& path, const QString& reason)
       reason_(reason) {}
 
 QString SaveFailureMessage(const FileWriteError& error) {
-  return QString::fromUtf8("Не удалось сохранить «%1»: %2")
-      .arg(NativePath(error.Path()), error.Reason().isEmpty()
-                                         ? QString::fromUtf8("данные не удалось записать")
-                                         : error.Reason());
+  return QCoreApplication::translate("FileSaving", "Не удалось сохранить «%1»: %2")
+      .arg(NativePath(error.Path()),
+           error.Reason().isEmpty()
+               ? QCoreApplication::translate("FileSaving", "данные не удалось записать")
+               : error.Reason());
 }
 
 void SaveFile(const QString& path, const std::function<bool(QIODevice&)>& write) {

@@ -1,6 +1,7 @@
 #include "window/InputFeedback.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -19,24 +20,23 @@ InputFeedback::InputFeedback(TForm1& form) : QObject(&form), form_(form) {
   for (QPushButton* button : {form.Button1, form.Button2}) button->setAutoDefault(true);
 
   const QString separator = QString::fromStdString(LocaleDecimalSeparator());
-  form.Edit1->setToolTip(QString::fromUtf8("Число шагов N: целое число от 1 до %1").arg(kMaxSteps));
-  form.Edit2->setToolTip(QString::fromUtf8(
-      "Кол-во итераций Ньютона K на шаг: целое число; при снятом «Окончание по условию» "
-      "выполняется ровно K итераций"));
-  form.Edit3->setToolTip(
-      QString::fromUtf8("Точность Eps: положительное число с десятичным разделителем «%1», "
-                        "например «%2»")
-          .arg(separator, "0" + separator + "01"));
+  form.Edit1->setToolTip(tr("Число шагов N: целое число от 1 до %1").arg(kMaxSteps));
+  form.Edit2->setToolTip(
+      tr("Кол-во итераций Ньютона K на шаг: целое число; при снятом «Окончание по условию» "
+         "выполняется ровно K итераций"));
+  form.Edit3->setToolTip(tr("Точность Eps: положительное число с десятичным разделителем «%1», "
+                            "например «%2»")
+                             .arg(separator, "0" + separator + "01"));
   form.Edit1->setAccessibleName(QStringLiteral("N"));
-  form.Edit2->setAccessibleName(QString::fromUtf8("Кол-во итераций"));
+  form.Edit2->setAccessibleName(form.Label7->text());
   form.Edit3->setAccessibleName(QStringLiteral("Eps"));
 
   // Each curve's box by its group's caption and its unknown: "Явный Y".
   for (const CurveDescription& curve : kCurves)
     CheckBoxOf(form, curve.box)
-        ->setAccessibleName(TextOf(GroupCaptionOf(curve.method)) + ' ' +
+        ->setAccessibleName(CurveText(GroupCaptionOf(curve.method)) + ' ' +
                             TextOf(NameOf(curve.component)));
-  form.CheckBox7->setAccessibleName(QString::fromUtf8("Окончание по условию"));
+  form.CheckBox7->setAccessibleName(form.CheckBox7->text());
 }
 
 void InputFeedback::FocusRejected(EditField field) {

@@ -40,6 +40,7 @@
 #include "window/ErrorChart.h"
 #include "window/FileSaving.h"
 #include "window/FormControls.h"
+#include "window/InterfaceLanguage.h"
 #include "window/PinnedCurves.h"
 #include "window/SeriesDecimation.h"
 #include "window/Unit1.h"
@@ -384,8 +385,9 @@ bool LabReportDocument::Paint(QPagedPaintDevice& device) const {
     painter.setPen(QColor(90, 90, 90));
     const QRectF footer(0, body.height() * scale, page.width() * scale, footerHeight * scale);
     painter.drawText(footer, Qt::AlignLeft | Qt::AlignBottom, Text(report_.inputs));
-    painter.drawText(footer, Qt::AlignRight | Qt::AlignBottom,
-                     QString::fromUtf8("стр. %1 из %2").arg(p + 1).arg(pages));
+    painter.drawText(
+        footer, Qt::AlignRight | Qt::AlignBottom,
+        QCoreApplication::translate("LabReportDocument", "стр. %1 из %2").arg(p + 1).arg(pages));
   }
   return painter.end();
 }
@@ -440,9 +442,12 @@ figcaption { font-size: 0.9em; font-style: italic; }
 QByteArray LabReportDocument::Html() const {
   QString html;
   const auto add = [&html](const QString& part) { html += part; };
-  add(QString("<!DOCTYPE html>\n<html lang=\"ru\">\n<head>\n<meta charset=\"utf-8\">\n"
+  // The report is in the interface's language.
+  const QString language =
+      QLatin1String(ShownLanguage() == InterfaceLanguage::English ? "en" : "ru");
+  add(QString("<!DOCTYPE html>\n<html lang=\"%3\">\n<head>\n<meta charset=\"utf-8\">\n"
               "<title>%1</title>\n<style>%2</style>\n</head>\n<body>\n")
-          .arg(Escaped(report_.title), QString::fromLatin1(kStyle)));
+          .arg(Escaped(report_.title), QString::fromLatin1(kStyle), language));
   add(QString("<h1>%1</h1>\n<p>%2</p>\n").arg(Escaped(report_.title), Escaped(report_.inputs)));
   for (std::size_t s = 0; s < report_.sections.size(); ++s) {
     add(QString("<h2%1>%2</h2>\n")

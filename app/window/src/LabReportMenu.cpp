@@ -37,11 +37,9 @@ LabReportMenu::LabReportMenu(TForm1& form, const LastRun& lastRun, ChartMenu& me
     : QObject(&form), form_(form), lastRun_(lastRun) {
   constexpr ChartMenu::Reach everyWindow = ChartMenu::Reach::EveryWindow;
   save_ = menu.AddAction(
-      QString::fromUtf8("Отчёт…"), QKeySequence(Qt::CTRL | Qt::Key_R), [this] { AskAndSave(); },
-      everyWindow);
+      tr("Отчёт…"), QKeySequence(Qt::CTRL | Qt::Key_R), [this] { AskAndSave(); }, everyWindow);
   print_ = menu.AddAction(
-      QString::fromUtf8("Печать…"), QKeySequence(Qt::CTRL | Qt::Key_P), [this] { AskAndPrint(); },
-      everyWindow);
+      tr("Печать…"), QKeySequence(Qt::CTRL | Qt::Key_P), [this] { AskAndPrint(); }, everyWindow);
   for (QAction* action : {save_, print_}) {
     action->setEnabled(false);
     connect(&lastRun, &LastRun::Changed, action, [action] { action->setEnabled(true); });
@@ -72,9 +70,8 @@ void LabReportMenu::AskAndSave() {
   const auto results = lastRun_.Results();
   if (!results) return;
   QWidget* parent = ActiveWindow();
-  const QString path =
-      AskSaveFileName(parent, QString::fromUtf8("Сохранить отчёт"), {kPdfFilter, kHtmlFilter},
-                      RunFileName(QStringLiteral("report"), results->inputs.N));
+  const QString path = AskSaveFileName(parent, tr("Сохранить отчёт"), {kPdfFilter, kHtmlFilter},
+                                       RunFileName(QStringLiteral("report"), results->inputs.N));
   if (path.isEmpty()) return;
   QString failure;
   {
@@ -93,16 +90,16 @@ void LabReportMenu::AskAndPrint() {
   QWidget* parent = ActiveWindow();
   QPrinter printer(QPrinter::HighResolution);
   printer.setPageLayout(LabReportPageLayout());
-  printer.setDocName(QString::fromUtf8("Отчёт"));
+  printer.setDocName(tr("Отчёт"));
   QPrintDialog dialog(&printer, parent);
-  dialog.setWindowTitle(QString::fromUtf8("Печать отчёта"));
+  dialog.setWindowTitle(tr("Печать отчёта"));
   if (dialog.exec() != QDialog::Accepted) return;
   QString failure;
   {
     const WaitCursor wait;
     try {
       if (!Print(printer))
-        failure = QString::fromUtf8("Не удалось напечатать отчёт: принтер «%1» не принимает его")
+        failure = tr("Не удалось напечатать отчёт: принтер «%1» не принимает его")
                       .arg(printer.printerName().isEmpty() ? printer.outputFileName()
                                                            : printer.printerName());
     } catch (...) {

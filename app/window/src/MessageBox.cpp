@@ -1,6 +1,7 @@
 #include "window/MessageBox.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <new>
 
 #include "experiment/RunInputs.h"
@@ -18,7 +19,9 @@ void ShowMessageBox(QWidget* parent, const QString& text, QMessageBox::Icon icon
 namespace {
 
 QString InternalError(const QString& what) {
-  return QString::fromUtf8("Внутренняя ошибка (сбой в программе, а не в ваших данных): ") + what;
+  return QCoreApplication::translate(
+             "MessageBox", "Внутренняя ошибка (сбой в программе, а не в ваших данных): ") +
+         what;
 }
 
 }  // namespace
@@ -31,7 +34,8 @@ QString FailureMessage(const std::exception_ptr& failure, const char* work) {
   } catch (const FloatingPointError& e) {
     return QString::fromUtf8(e.what());
   } catch (const std::bad_alloc&) {
-    return QString::fromUtf8("Недостаточно памяти для этого расчёта; попробуйте меньшее N");
+    return QCoreApplication::translate(
+        "MessageBox", "Недостаточно памяти для этого расчёта; попробуйте меньшее N");
   } catch (const std::exception& e) {
     // A fault of the program, not of the input: logged for whoever looks
     // into it.
@@ -39,6 +43,6 @@ QString FailureMessage(const std::exception_ptr& failure, const char* work) {
     return InternalError(QString::fromUtf8(e.what()));
   } catch (...) {
     qCritical("internal error in %s: an exception of unknown type", work);
-    return InternalError(QString::fromUtf8("исключение неизвестного типа"));
+    return InternalError(QCoreApplication::translate("MessageBox", "исключение неизвестного типа"));
   }
 }

@@ -14,7 +14,7 @@
 #include "window/TextTableModel.h"
 
 NewtonTraceView::NewtonTraceView(const LastRun& lastRun, const QWidget& mainWindow)
-    : RunView(lastRun, QString::fromUtf8("Итерации Ньютона"), mainWindow),
+    : RunView(lastRun, tr("Итерации Ньютона"), mainWindow),
       model_(new TextTableModel(this)),
       table_(new CopyableTableView(this)),
       note_(new QLabel(this)),

@@ -89,7 +89,8 @@ void PinnedCurves::Redraw() {
     for (std::size_t c = 0; c < kCurves.size(); ++c) {
       const CurveDescription& curve = kCurves[c];
       auto* series = new QLineSeries(&chart);
-      series->setName(QString::fromStdString(PinnedCurveTitle(curve.title, kept.label)));
+      series->setName(QString::fromStdString(
+          PinnedCurveTitle(CurveText(curve.title).toStdString(), kept.label)));
       series->setPen(PinnedPenOf(SeriesOf(form_, curve.series)->pen()));
       const TGridArray& values = results.*curve.values;
       const qsizetype count = qsizetype(std::min(values.size(), results.T.size()));

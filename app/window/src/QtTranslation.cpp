@@ -2,11 +2,12 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QTranslator>
 
 QTranslator* InstallQtTranslation() {
   auto* translator = new QTranslator(QCoreApplication::instance());
-  if (!translator->load(QLocale(kInterfaceLanguage), QStringLiteral("qtbase"), QStringLiteral("_"),
+  if (!translator->load(QLocale(QLocale::Russian), QStringLiteral("qtbase"), QStringLiteral("_"),
                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
     delete translator;
     return nullptr;

@@ -8,7 +8,7 @@
 #include "window/TextTableModel.h"
 
 ResultsView::ResultsView(const LastRun& lastRun, const QWidget& mainWindow)
-    : RunView(lastRun, QString::fromUtf8("Результаты"), mainWindow),
+    : RunView(lastRun, tr("Результаты"), mainWindow),
       model_(new TextTableModel(this)),
       table_(new CopyableTableView(this)) {
   table_->setModel(model_);

@@ -27,7 +27,7 @@ RunView::RunView(const LastRun& lastRun, const QString& title, const QWidget& ma
 }
 
 QString RunView::NoResultText() {
-  return QString::fromUtf8("Результатов ещё нет: задайте N и нажмите «Построить».");
+  return tr("Результатов ещё нет: задайте N и нажмите «Построить».");
 }
 
 void RunView::OpenWithLastRun() {
@@ -53,7 +53,7 @@ void RunView::Refresh() {
   if (lastRun_.Serial() == shownRun_) return;
   shownRun_ = lastRun_.Serial();
   showsNoRun_ = false;
-  inputs_->setText(QString::fromUtf8("Последний расчёт: ") +
+  inputs_->setText(tr("Последний расчёт: ") +
                    QString::fromStdString(DescribeInputs(results->inputs, DecimalSeparator())));
   ShowRun(*results);
 }

@@ -49,7 +49,8 @@ QString AskSaveFileName(QWidget* parent, const QString& title, const QStringList
   if (QFileInfo(path).isFile()) {
     QMessageBox question(
         QMessageBox::Question, QCoreApplication::applicationName(),
-        QString::fromUtf8("Файл «%1» уже есть. Заменить его?").arg(QDir::toNativeSeparators(path)),
+        QCoreApplication::translate("SaveDialog", "Файл «%1» уже есть. Заменить его?")
+            .arg(QDir::toNativeSeparators(path)),
         QMessageBox::Yes | QMessageBox::No, parent);
     question.setTextFormat(Qt::PlainText);
     question.setDefaultButton(QMessageBox::No);

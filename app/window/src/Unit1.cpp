@@ -11,7 +11,6 @@
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QValueAxis>
 #include <optional>
-#include <string_view>
 #include <utility>
 
 #include "experiment/Curves.h"
@@ -48,24 +47,23 @@ Control* Place(Control* control, int left, int top, int width, int height, const
   return control;
 }
 
-QLabel* MakeLabel(QWidget* parent, std::string_view caption, int left, int top, int width,
-                  int height, const QFont& font) {
-  auto* label = Place(new QLabel(TextOf(caption), parent), left, top, width, height, font);
-  if (!caption.empty()) label->adjustSize();
+QLabel* MakeLabel(QWidget* parent, const QString& caption, int left, int top, int width, int height,
+                  const QFont& font) {
+  auto* label = Place(new QLabel(caption, parent), left, top, width, height, font);
+  if (!caption.isEmpty()) label->adjustSize();
   return label;
 }
 
-QCheckBox* MakeCheckBox(QWidget* parent, const char* caption, int left, int top, int width,
+QCheckBox* MakeCheckBox(QWidget* parent, const QString& caption, int left, int top, int width,
                         int height, const QFont& font) {
-  auto* box =
-      Place(new QCheckBox(QString::fromUtf8(caption), parent), left, top, width, height, font);
+  auto* box = Place(new QCheckBox(caption, parent), left, top, width, height, font);
   box->setChecked(true);
   return box;
 }
 
 QLineSeries* MakeSeries(QChart* chart, const CurveDescription& curve) {
   auto* series = new QLineSeries(chart);
-  series->setName(TextOf(curve.title));
+  series->setName(CurveText(curve.title));
   series->setPen(PenOf(curve, Look::Design, false));
   chart->addSeries(series);
   return series;
@@ -82,7 +80,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
                  kDesignedHeight - kDesignedChartHeight + 200);
 
   auto* chart = new QChart;
-  chart->setTitle(QString::fromUtf8("Графики"));
+  chart->setTitle(tr("Графики"));
   chart->legend()->setAlignment(Qt::AlignRight);
   chart->setPlotAreaBackgroundVisible(false);
   Chart1 = new QChartView(chart, this);
@@ -102,31 +100,34 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
   }
 
   const QFont checkFont = Font("MS Sans Serif", 13, true);
-  Label1 = MakeLabel(this, "N=", 752, 32, 43, 37, TimesBold(33));
+  Label1 = MakeLabel(this, QStringLiteral("N="), 752, 32, 43, 37, TimesBold(33));
   Edit1 = Place(new QLineEdit(QString::fromLatin1(kInitialStepCount), this), 800, 32, 105, 39,
                 TimesBold(27));
-  Label4 = MakeLabel(this, GroupCaptionOf(Method::Exact), 776, 104, 71, 22, TimesBold(19));
-  CheckBox3 = MakeCheckBox(this, "Y", 760, 136, 41, 17, checkFont);
-  CheckBox4 = MakeCheckBox(this, "Z", 840, 136, 41, 17, checkFont);
-  Label5 = MakeLabel(this, GroupCaptionOf(Method::Explicit), 776, 176, 61, 22, TimesBold(19));
-  CheckBox1 = MakeCheckBox(this, "Y", 760, 208, 41, 17, checkFont);
-  CheckBox2 = MakeCheckBox(this, "Z", 840, 208, 41, 17, checkFont);
-  Label2 = MakeLabel(this, "", 760, 240, 7, 31, TimesBold(27));
-  Label6 = MakeLabel(this, GroupCaptionOf(Method::Implicit), 776, 288, 80, 22, TimesBold(19));
-  CheckBox5 = MakeCheckBox(this, "Y", 760, 328, 41, 17, checkFont);
-  CheckBox6 = MakeCheckBox(this, "Z", 840, 328, 41, 17, checkFont);
-  Label3 = MakeLabel(this, "", 760, 360, 7, 31, TimesBold(27));
-  Label7 = MakeLabel(this, "Кол-во итераций", 744, 400, 123, 19, TimesBold(16));
+  Label4 =
+      MakeLabel(this, CurveText(GroupCaptionOf(Method::Exact)), 776, 104, 71, 22, TimesBold(19));
+  CheckBox3 = MakeCheckBox(this, QStringLiteral("Y"), 760, 136, 41, 17, checkFont);
+  CheckBox4 = MakeCheckBox(this, QStringLiteral("Z"), 840, 136, 41, 17, checkFont);
+  Label5 =
+      MakeLabel(this, CurveText(GroupCaptionOf(Method::Explicit)), 776, 176, 61, 22, TimesBold(19));
+  CheckBox1 = MakeCheckBox(this, QStringLiteral("Y"), 760, 208, 41, 17, checkFont);
+  CheckBox2 = MakeCheckBox(this, QStringLiteral("Z"), 840, 208, 41, 17, checkFont);
+  Label2 = MakeLabel(this, QString(), 760, 240, 7, 31, TimesBold(27));
+  Label6 =
+      MakeLabel(this, CurveText(GroupCaptionOf(Method::Implicit)), 776, 288, 80, 22, TimesBold(19));
+  CheckBox5 = MakeCheckBox(this, QStringLiteral("Y"), 760, 328, 41, 17, checkFont);
+  CheckBox6 = MakeCheckBox(this, QStringLiteral("Z"), 840, 328, 41, 17, checkFont);
+  Label3 = MakeLabel(this, QString(), 760, 360, 7, 31, TimesBold(27));
+  Label7 = MakeLabel(this, tr("Кол-во итераций"), 744, 400, 123, 19, TimesBold(16));
   Edit2 = Place(new QLineEdit(QString::fromLatin1(kInitialIterationCount), this), 872, 392, 65, 30,
                 TimesBold(19));
-  Label8 = MakeLabel(this, "Eps", 824, 432, 31, 22, TimesBold(19));
+  Label8 = MakeLabel(this, QStringLiteral("Eps"), 824, 432, 31, 22, TimesBold(19));
   Edit3 =
       Place(new QLineEdit(QString::fromStdString(InitialTolerance(LocaleDecimalSeparator())), this),
             872, 424, 65, 30, TimesBold(19));
-  CheckBox7 = MakeCheckBox(this, "Окончание по условию", 744, 472, 193, 17, TimesBold(16));
-  Button1 = Place(new QPushButton(QString::fromUtf8("Построить"), this), 784, 512, 105, 33,
+  CheckBox7 = MakeCheckBox(this, tr("Окончание по условию"), 744, 472, 193, 17, TimesBold(16));
+  Button1 = Place(new QPushButton(tr("Построить"), this), 784, 512, 105, 33,
                   Font("Times New Roman", 20, false));
-  Button2 = Place(new QPushButton(QString::fromUtf8("Выход"), this), 784, 560, 105, 33,
+  Button2 = Place(new QPushButton(tr("Выход"), this), 784, 560, 105, 33,
                   Font("Times New Roman", 20, false));
 
   QWidget* const tabOrder[] = {Edit1,     Button1,   Chart1,    CheckBox1, CheckBox2,

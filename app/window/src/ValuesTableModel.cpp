@@ -18,7 +18,7 @@ const TGridArray& ColumnOf(const RunResults& r, int column) {
 }
 
 QString TitleOf(int column) {
-  return TextOf(column == 0 ? kGridColumn : kCurves.at(std::size_t(column) - 1).title);
+  return column == 0 ? TextOf(kGridColumn) : CurveText(kCurves.at(std::size_t(column) - 1).title);
 }
 
 }  // namespace

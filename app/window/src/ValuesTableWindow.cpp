@@ -65,8 +65,8 @@ void ValuesTableWindow::FitToFont() {
 void ValuesTableWindow::FollowLastRun() {
   model_->SetResults(lastRun_.Results());
   const RunResults* results = model_->Results();
-  setWindowTitle(results ? QString::fromUtf8("Таблица значений — N = %1").arg(results->inputs.N)
-                         : QString::fromUtf8("Таблица значений"));
+  setWindowTitle(results ? tr("Таблица значений — N = %1").arg(results->inputs.N)
+                         : tr("Таблица значений"));
 }
 
 void ValuesTableWindow::LetGoOfRun() {

@@ -15,6 +15,7 @@
 #include "window/HelpWindow.h"
 #include "window/InputFeedback.h"
 #include "window/LabReportMenu.h"
+#include "window/LanguageMenu.h"
 #include "window/LastRun.h"
 #include "window/NewtonTraceView.h"
 #include "window/PinnedCurves.h"
@@ -29,13 +30,13 @@ WindowAdditions::WindowAdditions(TForm1& form)
     : QObject(&form), form_(form), lastRun_(new LastRun(this)), menu_(new ChartMenu(form)) {
   constexpr ChartMenu::Reach everyWindow = ChartMenu::Reach::EveryWindow;
   menu_->AddAction(
-      QString::fromUtf8("Результаты…"), Qt::Key_F2, [this] { Open(results_); }, everyWindow);
+      tr("Результаты…"), Qt::Key_F2, [this] { Open(results_); }, everyWindow);
   menu_->AddAction(
-      QString::fromUtf8("Погрешность…"), Qt::Key_F3, [this] { Open(errors_); }, everyWindow);
+      tr("Погрешность…"), Qt::Key_F3, [this] { Open(errors_); }, everyWindow);
   menu_->AddAction(
-      QString::fromUtf8("Сходимость…"), Qt::Key_F4, [this] { Open(convergence_); }, everyWindow);
+      tr("Сходимость…"), Qt::Key_F4, [this] { Open(convergence_); }, everyWindow);
   menu_->AddAction(
-      QString::fromUtf8("Итерации Ньютона…"), Qt::Key_F5, [this] { Open(newton_); }, everyWindow);
+      tr("Итерации Ньютона…"), Qt::Key_F5, [this] { Open(newton_); }, everyWindow);
   // The chart's own items, after those of the views.
   menu_->AddSeparator();
   explorer_ = new ChartExplorer(form, *menu_);
@@ -49,13 +50,14 @@ WindowAdditions::WindowAdditions(TForm1& form)
   menu_->AddSeparator();
   export_ = new ChartExport(form, *lastRun_, *menu_, *pinned_);
   QAction* table = menu_->AddAction(
-      QString::fromUtf8("Таблица значений…"), QKeySequence(Qt::CTRL | Qt::Key_T),
-      [this] { ShowValuesTable(); }, everyWindow);
+      tr("Таблица значений…"), QKeySequence(Qt::CTRL | Qt::Key_T), [this] { ShowValuesTable(); },
+      everyWindow);
   table->setEnabled(false);
   connect(lastRun_, &LastRun::Changed, table, [table] { table->setEnabled(true); });
   menu_->AddSeparator();
   labReport_ = new LabReportMenu(form, *lastRun_, *menu_);
   menu_->AddSeparator();
+  language_ = new LanguageMenu(form, *menu_);
   HelpWindow::AddTo(*menu_, form);
   inputFeedback_ = new InputFeedback(form);
   fit_ = new WindowFit(form);

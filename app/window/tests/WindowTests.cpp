@@ -49,6 +49,7 @@ const TestClass kTestClasses[] = {
     {"HelpWindowTest", NewHelpWindowTest},
     {"PresentationTest", NewPresentationTest},
     {"PinnedCurvesTest", NewPinnedCurvesTest},
+    {"InterfaceLanguageTest", NewInterfaceLanguageTest},
 };
 
 const TestClass* FindTestClass(const char* name) {

@@ -20,6 +20,7 @@ QObject* NewLabReportTest();
 QObject* NewHelpWindowTest();
 QObject* NewPresentationTest();
 QObject* NewPinnedCurvesTest();
+QObject* NewInterfaceLanguageTest();
 
 // Settings of a test process, in a folder of their own that goes with it.
 void UseTemporarySettings();

@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "experiment/ExperimentWindow.h"
+#include "experiment/InterfaceText.h"
 #include "experiment/RunResults.h"
 #include "numerics/MyTypes.h"
 
@@ -31,7 +32,9 @@ enum class LineStyle { Solid, Dashed, Dotted };
 struct CurveDescription {
   Series series;
   CheckBox box;
-  std::string_view title;  // the series' name in the legend, UTF-8
+  // The series' name in the legend, UTF-8, as the window translates it
+  // under kCurvesContext.
+  std::string_view title;
   Rgb colour;
   LineStyle distinguishedLine;  // the line's style with "Различать линии"
   TGridArray RunResults::*values;
@@ -40,20 +43,26 @@ struct CurveDescription {
   Component component;
 };
 
+// The context under which the window translates the titles and captions.
+inline constexpr const char* kCurvesContext = "Curves";
+
 // In the order of the series on the chart: Series1 ... Series6.
 inline constexpr std::array<CurveDescription, kSeriesCount> kCurves{{
-    {Series::Series1, CheckBox::CheckBox1, "Y", Rgb{255, 0, 0}, LineStyle::Dashed,
-     &RunResults::YExpl, "Y", Method::Explicit, Component::Y},
-    {Series::Series2, CheckBox::CheckBox2, "Z", Rgb{0, 128, 0}, LineStyle::Dashed,
-     &RunResults::ZExpl, "Z", Method::Explicit, Component::Z},
-    {Series::Series3, CheckBox::CheckBox3, "Y точное", Rgb{255, 255, 0}, LineStyle::Solid,
-     &RunResults::YExact, "Y точное", Method::Exact, Component::Y},
-    {Series::Series4, CheckBox::CheckBox4, "Z точное", Rgb{0, 0, 255}, LineStyle::Solid,
-     &RunResults::ZExact, "Z точное", Method::Exact, Component::Z},
-    {Series::Series5, CheckBox::CheckBox5, "Y неявное", Rgb{255, 128, 0}, LineStyle::Dotted,
-     &RunResults::YImpl, "Y неявное", Method::Implicit, Component::Y},
-    {Series::Series6, CheckBox::CheckBox6, "Z неявное", Rgb{0, 0, 0}, LineStyle::Dotted,
-     &RunResults::ZImpl, "Z неявное", Method::Implicit, Component::Z},
+    {Series::Series1, CheckBox::CheckBox1, INTERFACE_TEXT_NOOP("Curves", "Y"), Rgb{255, 0, 0},
+     LineStyle::Dashed, &RunResults::YExpl, "Y", Method::Explicit, Component::Y},
+    {Series::Series2, CheckBox::CheckBox2, INTERFACE_TEXT_NOOP("Curves", "Z"), Rgb{0, 128, 0},
+     LineStyle::Dashed, &RunResults::ZExpl, "Z", Method::Explicit, Component::Z},
+    {Series::Series3, CheckBox::CheckBox3, INTERFACE_TEXT_NOOP("Curves", "Y точное"),
+     Rgb{255, 255, 0}, LineStyle::Solid, &RunResults::YExact, "Y точное", Method::Exact,
+     Component::Y},
+    {Series::Series4, CheckBox::CheckBox4, INTERFACE_TEXT_NOOP("Curves", "Z точное"),
+     Rgb{0, 0, 255}, LineStyle::Solid, &RunResults::ZExact, "Z точное", Method::Exact,
+     Component::Z},
+    {Series::Series5, CheckBox::CheckBox5, INTERFACE_TEXT_NOOP("Curves", "Y неявное"),
+     Rgb{255, 128, 0}, LineStyle::Dotted, &RunResults::YImpl, "Y неявное", Method::Implicit,
+     Component::Y},
+    {Series::Series6, CheckBox::CheckBox6, INTERFACE_TEXT_NOOP("Curves", "Z неявное"), Rgb{0, 0, 0},
+     LineStyle::Dotted, &RunResults::ZImpl, "Z неявное", Method::Implicit, Component::Z},
 }};
 
 // The grid's column, before the curves' in the CSV file and the values table.
@@ -83,15 +92,15 @@ constexpr std::string_view NameOf(Component component) {
   return component == Component::Y ? "Y" : "Z";
 }
 
-// The caption above a method's check boxes, UTF-8.
+// The caption above a method's check boxes, UTF-8, translated as the titles.
 constexpr std::string_view GroupCaptionOf(Method method) {
   switch (method) {
     case Method::Explicit:
-      return "Явный";
+      return INTERFACE_TEXT_NOOP("Curves", "Явный");
     case Method::Exact:
-      return "Точный";
+      return INTERFACE_TEXT_NOOP("Curves", "Точный");
     case Method::Implicit:
-      return "Неявный";
+      return INTERFACE_TEXT_NOOP("Curves", "Неявный");
   }
   throw std::logic_error("a method without a caption");
 }

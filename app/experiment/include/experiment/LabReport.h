@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "experiment/ConvergenceStudy.h"
+#include "experiment/InterfaceText.h"
 #include "experiment/NewtonTrace.h"
 #include "experiment/PinnedRuns.h"
 #include "experiment/RunResults.h"
@@ -52,18 +53,26 @@ struct LabReport {
   std::vector<LabReportSection> sections;
 };
 
-// The headings of the sections, in their order.
+// The headings of the sections, in their order, as written: the report has
+// them in the interface's language (InterfaceText under "LabReport").
 inline constexpr const char* kLabReportHeadings[] = {
-    "Задача",      "Исходные данные", "Результаты",      "Графики решений",
-    "Погрешность", "Сходимость",      "Итерации Ньютона"};
+    INTERFACE_TEXT_NOOP("LabReport", "Задача"),
+    INTERFACE_TEXT_NOOP("LabReport", "Исходные данные"),
+    INTERFACE_TEXT_NOOP("LabReport", "Результаты"),
+    INTERFACE_TEXT_NOOP("LabReport", "Графики решений"),
+    INTERFACE_TEXT_NOOP("LabReport", "Погрешность"),
+    INTERFACE_TEXT_NOOP("LabReport", "Сходимость"),
+    INTERFACE_TEXT_NOOP("LabReport", "Итерации Ньютона")};
 
 // The section a report has after "Погрешность" when runs are kept for
 // comparison, and only then.
-inline constexpr const char* kLabReportComparisonHeading = "Сравнение";
+inline constexpr const char* kLabReportComparisonHeading =
+    INTERFACE_TEXT_NOOP("LabReport", "Сравнение");
 
 // The report of `results`, with the study and the trace of its inputs
 // (RunConvergenceStudy, TraceNewton); `date` as the reader's locale writes
-// it. Texts are UTF-8; numbers as FloatToStr writes them.
+// it. Texts are UTF-8, in the interface's language; numbers as FloatToStr
+// writes them.
 LabReport MakeLabReport(const RunResults& results, const ConvergenceStudy& study,
                         const NewtonTrace& trace, const std::string& date,
                         const std::string& decimalSeparator);

@@ -13,6 +13,8 @@
 
 // A UTF-8 text of the table (a title, a caption, a column's name).
 QString TextOf(std::string_view utf8);
+// A title or a caption of the table in the interface's language.
+QString CurveText(std::string_view utf8);
 // The line's style with "Различать линии".
 Qt::PenStyle DistinguishedPenStyleOf(const CurveDescription& curve);
 

@@ -17,6 +17,7 @@ class CurveTooltip;
 class ErrorChartView;
 class InputFeedback;
 class LabReportMenu;
+class LanguageMenu;
 class LastRun;
 class NewtonTraceView;
 class PresentationMode;
@@ -70,6 +71,7 @@ class WindowAdditions : public QObject {
   PinnedCurves& Pinned() const { return *pinned_; }
   ChartExport& Export() const { return *export_; }
   LabReportMenu& LabReport() const { return *labReport_; }
+  LanguageMenu& Language() const { return *language_; }
   WindowFit& Fit() const { return *fit_; }
   // Opens the values table, made on first use; it stays until the window goes.
   ValuesTableWindow& ShowValuesTable();
@@ -105,6 +107,7 @@ class WindowAdditions : public QObject {
   PresentationMode* presentation_;
   ChartExport* export_;
   LabReportMenu* labReport_;
+  LanguageMenu* language_;
   InputFeedback* inputFeedback_;
   WindowFit* fit_;
   ValuesTableWindow* valuesTable_ = nullptr;

@@ -1,0 +1,841 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="ru">
+<context>
+    <name>ChartAppearance</name>
+    <message>
+        <source>Различать линии</source>
+        <translation>Distinguish lines</translation>
+    </message>
+    <message>
+        <source>Точки сетки</source>
+        <translation>Grid points</translation>
+    </message>
+</context>
+<context>
+    <name>ChartExplorer</name>
+    <message>
+        <source>Исходный масштаб</source>
+        <translation>Original zoom</translation>
+    </message>
+</context>
+<context>
+    <name>ChartExport</name>
+    <message>
+        <source>Сохранить данные…</source>
+        <translation>Save data…</translation>
+    </message>
+    <message>
+        <source>Сохранить данные</source>
+        <translation>Save data</translation>
+    </message>
+</context>
+<context>
+    <name>ChartMenu</name>
+    <message>
+        <source>Правый щелчок или клавиша меню — результаты (F2), погрешность (F3), сходимость (F4), итерации Ньютона (F5), масштаб, сохранение графика и данных, отчёт (Ctrl+R), справка (F1)</source>
+        <translation>Right click or the menu key: results (F2), error (F3), convergence (F4), Newton iterations (F5), zoom, saving the chart and the data, report (Ctrl+R), help (F1)</translation>
+    </message>
+</context>
+<context>
+    <name>ChartPicture</name>
+    <message>
+        <source>Сохранить график…</source>
+        <translation>Save chart…</translation>
+    </message>
+    <message>
+        <source>Копировать график</source>
+        <translation>Copy chart</translation>
+    </message>
+    <message>
+        <source>Сохранить график</source>
+        <translation>Save chart</translation>
+    </message>
+</context>
+<context>
+    <name>ConvergenceChart</name>
+    <message>
+        <source>%1; прервано: уровней %2 из %3</source>
+        <translation>%1; cancelled: %2 of %3 levels</translation>
+    </message>
+    <message>
+        <source>%1; уровней: %2</source>
+        <translation>%1; levels: %2</translation>
+    </message>
+    <message>
+        <source>Погрешность при t = 2 в зависимости от шага h</source>
+        <translation>Error at t = 2 against the step h</translation>
+    </message>
+    <message>
+        <source>погрешность, явный</source>
+        <translation>error, explicit</translation>
+    </message>
+    <message>
+        <source>погрешность, неявный</source>
+        <translation>error, implicit</translation>
+    </message>
+    <message>
+        <source>оценка, явный</source>
+        <translation>estimate, explicit</translation>
+    </message>
+    <message>
+        <source>оценка, неявный</source>
+        <translation>estimate, implicit</translation>
+    </message>
+    <message>
+        <source>наклон 1</source>
+        <translation>slope 1</translation>
+    </message>
+    <message>
+        <source>погрешность</source>
+        <translation>error</translation>
+    </message>
+    <message>
+        <source>уточнение, явный</source>
+        <translation>correction, explicit</translation>
+    </message>
+    <message>
+        <source>уточнение, неявный</source>
+        <translation>correction, implicit</translation>
+    </message>
+    <message>
+        <source>наклон 2</source>
+        <translation>slope 2</translation>
+    </message>
+</context>
+<context>
+    <name>ConvergenceTable</name>
+    <message>
+        <source>Расчёт прерван: готово уровней %1 из %2 (N0 = %3).</source>
+        <translation>Cancelled: %1 of %2 levels done (N0 = %3).</translation>
+    </message>
+    <message>
+        <source>Уровней: %1 (N0 = %2, каждый следующий — 2N). Порядок = log2(E(N) / E(2N)) истинных погрешностей.</source>
+        <translation>Levels: %1 (N0 = %2, each next one 2N). Order = log2(E(N) / E(2N)) of the true errors.</translation>
+    </message>
+    <message>
+        <source>явный метод</source>
+        <translation>explicit method</translation>
+    </message>
+    <message>
+        <source>неявный метод</source>
+        <translation>implicit method</translation>
+    </message>
+    <message>
+        <source>Оценка</source>
+        <translation>Estimate</translation>
+    </message>
+    <message>
+        <source>Истинная погрешность</source>
+        <translation>True error</translation>
+    </message>
+    <message>
+        <source>Порядок</source>
+        <translation>Order</translation>
+    </message>
+    <message>
+        <source>Погрешность уточнения</source>
+        <translation>Error of the correction</translation>
+    </message>
+    <message>
+        <source>Порядок уточнения</source>
+        <translation>Order of the correction</translation>
+    </message>
+</context>
+<context>
+    <name>ConvergenceView</name>
+    <message>
+        <source>Сходимость</source>
+        <translation>Convergence</translation>
+    </message>
+    <message>
+        <source>&amp;Пересчитать</source>
+        <translation>&amp;Recompute</translation>
+    </message>
+    <message>
+        <source>&amp;Сохранить CSV…</source>
+        <translation>&amp;Save CSV…</translation>
+    </message>
+    <message>
+        <source>N первого уровня: целое от 1 до %1; уровней столько, чтобы проход с 2N шагами последнего был не длиннее %2 шагов</source>
+        <translation>N of the first level: an integer from 1 to %1; as many levels as keep the last one&apos;s pass with 2N steps within %2 steps</translation>
+    </message>
+    <message>
+        <source>Ошибка ввода: N0 — целое число от 1 до %1, а не «%2».</source>
+        <translation>Input error: N0 is an integer from 1 to %1, not “%2”.</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Уровень %1 из %2: N = %3</source>
+        <translation>Level %1 of %2: N = %3</translation>
+    </message>
+    <message>
+        <source> «Пересчитать» вычислит исследование заново.</source>
+        <translation> “Recompute” computes the study again.</translation>
+    </message>
+    <message>
+        <source>Сохранить CSV</source>
+        <translation>Save CSV</translation>
+    </message>
+    <message>
+        <source>&amp;Уточнение Ричардсона</source>
+        <translation>Richardson&apos;s &amp;correction</translation>
+    </message>
+    <message>
+        <source>Погрешность и порядок уточнения Ричардсона 2·y(2N) − y(N) каждого уровня (второй порядок) и линия наклона 2 на графике</source>
+        <translation>The error and order of Richardson&apos;s correction 2·y(2N) − y(N) at each level (second order), and a line of slope 2 on the chart</translation>
+    </message>
+</context>
+<context>
+    <name>Curves</name>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>Z</source>
+        <translation>Z</translation>
+    </message>
+    <message>
+        <source>Y точное</source>
+        <translation>Y exact</translation>
+    </message>
+    <message>
+        <source>Z точное</source>
+        <translation>Z exact</translation>
+    </message>
+    <message>
+        <source>Y неявное</source>
+        <translation>Y implicit</translation>
+    </message>
+    <message>
+        <source>Z неявное</source>
+        <translation>Z implicit</translation>
+    </message>
+    <message>
+        <source>Явный</source>
+        <translation>Explicit</translation>
+    </message>
+    <message>
+        <source>Точный</source>
+        <translation>Exact</translation>
+    </message>
+    <message>
+        <source>Неявный</source>
+        <translation>Implicit</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorChart</name>
+    <message>
+        <source>Погрешность вдоль t: решение минус точное решение</source>
+        <translation>Error along t: solution minus exact solution</translation>
+    </message>
+    <message>
+        <source>Y явный − Y точное</source>
+        <translation>Y explicit − Y exact</translation>
+    </message>
+    <message>
+        <source>Z явный − Z точное</source>
+        <translation>Z explicit − Z exact</translation>
+    </message>
+    <message>
+        <source>Y неявный − Y точное</source>
+        <translation>Y implicit − Y exact</translation>
+    </message>
+    <message>
+        <source>Z неявный − Z точное</source>
+        <translation>Z implicit − Z exact</translation>
+    </message>
+    <message>
+        <source>погрешность</source>
+        <translation>error</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorChartView</name>
+    <message>
+        <source>Погрешность</source>
+        <translation>Error</translation>
+    </message>
+</context>
+<context>
+    <name>FileSaving</name>
+    <message>
+        <source>Не удалось сохранить «%1»: %2</source>
+        <translation>Could not save “%1”: %2</translation>
+    </message>
+    <message>
+        <source>данные не удалось записать</source>
+        <translation>the data could not be written</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>Справка…</source>
+        <translation>Help…</translation>
+    </message>
+    <message>
+        <source>qrc:/help/help_ru.html</source>
+        <extracomment>The address of the guide in this language: qrc:/help/help_en.html in English.</extracomment>
+        <translation>qrc:/help/help_en.html</translation>
+    </message>
+    <message>
+        <source>Справка</source>
+        <translation>Help</translation>
+    </message>
+</context>
+<context>
+    <name>InputFeedback</name>
+    <message>
+        <source>Число шагов N: целое число от 1 до %1</source>
+        <translation>Number of steps N: an integer from 1 to %1</translation>
+    </message>
+    <message>
+        <source>Кол-во итераций Ньютона K на шаг: целое число; при снятом «Окончание по условию» выполняется ровно K итераций</source>
+        <translation>Newton iterations K per step: an integer; with “Stop at tolerance” unchecked exactly K iterations are performed</translation>
+    </message>
+    <message>
+        <source>Точность Eps: положительное число с десятичным разделителем «%1», например «%2»</source>
+        <translation>Tolerance Eps: a positive number with the decimal separator “%1”, such as “%2”</translation>
+    </message>
+</context>
+<context>
+    <name>LabReport</name>
+    <message>
+        <source>Задача</source>
+        <translation>Problem</translation>
+    </message>
+    <message>
+        <source>Исходные данные</source>
+        <translation>Inputs</translation>
+    </message>
+    <message>
+        <source>Результаты</source>
+        <translation>Results</translation>
+    </message>
+    <message>
+        <source>Графики решений</source>
+        <translation>Charts of the solutions</translation>
+    </message>
+    <message>
+        <source>Погрешность</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Сходимость</source>
+        <translation>Convergence</translation>
+    </message>
+    <message>
+        <source>Итерации Ньютона</source>
+        <translation>Newton iterations</translation>
+    </message>
+    <message>
+        <source>Система двух обыкновенных дифференциальных уравнений первого порядка на отрезке 1 ≤ t ≤ 2:</source>
+        <translation>A system of two first-order ordinary differential equations on the interval 1 ≤ t ≤ 2:</translation>
+    </message>
+    <message>
+        <source>начальные значения: y(1) = %1, z(1) = %2. Точное решение:</source>
+        <translation>initial values: y(1) = %1, z(1) = %2. The exact solution:</translation>
+    </message>
+    <message>
+        <source>Задача решается явным методом Эйлера и неявным методом Эйлера, уравнения каждого шага которого решаются методом Ньютона; оба решения сравниваются с точным на той же сетке. Погрешность каждого метода при t = 2 оценивается по расчётам с N и 2N шагами: большее из расхождений Y и Z.</source>
+        <translation>The problem is solved by the explicit Euler method and by the implicit Euler method, whose equations of each step are solved by Newton&apos;s method; both solutions are compared with the exact one on the same grid. Each method&apos;s error at t = 2 is estimated from the runs with N and 2N steps: the larger of the differences of Y and Z.</translation>
+    </message>
+    <message>
+        <source>На каждом шаге неявного метода итерации Ньютона продолжаются, пока изменение приближения больше Eps (не более %1 итераций).</source>
+        <translation>At each step of the implicit method Newton&apos;s iterations go on while the change of the iterate is greater than Eps (at most %1 iterations).</translation>
+    </message>
+    <message>
+        <source>На каждом шаге неявного метода выполняется K итераций Ньютона.</source>
+        <translation>Each step of the implicit method performs K Newton iterations.</translation>
+    </message>
+    <message>
+        <source>Шаг h = 1 / N = %1, сетка t = 1, 1 + h, …, 2. %2</source>
+        <translation>Step h = 1 / N = %1, grid t = 1, 1 + h, …, 2. %2</translation>
+    </message>
+    <message>
+        <source>Дата: %1</source>
+        <translation>Date: %1</translation>
+    </message>
+    <message>
+        <source>Что показывает окно</source>
+        <translation>What the window shows</translation>
+    </message>
+    <message>
+        <source>Текст</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Кол-во итераций после расчёта</source>
+        <translation>Iterations after the run</translation>
+    </message>
+    <message>
+        <source>Сообщение 1: Y(2) явного метода, %1</source>
+        <translation>Message 1: Y(2) of the explicit method, %1</translation>
+    </message>
+    <message>
+        <source>Сообщение 2: Z(2) явного метода, %1</source>
+        <translation>Message 2: Z(2) of the explicit method, %1</translation>
+    </message>
+    <message>
+        <source>Сообщение 3: Y(2) явного метода, %1</source>
+        <translation>Message 3: Y(2) of the explicit method, %1</translation>
+    </message>
+    <message>
+        <source>Сообщение 4: Z(2) явного метода, %1</source>
+        <translation>Message 4: Z(2) of the explicit method, %1</translation>
+    </message>
+    <message>
+        <source>Подпись «Явный»: оценка погрешности</source>
+        <translation>Caption “Explicit”: error estimate</translation>
+    </message>
+    <message>
+        <source>Подпись «Неявный»: оценка погрешности</source>
+        <translation>Caption “Implicit”: error estimate</translation>
+    </message>
+    <message>
+        <source>Сообщение 5</source>
+        <translation>Message 5</translation>
+    </message>
+    <message>
+        <source>Что окно показало после расчёта: поле «Кол-во итераций», четыре сообщения и подписи под группами «Явный» и «Неявный».</source>
+        <translation>What the window showed after the run: the field “Iterations”, four messages and the captions under the groups “Explicit” and “Implicit”.</translation>
+    </message>
+    <message>
+        <source>Явный и неявный методы Эйлера: отчёт о расчёте</source>
+        <translation>Explicit and implicit Euler methods: report of a run</translation>
+    </message>
+    <message>
+        <source>Решения Y и Z явным, неявным методом и точное; %1</source>
+        <translation>The solutions Y and Z by the explicit and the implicit method and the exact one; %1</translation>
+    </message>
+    <message>
+        <source>Погрешность в каждой точке сетки с N шагами: решение минус точное решение, для Y и Z каждого метода.</source>
+        <translation>The error at each point of the grid with N steps: the solution minus the exact solution, for Y and Z of each method.</translation>
+    </message>
+    <message>
+        <source>Погрешность вдоль t; %1</source>
+        <translation>Error along t; %1</translation>
+    </message>
+    <message>
+        <source>Явный метод:</source>
+        <translation>Explicit method:</translation>
+    </message>
+    <message>
+        <source>Неявный метод:</source>
+        <translation>Implicit method:</translation>
+    </message>
+    <message>
+        <source>Погрешность при t = 2 в зависимости от шага h, оси логарифмические</source>
+        <translation>Error at t = 2 against the step h, logarithmic axes</translation>
+    </message>
+    <message>
+        <source>Таблица результатов: значения при t = 2, точные значения, погрешности, уточнение Ричардсона 2·y(2N) − y(N) с его погрешностью и итерации Ньютона.</source>
+        <translation>The table of results: the values at t = 2, the exact values, the errors, Richardson&apos;s correction 2·y(2N) − y(N) with its error, and Newton&apos;s iterations.</translation>
+    </message>
+    <message>
+        <source>Тот же расчёт с N0 = %1, 2N0, 4N0, … шагами: оценка погрешности и истинная погрешность при t = 2 (большее из |Y − y(2)| и |Z − z(2)|) на каждом уровне, и та же погрешность уточнения Ричардсона 2·y(2N) − y(N) расчётов уровня с N и 2N шагами, второго порядка. %2</source>
+        <translation>The same run with N0 = %1, 2N0, 4N0, … steps: the error estimate and the true error at t = 2 (the larger of |Y − y(2)| and |Z − z(2)|) at each level, and the same error of Richardson&apos;s correction 2·y(2N) − y(N) of the level&apos;s runs with N and 2N steps, of second order. %2</translation>
+    </message>
+    <message>
+        <source>Приближения:</source>
+        <translation>Iterates:</translation>
+    </message>
+    <message>
+        <source>Изменения и остановка:</source>
+        <translation>Changes and stop:</translation>
+    </message>
+    <message>
+        <source>Сравнение</source>
+        <translation>Comparison</translation>
+    </message>
+    <message>
+        <source>Закреплённые расчёты и последний: значения при t = 2 и истинная погрешность (большее из |Y − y(2)| и |Z − z(2)|). Погрешность методов первого порядка убывает примерно пропорционально шагу h = 1 / N: при вдвое большем N она примерно вдвое меньше.</source>
+        <translation>The pinned runs and the last one: the values at t = 2 and the true error (the larger of |Y − y(2)| and |Z − z(2)|). The error of first-order methods falls about in proportion to the step h = 1 / N: with twice the N it is about half as large.</translation>
+    </message>
+</context>
+<context>
+    <name>LabReportDocument</name>
+    <message>
+        <source>стр. %1 из %2</source>
+        <translation>page %1 of %2</translation>
+    </message>
+</context>
+<context>
+    <name>LabReportMenu</name>
+    <message>
+        <source>Отчёт…</source>
+        <translation>Report…</translation>
+    </message>
+    <message>
+        <source>Печать…</source>
+        <translation>Print…</translation>
+    </message>
+    <message>
+        <source>Сохранить отчёт</source>
+        <translation>Save report</translation>
+    </message>
+    <message>
+        <source>Отчёт</source>
+        <translation>Report</translation>
+    </message>
+    <message>
+        <source>Печать отчёта</source>
+        <translation>Print the report</translation>
+    </message>
+    <message>
+        <source>Не удалось напечатать отчёт: принтер «%1» не принимает его</source>
+        <translation>Could not print the report: the printer “%1” does not accept it</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageMenu</name>
+    <message>
+        <source>Интерфейс будет на английском языке со следующего запуска программы.</source>
+        <translation>The interface will be in English from the program&apos;s next start.</translation>
+    </message>
+    <message>
+        <source>Интерфейс будет на русском языке со следующего запуска программы.</source>
+        <translation>The interface will be in Russian from the program&apos;s next start.</translation>
+    </message>
+    <message>
+        <source>Язык: русский</source>
+        <translation>Language: русский</translation>
+    </message>
+    <message>
+        <source>Язык: English</source>
+        <translation>Language: English</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBox</name>
+    <message>
+        <source>Внутренняя ошибка (сбой в программе, а не в ваших данных): </source>
+        <translation>Internal error (a fault in the program, not in your input): </translation>
+    </message>
+    <message>
+        <source>Недостаточно памяти для этого расчёта; попробуйте меньшее N</source>
+        <translation>Not enough memory for this run; try a smaller N</translation>
+    </message>
+    <message>
+        <source>исключение неизвестного типа</source>
+        <translation>an exception of unknown type</translation>
+    </message>
+</context>
+<context>
+    <name>NewtonChangeChart</name>
+    <message>
+        <source>изменение</source>
+        <translation>change</translation>
+    </message>
+    <message>
+        <source>итерация</source>
+        <translation>iteration</translation>
+    </message>
+    <message>
+        <source>Выберите строку в таблице: здесь появятся изменения её шага по итерациям</source>
+        <translation>Choose a row of the table: the changes of its step by iteration appear here</translation>
+    </message>
+    <message>
+        <source>Шаг %1: ни одного ненулевого изменения, показывать нечего</source>
+        <translation>Step %1: no change other than zero, nothing to show</translation>
+    </message>
+    <message>
+        <source>Шаг %1: изменение по итерациям</source>
+        <translation>Step %1: the change by iteration</translation>
+    </message>
+</context>
+<context>
+    <name>NewtonTraceTable</name>
+    <message>
+        <source>K ≤ 0: итераций нет</source>
+        <translation>K ≤ 0: no iterations</translation>
+    </message>
+    <message>
+        <source>K = %1 итераций, показаны первые %2</source>
+        <translation>K = %1 iterations, the first %2 shown</translation>
+    </message>
+    <message>
+        <source>K = %1 итераций</source>
+        <translation>K = %1 iterations</translation>
+    </message>
+    <message>
+        <source>начальное изменение %1 ≤ Eps: итераций нет</source>
+        <translation>initial change %1 ≤ Eps: no iterations</translation>
+    </message>
+    <message>
+        <source>изменение ≤ Eps = %1</source>
+        <translation>change ≤ Eps = %1</translation>
+    </message>
+    <message>
+        <source>предел %1 итераций, изменение &gt; Eps = %2</source>
+        <translation>limit of %1 iterations, change &gt; Eps = %2</translation>
+    </message>
+    <message>
+        <source>Шаг</source>
+        <translation>Step</translation>
+    </message>
+    <message>
+        <source>t конца шага</source>
+        <translation>t at the step&apos;s end</translation>
+    </message>
+    <message>
+        <source>Итерация</source>
+        <translation>Iteration</translation>
+    </message>
+    <message>
+        <source>Изменение</source>
+        <translation>Change</translation>
+    </message>
+    <message>
+        <source>Остановка</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source> Показаны первые %1 шагов из %2.</source>
+        <translation> The first %1 steps of %2 are shown.</translation>
+    </message>
+    <message>
+        <source>Изменение(k) /
+изменение(k − 1)²</source>
+        <translation>Change(k) /
+change(k − 1)²</translation>
+    </message>
+    <message>
+        <source>Шаг s ведёт от t(s − 1) к t(s). Итерация 0 — приближение, с которого метод Ньютона начинает шаг (результат предыдущего шага); изменение — большее из |ΔY| и |ΔZ|. Изменение, делённое на квадрат предыдущего, при квадратичной сходимости метода Ньютона держится около постоянной, пока изменения больше погрешности округления.</source>
+        <translation>Step s leads from t(s − 1) to t(s). Iteration 0 is the iterate Newton&apos;s method starts the step from (the previous step&apos;s result); the change is the larger of |ΔY| and |ΔZ|. The change divided by the square of the previous one stays near a constant while Newton&apos;s method converges quadratically, as long as the changes are larger than the rounding error.</translation>
+    </message>
+</context>
+<context>
+    <name>NewtonTraceView</name>
+    <message>
+        <source>Итерации Ньютона</source>
+        <translation>Newton iterations</translation>
+    </message>
+    <message>
+        <source>Каждый шаг закончился после одной итерации: уменьшите Eps (например, 1E-15) или N, чтобы увидеть квадратичную сходимость.</source>
+        <translation>Every step ended after one iteration: make Eps (such as 1E-15) or N smaller to see the quadratic convergence.</translation>
+    </message>
+    <message>
+        <source>Каждый шаг закончился после одной итерации (K = 1): увеличьте K, чтобы увидеть квадратичную сходимость.</source>
+        <translation>Every step ended after one iteration (K = 1): make K larger to see the quadratic convergence.</translation>
+    </message>
+</context>
+<context>
+    <name>PinnedCurves</name>
+    <message>
+        <source>Закрепить расчёт</source>
+        <translation>Pin the run</translation>
+    </message>
+    <message>
+        <source>Убрать закреплённые</source>
+        <translation>Remove the pinned runs</translation>
+    </message>
+</context>
+<context>
+    <name>PinnedRuns</name>
+    <message>
+        <source>Расчёт</source>
+        <translation>Run</translation>
+    </message>
+    <message>
+        <source>Окончание итераций</source>
+        <translation>Iterations stop</translation>
+    </message>
+    <message>
+        <source>Истинная погрешность</source>
+        <translation>True error</translation>
+    </message>
+    <message>
+        <source>закреплённый</source>
+        <translation>pinned</translation>
+    </message>
+    <message>
+        <source>последний</source>
+        <translation>last</translation>
+    </message>
+</context>
+<context>
+    <name>PresentationMode</name>
+    <message>
+        <source>Режим презентации</source>
+        <translation>Presentation mode</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsTable</name>
+    <message>
+        <source>Явный</source>
+        <translation>Explicit</translation>
+    </message>
+    <message>
+        <source>Неявный</source>
+        <translation>Implicit</translation>
+    </message>
+    <message>
+        <source>Точное y(2)</source>
+        <translation>Exact y(2)</translation>
+    </message>
+    <message>
+        <source>Точное z(2)</source>
+        <translation>Exact z(2)</translation>
+    </message>
+    <message>
+        <source>Истинная погрешность, %1</source>
+        <translation>True error, %1</translation>
+    </message>
+    <message>
+        <source>Оценка погрешности (без округления)</source>
+        <translation>Error estimate (not rounded)</translation>
+    </message>
+    <message>
+        <source>Оценка / истинная погрешность, %1</source>
+        <translation>Estimate / true error, %1</translation>
+    </message>
+    <message>
+        <source>Итераций Ньютона на шаг, наибольшее, %1</source>
+        <translation>Newton iterations per step, largest, %1</translation>
+    </message>
+    <message>
+        <source>Итераций Ньютона на шаг, среднее, %1</source>
+        <translation>Newton iterations per step, mean, %1</translation>
+    </message>
+    <message>
+        <source>Eps достигнуто, %1</source>
+        <translation>Eps reached, %1</translation>
+    </message>
+    <message>
+        <source>— (фиксированное K)</source>
+        <translation>— (fixed K)</translation>
+    </message>
+    <message>
+        <source>нет</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>да</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>Величина</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Y(2), уточнение Ричардсона 2·Y(2N) − Y(N)</source>
+        <translation>Y(2), Richardson&apos;s correction 2·Y(2N) − Y(N)</translation>
+    </message>
+    <message>
+        <source>Z(2), уточнение Ричардсона 2·Z(2N) − Z(N)</source>
+        <translation>Z(2), Richardson&apos;s correction 2·Z(2N) − Z(N)</translation>
+    </message>
+    <message>
+        <source>Истинная погрешность уточнения Ричардсона</source>
+        <translation>True error of Richardson&apos;s correction</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsView</name>
+    <message>
+        <source>Результаты</source>
+        <translation>Results</translation>
+    </message>
+</context>
+<context>
+    <name>RunInputs</name>
+    <message>
+        <source>N = %1, окончание по условию, Eps = %2</source>
+        <translation>N = %1, stop at tolerance, Eps = %2</translation>
+    </message>
+    <message>
+        <source>N = %1, фиксированное число итераций K = %2</source>
+        <translation>N = %1, fixed number of iterations K = %2</translation>
+    </message>
+</context>
+<context>
+    <name>RunMessages</name>
+    <message>
+        <source>Е = %1</source>
+        <translation>E = %1</translation>
+    </message>
+</context>
+<context>
+    <name>RunView</name>
+    <message>
+        <source>Результатов ещё нет: задайте N и нажмите «Построить».</source>
+        <translation>No results yet: enter N and press “Build”.</translation>
+    </message>
+    <message>
+        <source>Последний расчёт: </source>
+        <translation>Last run: </translation>
+    </message>
+</context>
+<context>
+    <name>SaveDialog</name>
+    <message>
+        <source>Файл «%1» уже есть. Заменить его?</source>
+        <translation>The file “%1” exists already. Replace it?</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Графики</source>
+        <translation>Charts</translation>
+    </message>
+    <message>
+        <source>Кол-во итераций</source>
+        <translation>Iterations</translation>
+    </message>
+    <message>
+        <source>Окончание по условию</source>
+        <translation>Stop at tolerance</translation>
+    </message>
+    <message>
+        <source>Построить</source>
+        <translation>Build</translation>
+    </message>
+    <message>
+        <source>Выход</source>
+        <translation>Exit</translation>
+    </message>
+</context>
+<context>
+    <name>ValuesTableWindow</name>
+    <message>
+        <source>Таблица значений — N = %1</source>
+        <translation>Table of values — N = %1</translation>
+    </message>
+    <message>
+        <source>Таблица значений</source>
+        <translation>Table of values</translation>
+    </message>
+</context>
+<context>
+    <name>WindowAdditions</name>
+    <message>
+        <source>Результаты…</source>
+        <translation>Results…</translation>
+    </message>
+    <message>
+        <source>Погрешность…</source>
+        <translation>Error…</translation>
+    </message>
+    <message>
+        <source>Сходимость…</source>
+        <translation>Convergence…</translation>
+    </message>
+    <message>
+        <source>Итерации Ньютона…</source>
+        <translation>Newton iterations…</translation>
+    </message>
+    <message>
+        <source>Таблица значений…</source>
+        <translation>Table of values…</translation>
+    </message>
+</context>
+</TS>
