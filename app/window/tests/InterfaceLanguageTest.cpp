@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSettings>
+#include <QTextBrowser>
 #include <QTranslator>
 #include <QtCharts/QChart>
 #include <QtCharts/QChartView>
@@ -21,6 +22,7 @@
 #include "WindowTests.h"
 #include "window/ChartMenu.h"
 #include "window/CopyableTableView.h"
+#include "window/HelpWindow.h"
 #include "window/InterfaceLanguage.h"
 #include "window/MessageBox.h"
 #include "window/ResultsView.h"
@@ -167,6 +169,23 @@ class InterfaceLanguageTest : public QObject {
     const QStringList error =
         BoxTextsOf(*form, [&] { QTest::mouseClick(form->Button1, Qt::LeftButton); });
     QCOMPARE(error, QStringList("'abc' is not a valid integer value"));
+  }
+
+  // The English guide names every item of the English chart menu and its
+  // key, as the Russian guide does the Russian menu's.
+  void theEnglishGuideNamesEveryMenuItem() {
+    StartWith("en");
+    const auto form = ShownForm();
+    QTextBrowser guide;
+    guide.setSource(HelpWindow::GuideSource());
+    const QString text = guide.toPlainText().simplified();
+    QVERIFY(text.contains("Newton's method for the implicit step"));
+    for (const QAction* action : form->Additions->Menu().Menu()->actions()) {
+      if (action->isSeparator()) continue;
+      QVERIFY2(text.contains(action->text()), qPrintable(action->text()));
+      const QString key = action->shortcut().toString(QKeySequence::PortableText);
+      QVERIFY2(key.isEmpty() || text.contains(key), qPrintable(action->text() + ' ' + key));
+    }
   }
 
   // The item names the other language, remembers it and says what happens:
