@@ -15,6 +15,7 @@
 #include <QPdfWriter>
 #include <QScreen>
 #include <QSvgGenerator>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextObjectInterface>
@@ -293,6 +294,28 @@ class PagedText {
 
   QTextDocument& Document() { return text_; }
 
+  // A section that starts a page starts the one after the text before it,
+  // which may have spilt onto a page of its own (the empty line after a table
+  // that ends at the foot of a page, or the table's border): the break is
+  // dropped where it would leave a page without text, the heading then going
+  // to the top of that page by itself.
+  void DropBreaksAfterEmptyPages() {
+    const qreal pageHeight = text_.pageSize().height();
+    QAbstractTextDocumentLayout& layout = *text_.documentLayout();
+    for (QTextBlock block = text_.begin(); block.isValid(); block = block.next()) {
+      if (!(block.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)) continue;
+      QTextBlock before = block.previous();
+      while (before.isValid() && before.text().isEmpty()) before = before.previous();
+      if (!before.isValid()) continue;
+      const int textPage = int(layout.blockBoundingRect(before).bottom() / pageHeight);
+      const int headingPage = int(layout.blockBoundingRect(block).top() / pageHeight);
+      if (headingPage <= textPage + 1) continue;
+      QTextBlockFormat format = block.blockFormat();
+      format.setPageBreakPolicy(QTextFormat::PageBreak_Auto);
+      QTextCursor(block).setBlockFormat(format);
+    }
+  }
+
  private:
   static void Add(QTextCursor& cursor, const LabReportParagraph& paragraph) {
     cursor.insertBlock(BlockFormat(3, 3), CharFormat(10));
@@ -371,6 +394,7 @@ bool LabReportDocument::Paint(QPagedPaintDevice& device) const {
 
   ChartObjects objects(*this);
   PagedText paged(report_, objects, body);
+  paged.DropBreaksAfterEmptyPages();
   QTextDocument& text = paged.Document();
   const int pages = text.pageCount();
   for (int p = 0; p < pages; ++p) {

@@ -24,6 +24,7 @@
 #include "window/LabReportDocument.h"
 #include "window/LabReportMenu.h"
 #include "window/LastRun.h"
+#include "window/PinnedCurves.h"
 #include "window/ResultsView.h"
 
 namespace {
@@ -52,6 +53,29 @@ QString PdfText(const QString& path) {
   process.start(reader, {"-enc", "UTF-8", path, "-"});
   if (!process.waitForFinished(30000) || process.exitCode() != 0) return {};
   return QString::fromUtf8(process.readAllStandardOutput()).simplified();
+}
+
+// Whether each page of a PDF file has anything drawn above its footer, as
+// pdftoppm (poppler-utils) renders it: text that lies outside a page's clip
+// is drawn invisibly there and would be read by pdftotext.
+QList<bool> PdfPagesDrawnOn(const QString& path, const QString& folder) {
+  const QString renderer = QStandardPaths::findExecutable("pdftoppm");
+  if (renderer.isEmpty()) qFatal("the tests need pdftoppm (Debian package poppler-utils)");
+  QProcess process;
+  const QString prefix = folder + "/page";
+  process.start(renderer, {"-r", "20", "-gray", path, prefix});
+  if (!process.waitForFinished(30000) || process.exitCode() != 0) return {};
+  QList<bool> drawn;
+  const QStringList pages = QDir(folder).entryList({"page*.pgm"}, QDir::Files, QDir::Name);
+  for (const QString& name : pages) {
+    const QImage page(folder + "/" + name);
+    // Above the footer: the upper nine tenths of the page.
+    bool any = false;
+    for (int y = 0; y < page.height() * 9 / 10 && !any; ++y)
+      for (int x = 0; x < page.width() && !any; ++x) any = qGray(page.pixel(x, y)) < 160;
+    drawn << any;
+  }
+  return drawn;
 }
 
 QByteArray Contents(const QString& path) {
@@ -279,6 +303,29 @@ class LabReportTest : public QObject {
     QTest::keyClick(form.get(), Qt::Key_P, Qt::ControlModifier);
     QVERIFY(answer.answered);
     VerifyHolds(PdfText(path), DefaultRunTexts());
+  }
+
+  // A report has no page without text of its own (a page that holds only the
+  // space after a table, say), with and without kept runs.
+  void noPageIsEmpty_data() {
+    QTest::addColumn<int>("keptRuns");
+    QTest::newRow("no kept run") << 0;
+    QTest::newRow("two kept runs") << 2;
+  }
+  void noPageIsEmpty() {
+    QFETCH(int, keptRuns);
+    for (int r = 0; r < keptRuns; ++r) {
+      RunWithSteps(*form, QString::number(10 * (r + 1)));
+      form->Additions->Pinned().PinLastRun();
+    }
+    RunWithSteps(*form, "100");
+    const QString path = folder->filePath("lab.pdf");
+    Report().Document()->Save(path);
+    const QList<bool> drawn = PdfPagesDrawnOn(path, folder->path());
+    QVERIFY(drawn.size() >= 4);
+    for (qsizetype p = 0; p < drawn.size(); ++p)
+      QVERIFY2(drawn[p],
+               qPrintable(QString("page %1 of %2 is empty").arg(p + 1).arg(drawn.size())));
   }
 
   // The report's main chart draws the run's curves whose boxes are checked,
