@@ -1,12 +1,16 @@
 #include "window/ChartPresentation.h"
 
+#include <QFontMetricsF>
 #include <QPen>
 #include <QVariant>
 #include <QtCharts/QAbstractAxis>
+#include <QtCharts/QAbstractSeries>
 #include <QtCharts/QChart>
 #include <QtCharts/QLegend>
+#include <QtCharts/QLegendMarker>
 #include <QtCharts/QXYSeries>
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 #include "window/CurveLook.h"
@@ -18,6 +22,28 @@ namespace {
 constexpr const char* kDesignedFont = "designedFont";
 constexpr const char* kDesignedTitleFont = "designedTitleFont";
 constexpr const char* kDesignedPen = "designedPen";
+// The legend's font before FitLegendToChart made it smaller.
+constexpr const char* kUnfittedFont = "unfittedFont";
+
+// The smallest font the legend is made smaller to, in points.
+constexpr qreal kSmallestLegendPoints = 5;
+
+// The legend's font as designed or presented.
+QFont UnfittedFont(const QLegend& legend) {
+  const QVariant kept = legend.property(kUnfittedFont);
+  return kept.isValid() ? kept.value<QFont>() : legend.font();
+}
+
+void SetUnfittedFont(QLegend& legend, const QFont& font) {
+  legend.setProperty(kUnfittedFont, QVariant());
+  legend.setFont(font);
+}
+
+// The height the legend's entries take in `font`: each is a line of text with
+// a margin above and below it; the legend has its own margins.
+qreal LegendHeight(const QFont& font, qsizetype entries) {
+  return qreal(entries) * (std::ceil(QFontMetricsF(font).height()) + 8) + 20;
+}
 
 // The designed value of an object's look, noted on first use.
 template <class Value>
@@ -57,11 +83,12 @@ QFont ScaledFont(const QFont& designed, qreal scale) {
 void PresentChart(QChart& chart, qreal scale, bool lines) {
   chart.setTitleFont(ScaledFont(Designed(chart, kDesignedFont, chart.titleFont()), scale));
   QLegend& legend = *chart.legend();
-  legend.setFont(ScaledFont(Designed(legend, kDesignedFont, legend.font()), scale));
+  SetUnfittedFont(legend, ScaledFont(Designed(legend, kDesignedFont, UnfittedFont(legend)), scale));
   for (QAbstractAxis* axis : chart.axes()) {
     axis->setLabelsFont(ScaledFont(Designed(*axis, kDesignedFont, axis->labelsFont()), scale));
     axis->setTitleFont(ScaledFont(Designed(*axis, kDesignedTitleFont, axis->titleFont()), scale));
   }
+  FitLegendToChart(chart);
   if (!lines) return;
   for (QAbstractSeries* series : chart.series())
     if (auto* line = qobject_cast<QXYSeries*>(series))
@@ -71,7 +98,7 @@ void PresentChart(QChart& chart, qreal scale, bool lines) {
 void ShowChartAsDesigned(QChart& chart) {
   Restore<QFont>(chart, kDesignedFont, [&](const QFont& f) { chart.setTitleFont(f); });
   QLegend& legend = *chart.legend();
-  Restore<QFont>(legend, kDesignedFont, [&](const QFont& f) { legend.setFont(f); });
+  Restore<QFont>(legend, kDesignedFont, [&](const QFont& f) { SetUnfittedFont(legend, f); });
   for (QAbstractAxis* axis : chart.axes()) {
     Restore<QFont>(*axis, kDesignedFont, [&](const QFont& f) { axis->setLabelsFont(f); });
     Restore<QFont>(*axis, kDesignedTitleFont, [&](const QFont& f) { axis->setTitleFont(f); });
@@ -79,4 +106,24 @@ void ShowChartAsDesigned(QChart& chart) {
   for (QAbstractSeries* series : chart.series())
     if (auto* line = qobject_cast<QXYSeries*>(series))
       Restore<QPen>(*line, kDesignedPen, [&](const QPen& p) { line->setPen(p); });
+  FitLegendToChart(chart);
+}
+
+void FitLegendToChart(QChart& chart) {
+  QLegend& legend = *chart.legend();
+  const QFont wanted = UnfittedFont(legend);
+  const qreal room = legend.geometry().height();
+  const bool beside = (legend.alignment() & (Qt::AlignLeft | Qt::AlignRight)) != 0;
+  QFont font = wanted;
+  if (beside && room > 0 && wanted.pointSizeF() > 0) {
+    const QList<QLegendMarker*> markers = legend.markers();
+    // By their series: a marker shows only once the legend has been laid out.
+    const auto shown = std::count_if(markers.begin(), markers.end(), [](QLegendMarker* m) {
+      return m->series() != nullptr && m->series()->isVisible();
+    });
+    while (font.pointSizeF() > kSmallestLegendPoints && LegendHeight(font, shown) > room)
+      font.setPointSizeF(std::max(kSmallestLegendPoints, font.pointSizeF() - 0.25));
+  }
+  legend.setProperty(kUnfittedFont, font == wanted ? QVariant() : QVariant::fromValue(wanted));
+  if (legend.font() != font) legend.setFont(font);
 }

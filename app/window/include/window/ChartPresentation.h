@@ -29,3 +29,10 @@ QFont ScaledFont(const QFont& designed, qreal scale);
 // scales them from its design, never from the presented ones.
 void PresentChart(QChart& chart, qreal scale, bool lines);
 void ShowChartAsDesigned(QChart& chart);
+
+// The legend beside the chart in its font as designed or presented, or in a
+// smaller one where its entries would not all fit the chart's height (the
+// entries of kept runs add to the designed ones): its last entries would be
+// cut off. Called whenever the legend's entries, its font or the chart's
+// size change; PresentChart and ShowChartAsDesigned call it.
+void FitLegendToChart(QChart& chart);
