@@ -10,6 +10,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QSvgRenderer>
+#include <QTranslator>
 #include <QtTest/QtTest>
 #include <cerrno>
 #include <csignal>
@@ -21,6 +22,7 @@
 #include "experiment/LabReport.h"
 #include "window/ErrorChart.h"
 #include "window/FileSaving.h"
+#include "window/InterfaceLanguage.h"
 #include "window/LabReportDocument.h"
 #include "window/LabReportMenu.h"
 #include "window/LastRun.h"
@@ -76,6 +78,42 @@ QList<bool> PdfPagesDrawnOn(const QString& path, const QString& folder) {
     drawn << any;
   }
   return drawn;
+}
+
+// The last line of each page's text above its footer, as pdftotext -bbox
+// places its words: text clipped at the foot of a page is no part of it.
+QStringList PdfPagesLastLines(const QString& path) {
+  const QString reader = QStandardPaths::findExecutable("pdftotext");
+  if (reader.isEmpty()) qFatal("the tests need pdftotext (Debian package poppler-utils)");
+  QProcess process;
+  process.start(reader, {"-bbox", "-enc", "UTF-8", path, "-"});
+  if (!process.waitForFinished(30000) || process.exitCode() != 0) return {};
+  const QString boxes = QString::fromUtf8(process.readAllStandardOutput());
+  static const QRegularExpression page(
+      QStringLiteral("<page width=\"[\\d.]+\" height=\"([\\d.]+)\">"));
+  static const QRegularExpression word(
+      QStringLiteral("<word xMin=\"[\\d.]+\" yMin=\"([\\d.]+)\" xMax=\"[\\d.]+\" "
+                     "yMax=\"([\\d.]+)\">([^<]*)</word>"));
+  QStringList lastLines;
+  for (const QString& text : boxes.split(QStringLiteral("</page>"))) {
+    const QRegularExpressionMatch size = page.match(text);
+    if (!size.hasMatch()) continue;
+    // The footer: 2.5 lines of 8 points over the bottom margin of 15 mm.
+    const double bodyBottom = size.captured(1).toDouble() - 15 / 25.4 * 72 - 20;
+    double lastTop = -1;
+    QStringList line;
+    for (const QRegularExpressionMatch& w : word.globalMatch(text)) {
+      const double top = w.captured(1).toDouble();
+      if (w.captured(2).toDouble() > bodyBottom) continue;
+      if (top > lastTop + 2) {
+        line.clear();
+        lastTop = top;
+      }
+      line << w.captured(3);
+    }
+    lastLines << line.join(' ');
+  }
+  return lastLines;
 }
 
 QByteArray Contents(const QString& path) {
@@ -326,6 +364,38 @@ class LabReportTest : public QObject {
     for (qsizetype p = 0; p < drawn.size(); ++p)
       QVERIFY2(drawn[p],
                qPrintable(QString("page %1 of %2 is empty").arg(p + 1).arg(drawn.size())));
+  }
+
+  // A section's heading is never the last line of a page, its text on the
+  // next: the comparison's, after the error chart with two kept runs, say.
+  void noHeadingEndsAPage_data() {
+    QTest::addColumn<InterfaceLanguage>("language");
+    QTest::addColumn<QStringList>("keptRuns");
+    QTest::newRow("Russian, none kept") << InterfaceLanguage::Russian << QStringList();
+    QTest::newRow("Russian, two kept") << InterfaceLanguage::Russian << QStringList{"100", "10"};
+    QTest::newRow("English, two kept") << InterfaceLanguage::English << QStringList{"100", "10"};
+  }
+  void noHeadingEndsAPage() {
+    QFETCH(InterfaceLanguage, language);
+    QFETCH(QStringList, keptRuns);
+    const std::unique_ptr<QTranslator> translation(InstallInterfaceTranslation(language));
+    for (const QString& n : keptRuns) {
+      RunWithSteps(*form, n);
+      form->Additions->Pinned().PinLastRun();
+    }
+    RunWithSteps(*form, "50");
+    const QString path = folder->filePath("lab.pdf");
+    const auto document = Report().Document();
+    document->Save(path);
+    QStringList headings;
+    for (std::size_t s = 0; s < document->Report().sections.size(); ++s)
+      headings << QString("%1. %2").arg(s + 1).arg(
+          QString::fromStdString(document->Report().sections[s].heading));
+    const QStringList lastLines = PdfPagesLastLines(path);
+    QVERIFY(lastLines.size() >= 4);
+    for (qsizetype p = 0; p < lastLines.size(); ++p)
+      QVERIFY2(!headings.contains(lastLines[p]),
+               qPrintable(QString("page %1 ends with «%2»").arg(p + 1).arg(lastLines[p])));
   }
 
   // The report's main chart draws the run's curves whose boxes are checked,
