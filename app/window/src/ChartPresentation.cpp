@@ -45,6 +45,15 @@ qreal LegendHeight(const QFont& font, qsizetype entries) {
   return qreal(entries) * (std::ceil(QFontMetricsF(font).height()) + 8) + 20;
 }
 
+// The width a row of entries with these labels takes in `font`: each is its
+// marker, its label and margins; the legend has its own margins.
+qreal LegendWidth(const QFont& font, const QStringList& labels) {
+  const QFontMetricsF metrics(font);
+  qreal width = 20;
+  for (const QString& label : labels) width += std::ceil(metrics.horizontalAdvance(label)) + 30;
+  return width;
+}
+
 // The designed value of an object's look, noted on first use.
 template <class Value>
 Value Designed(QObject& object, const char* property, const Value& now) {
@@ -112,18 +121,20 @@ void ShowChartAsDesigned(QChart& chart) {
 void FitLegendToChart(QChart& chart) {
   QLegend& legend = *chart.legend();
   const QFont wanted = UnfittedFont(legend);
-  const qreal room = legend.geometry().height();
   const bool beside = (legend.alignment() & (Qt::AlignLeft | Qt::AlignRight)) != 0;
+  // A column beside the chart as high as the chart, a row under it as wide.
+  const qreal room = beside ? legend.geometry().height() : legend.geometry().width();
+  QStringList shown;
+  // By their series: a marker shows only once the legend has been laid out.
+  for (QLegendMarker* marker : legend.markers())
+    if (marker->series() != nullptr && marker->series()->isVisible()) shown << marker->label();
+  const auto needed = [&](const QFont& font) {
+    return beside ? LegendHeight(font, shown.size()) : LegendWidth(font, shown);
+  };
   QFont font = wanted;
-  if (beside && room > 0 && wanted.pointSizeF() > 0) {
-    const QList<QLegendMarker*> markers = legend.markers();
-    // By their series: a marker shows only once the legend has been laid out.
-    const auto shown = std::count_if(markers.begin(), markers.end(), [](QLegendMarker* m) {
-      return m->series() != nullptr && m->series()->isVisible();
-    });
-    while (font.pointSizeF() > kSmallestLegendPoints && LegendHeight(font, shown) > room)
+  if (legend.isVisible() && room > 0 && wanted.pointSizeF() > 0)
+    while (font.pointSizeF() > kSmallestLegendPoints && needed(font) > room)
       font.setPointSizeF(std::max(kSmallestLegendPoints, font.pointSizeF() - 0.25));
-  }
   legend.setProperty(kUnfittedFont, font == wanted ? QVariant() : QVariant::fromValue(wanted));
   if (legend.font() != font) legend.setFont(font);
 }
