@@ -8,27 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "TypedInputs.h"
 #include "experiment/NewtonTrace.h"
 #include "experiment/SolutionErrors.h"
 #include "experiment/TextConversions.h"
 #include "numerics/MyFunct.h"
 
 namespace {
-
-RunInputs Fixed(int N, int K) {
-  RunInputs in;
-  in.N = N;
-  in.toTolerance = false;
-  in.K = K;
-  return in;
-}
-
-RunInputs ToTolerance(int N, double Eps) {
-  RunInputs in;
-  in.N = N;
-  in.Eps = Eps;
-  return in;
-}
 
 // The driver's march of the same inputs.
 struct Driven {

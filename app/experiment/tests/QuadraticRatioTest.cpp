@@ -10,27 +10,13 @@
 #include <vector>
 
 #include "RunOfInputs.h"
+#include "TypedInputs.h"
 #include "experiment/NewtonTrace.h"
 #include "experiment/NewtonTraceTable.h"
 #include "experiment/TextConversions.h"
 #include "numerics/FloatingPointFaults.h"
 
 namespace {
-
-RunInputs ToTolerance(int N, double Eps) {
-  RunInputs in;
-  in.N = N;
-  in.Eps = Eps;
-  return in;
-}
-
-RunInputs Fixed(int N, int K) {
-  RunInputs in;
-  in.N = N;
-  in.toTolerance = false;
-  in.K = K;
-  return in;
-}
 
 std::optional<double> InLongDouble(double change, double before) {
   const long double b = before;

@@ -26,6 +26,25 @@ double Value(const ResultsCell& cell) {
   return cell.value.value_or(-1);
 }
 
+// A row of the table as the test expects it: both methods' values, which
+// each cell must hold and show as the window writes numbers.
+struct ExpectedRow {
+  const char* label;
+  double explicitValue, implicitValue;
+};
+
+template <std::size_t Rows>
+void ExpectEachInItsOwnCells(const ResultsTable& t, const ExpectedRow (&expected)[Rows]) {
+  for (const ExpectedRow& row : expected) {
+    SCOPED_TRACE(row.label);
+    const ResultsRow& shown = Row(t, row.label);
+    EXPECT_EQ(Value(shown.explicitCell), row.explicitValue);
+    EXPECT_EQ(Value(shown.implicitCell), row.implicitValue);
+    EXPECT_EQ(shown.explicitCell.text, FloatToStr(row.explicitValue, ","));
+    EXPECT_EQ(shown.implicitCell.text, FloatToStr(row.implicitValue, ","));
+  }
+}
+
 TEST(ResultsTable, DefaultRun) {
   const RunResults r = RunOf({}).results;
   const ResultsTable t = MakeResultsTable(r, ",");
@@ -150,10 +169,7 @@ TEST(ResultsTable, EveryEndValueAndTrueErrorInItsOwnCell) {
     SCOPED_TRACE(ends.what);
     const RunResults r = RunWithEnds(ends);
     const ResultsTable t = MakeResultsTable(r, ",");
-    const struct {
-      const char* label;
-      double explicitValue, implicitValue;
-    } expected[] = {
+    const ExpectedRow expected[] = {
         {"Y(2), N = 4", ends.explicitEnd[0], ends.implicitEnd[0]},
         {"Z(2), N = 4", ends.explicitEnd[1], ends.implicitEnd[1]},
         {"Y(2), 2N = 8", ends.explicitEndOfSecondPass[0], ends.implicitEndOfSecondPass[0]},
@@ -166,14 +182,7 @@ TEST(ResultsTable, EveryEndValueAndTrueErrorInItsOwnCell) {
         {"Оценка / истинная погрешность, N = 4", r.explicitEstimate / ends.explicitError,
          r.implicitEstimate / ends.implicitError},
     };
-    for (const auto& row : expected) {
-      SCOPED_TRACE(row.label);
-      const ResultsRow& shown = Row(t, row.label);
-      EXPECT_EQ(Value(shown.explicitCell), row.explicitValue);
-      EXPECT_EQ(Value(shown.implicitCell), row.implicitValue);
-      EXPECT_EQ(shown.explicitCell.text, FloatToStr(row.explicitValue, ","));
-      EXPECT_EQ(shown.implicitCell.text, FloatToStr(row.implicitValue, ","));
-    }
+    ExpectEachInItsOwnCells(t, expected);
   }
 }
 
@@ -191,22 +200,12 @@ TEST(ResultsTable, RichardsonsCorrectionOfEachMethodInItsOwnCells) {
                         0,
                         0};
   const ResultsTable t = MakeResultsTable(RunWithEnds(ends), ",");
-  const struct {
-    const char* label;
-    double explicitValue, implicitValue;
-  } expected[] = {
+  const ExpectedRow expected[] = {
       {"Y(2), уточнение Ричардсона 2·Y(2N) − Y(N)", 0.5 - TwoTo(-11), 0.5 + TwoTo(-6)},
       {"Z(2), уточнение Ричардсона 2·Z(2N) − Z(N)", 0.25 + TwoTo(-7), 0.25 - TwoTo(-10)},
       {"Истинная погрешность уточнения Ричардсона", TwoTo(-7), TwoTo(-6)},
   };
-  for (const auto& row : expected) {
-    SCOPED_TRACE(row.label);
-    const ResultsRow& shown = Row(t, row.label);
-    EXPECT_EQ(Value(shown.explicitCell), row.explicitValue);
-    EXPECT_EQ(Value(shown.implicitCell), row.implicitValue);
-    EXPECT_EQ(shown.explicitCell.text, FloatToStr(row.explicitValue, ","));
-    EXPECT_EQ(shown.implicitCell.text, FloatToStr(row.implicitValue, ","));
-  }
+  ExpectEachInItsOwnCells(t, expected);
 }
 
 TEST(ResultsTable, FixedCountOfNone) {

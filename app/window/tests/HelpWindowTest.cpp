@@ -363,13 +363,7 @@ class HelpWindowTest : public QObject {
   void namesEveryMenuItemAndItsKey() {
     HelpWindow* help = PressF1();
     QVERIFY(help != nullptr);
-    const QString text = ReadText(*help);
-    for (const QAction* action : form->Additions->Menu().Menu()->actions()) {
-      if (action->isSeparator()) continue;
-      QVERIFY2(text.contains(action->text()), qPrintable(action->text()));
-      const QString key = action->shortcut().toString(QKeySequence::PortableText);
-      QVERIFY2(key.isEmpty() || text.contains(key), qPrintable(action->text() + ' ' + key));
-    }
+    QCOMPARE(MenuItemsNotNamedIn(ReadText(*help), *form), QStringList());
   }
 
   // Each language's guide is in the resources as well-formed markup, with the

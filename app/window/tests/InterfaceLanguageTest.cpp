@@ -180,12 +180,7 @@ class InterfaceLanguageTest : public QObject {
     guide.setSource(HelpWindow::GuideSource());
     const QString text = guide.toPlainText().simplified();
     QVERIFY(text.contains("Newton's method for the implicit step"));
-    for (const QAction* action : form->Additions->Menu().Menu()->actions()) {
-      if (action->isSeparator()) continue;
-      QVERIFY2(text.contains(action->text()), qPrintable(action->text()));
-      const QString key = action->shortcut().toString(QKeySequence::PortableText);
-      QVERIFY2(key.isEmpty() || text.contains(key), qPrintable(action->text() + ' ' + key));
-    }
+    QCOMPARE(MenuItemsNotNamedIn(text, *form), QStringList());
   }
 
   // The item names the other language, remembers it and says what happens:

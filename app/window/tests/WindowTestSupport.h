@@ -172,6 +172,19 @@ inline QAction* MenuAction(const TForm1& f, const char* text) {
   qFatal("no menu item %s", text);
 }
 
+// The items of the chart's menu, with their keys, that `guide` does not
+// name: a guide follows the menu when there are none.
+inline QStringList MenuItemsNotNamedIn(const QString& guide, const TForm1& f) {
+  QStringList missing;
+  for (const QAction* action : f.Additions->Menu().Menu()->actions()) {
+    if (action->isSeparator()) continue;
+    const QString key = action->shortcut().toString(QKeySequence::PortableText);
+    if (!guide.contains(action->text()) || (!key.isEmpty() && !guide.contains(key)))
+      missing << action->text() + ' ' + key;
+  }
+  return missing;
+}
+
 // Answers each question box (Yes or No) with `button`, counting them.
 class QuestionAnswer : public QObject {
  public:
