@@ -1,12 +1,16 @@
 #include "window/ChartPresentation.h"
 
+#include <QFontMetricsF>
 #include <QPen>
 #include <QVariant>
 #include <QtCharts/QAbstractAxis>
+#include <QtCharts/QAbstractSeries>
 #include <QtCharts/QChart>
 #include <QtCharts/QLegend>
+#include <QtCharts/QLegendMarker>
 #include <QtCharts/QXYSeries>
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 #include "window/CurveLook.h"
@@ -18,6 +22,37 @@ namespace {
 constexpr const char* kDesignedFont = "designedFont";
 constexpr const char* kDesignedTitleFont = "designedTitleFont";
 constexpr const char* kDesignedPen = "designedPen";
+// The legend's font before FitLegendToChart made it smaller.
+constexpr const char* kUnfittedFont = "unfittedFont";
+
+// The smallest font the legend is made smaller to, in points.
+constexpr qreal kSmallestLegendPoints = 5;
+
+// The legend's font as designed or presented.
+QFont UnfittedFont(const QLegend& legend) {
+  const QVariant kept = legend.property(kUnfittedFont);
+  return kept.isValid() ? kept.value<QFont>() : legend.font();
+}
+
+void SetUnfittedFont(QLegend& legend, const QFont& font) {
+  legend.setProperty(kUnfittedFont, QVariant());
+  legend.setFont(font);
+}
+
+// The height the legend's entries take in `font`: each is a line of text with
+// a margin above and below it; the legend has its own margins.
+qreal LegendHeight(const QFont& font, qsizetype entries) {
+  return qreal(entries) * (std::ceil(QFontMetricsF(font).height()) + 8) + 20;
+}
+
+// The width a row of entries with these labels takes in `font`: each is its
+// marker, its label and margins; the legend has its own margins.
+qreal LegendWidth(const QFont& font, const QStringList& labels) {
+  const QFontMetricsF metrics(font);
+  qreal width = 20;
+  for (const QString& label : labels) width += std::ceil(metrics.horizontalAdvance(label)) + 30;
+  return width;
+}
 
 // The designed value of an object's look, noted on first use.
 template <class Value>
@@ -57,11 +92,12 @@ QFont ScaledFont(const QFont& designed, qreal scale) {
 void PresentChart(QChart& chart, qreal scale, bool lines) {
   chart.setTitleFont(ScaledFont(Designed(chart, kDesignedFont, chart.titleFont()), scale));
   QLegend& legend = *chart.legend();
-  legend.setFont(ScaledFont(Designed(legend, kDesignedFont, legend.font()), scale));
+  SetUnfittedFont(legend, ScaledFont(Designed(legend, kDesignedFont, UnfittedFont(legend)), scale));
   for (QAbstractAxis* axis : chart.axes()) {
     axis->setLabelsFont(ScaledFont(Designed(*axis, kDesignedFont, axis->labelsFont()), scale));
     axis->setTitleFont(ScaledFont(Designed(*axis, kDesignedTitleFont, axis->titleFont()), scale));
   }
+  FitLegendToChart(chart);
   if (!lines) return;
   for (QAbstractSeries* series : chart.series())
     if (auto* line = qobject_cast<QXYSeries*>(series))
@@ -71,7 +107,7 @@ void PresentChart(QChart& chart, qreal scale, bool lines) {
 void ShowChartAsDesigned(QChart& chart) {
   Restore<QFont>(chart, kDesignedFont, [&](const QFont& f) { chart.setTitleFont(f); });
   QLegend& legend = *chart.legend();
-  Restore<QFont>(legend, kDesignedFont, [&](const QFont& f) { legend.setFont(f); });
+  Restore<QFont>(legend, kDesignedFont, [&](const QFont& f) { SetUnfittedFont(legend, f); });
   for (QAbstractAxis* axis : chart.axes()) {
     Restore<QFont>(*axis, kDesignedFont, [&](const QFont& f) { axis->setLabelsFont(f); });
     Restore<QFont>(*axis, kDesignedTitleFont, [&](const QFont& f) { axis->setTitleFont(f); });
@@ -79,4 +115,26 @@ void ShowChartAsDesigned(QChart& chart) {
   for (QAbstractSeries* series : chart.series())
     if (auto* line = qobject_cast<QXYSeries*>(series))
       Restore<QPen>(*line, kDesignedPen, [&](const QPen& p) { line->setPen(p); });
+  FitLegendToChart(chart);
+}
+
+void FitLegendToChart(QChart& chart) {
+  QLegend& legend = *chart.legend();
+  const QFont wanted = UnfittedFont(legend);
+  const bool beside = (legend.alignment() & (Qt::AlignLeft | Qt::AlignRight)) != 0;
+  // A column beside the chart as high as the chart, a row under it as wide.
+  const qreal room = beside ? legend.geometry().height() : legend.geometry().width();
+  QStringList shown;
+  // By their series: a marker shows only once the legend has been laid out.
+  for (QLegendMarker* marker : legend.markers())
+    if (marker->series() != nullptr && marker->series()->isVisible()) shown << marker->label();
+  const auto needed = [&](const QFont& font) {
+    return beside ? LegendHeight(font, shown.size()) : LegendWidth(font, shown);
+  };
+  QFont font = wanted;
+  if (legend.isVisible() && room > 0 && wanted.pointSizeF() > 0)
+    while (font.pointSizeF() > kSmallestLegendPoints && needed(font) > room)
+      font.setPointSizeF(std::max(kSmallestLegendPoints, font.pointSizeF() - 0.25));
+  legend.setProperty(kUnfittedFont, font == wanted ? QVariant() : QVariant::fromValue(wanted));
+  if (legend.font() != font) legend.setFont(font);
 }

@@ -12,6 +12,7 @@
 #include "experiment/Curves.h"
 #include "experiment/PinnedRuns.h"
 #include "experiment/SolutionErrors.h"
+#include "window/ChartPresentation.h"
 #include "window/CurveLook.h"
 #include "window/SeriesDecimation.h"
 
@@ -58,6 +59,8 @@ void AttachToAxes(QChart& chart, QLineSeries* series) {
 ErrorChart::ErrorChart(QGraphicsItem* parent) : QChart(parent) {
   setTitle(tr("Погрешность вдоль t: решение минус точное решение"));
   legend()->setAlignment(Qt::AlignBottom);
+  // The kept runs' entries make the legend longer than designed.
+  connect(this, &QChart::plotAreaChanged, this, [this] { FitLegendToChart(*this); });
   setLocalizeNumbers(true);  // the axes with the locale's decimal separator
   for (std::size_t c = 0; c < curves_.size(); ++c) {
     const ErrorCurve& curve = kErrorCurves[c];
@@ -135,15 +138,17 @@ void ErrorChart::ShowKept(const std::vector<LabelledRun>& kept) {
   // Beside the chart the legend has room for the runs' long names, which a
   // row under it would cut short.
   legend()->setAlignment(kept_.empty() ? Qt::AlignBottom : Qt::AlignRight);
-  if (kept_.empty()) return;
-  // The run's own errors and the zero line over the kept runs': the chart
-  // draws its series in the order they were added.
-  for (QLineSeries* series : {curves_[0], curves_[1], curves_[2], curves_[3], zero_}) {
-    removeSeries(series);
-    addSeries(series);
-    AttachToAxes(*this, series);
+  if (!kept_.empty()) {
+    // The run's own errors and the zero line over the kept runs': the chart
+    // draws its series in the order they were added.
+    for (QLineSeries* series : {curves_[0], curves_[1], curves_[2], curves_[3], zero_}) {
+      removeSeries(series);
+      addSeries(series);
+      AttachToAxes(*this, series);
+    }
+    for (QLegendMarker* marker : legend()->markers(zero_)) marker->setVisible(false);
   }
-  for (QLegendMarker* marker : legend()->markers(zero_)) marker->setVisible(false);
+  FitLegendToChart(*this);
 }
 
 void ErrorChart::Clear() {

@@ -15,6 +15,7 @@
 #include <QPdfWriter>
 #include <QScreen>
 #include <QSvgGenerator>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextObjectInterface>
@@ -199,6 +200,8 @@ namespace {
 
 constexpr int kChartObject = QTextFormat::UserObject + 1;
 constexpr int kChartProperty = QTextFormat::UserProperty + 1;
+// Marks a section's heading among the report's blocks.
+constexpr int kHeadingProperty = QTextFormat::UserProperty + 2;
 
 // Draws the charts the document holds as objects in its text.
 class ChartObjects : public QObject, public QTextObjectInterface {
@@ -281,6 +284,7 @@ class PagedText {
     cursor.insertText(Text(report.inputs));
     for (std::size_t s = 0; s < report.sections.size(); ++s) {
       QTextBlockFormat heading = BlockFormat(14, 6);
+      heading.setProperty(kHeadingProperty, true);
       if (report.sections[s].startsPage)
         heading.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
       cursor.insertBlock(heading, CharFormat(13, true));
@@ -292,6 +296,37 @@ class PagedText {
   }
 
   QTextDocument& Document() { return text_; }
+
+  // The pages' breaks after the layout: a heading at the foot of a page, its
+  // text on the next, goes to the next too; a section that starts a page
+  // starts the one after the text before it, which may have spilt onto a page
+  // of its own (the empty line after a table that ends at the foot of a page,
+  // or the table's border): that break is dropped where it would leave a page
+  // without text, the heading then going to the top of that page by itself.
+  void Paginate() {
+    const qreal pageHeight = text_.pageSize().height();
+    QAbstractTextDocumentLayout& layout = *text_.documentLayout();
+    const auto pageOf = [&](qreal y) { return int(y / pageHeight); };
+    for (QTextBlock block = text_.begin(); block.isValid(); block = block.next()) {
+      if (!block.blockFormat().boolProperty(kHeadingProperty)) continue;
+      QTextBlockFormat format = block.blockFormat();
+      const int headingPage = pageOf(layout.blockBoundingRect(block).top());
+      if (format.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) {
+        QTextBlock before = block.previous();
+        while (before.isValid() && before.text().isEmpty()) before = before.previous();
+        if (!before.isValid() ||
+            headingPage <= pageOf(layout.blockBoundingRect(before).bottom()) + 1)
+          continue;
+        format.setPageBreakPolicy(QTextFormat::PageBreak_Auto);
+      } else {
+        const QTextBlock after = block.next();
+        if (!after.isValid() || pageOf(layout.blockBoundingRect(after).bottom()) == headingPage)
+          continue;
+        format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+      }
+      QTextCursor(block).setBlockFormat(format);
+    }
+  }
 
  private:
   static void Add(QTextCursor& cursor, const LabReportParagraph& paragraph) {
@@ -371,6 +406,7 @@ bool LabReportDocument::Paint(QPagedPaintDevice& device) const {
 
   ChartObjects objects(*this);
   PagedText paged(report_, objects, body);
+  paged.Paginate();
   QTextDocument& text = paged.Document();
   const int pages = text.pageCount();
   for (int p = 0; p < pages; ++p) {

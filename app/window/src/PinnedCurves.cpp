@@ -13,6 +13,7 @@
 #include "experiment/Curves.h"
 #include "window/AutomaticRange.h"
 #include "window/ChartMenu.h"
+#include "window/ChartPresentation.h"
 #include "window/CurveLook.h"
 #include "window/FormControls.h"
 #include "window/LastRun.h"
@@ -38,6 +39,9 @@ PinnedCurves::PinnedCurves(TForm1& form, const LastRun& lastRun)
     connect(SeriesOf(form, curve.series), &QXYSeries::penChanged, this, &PinnedCurves::FollowPens);
   }
   connect(&lastRun, &LastRun::Changed, this, &PinnedCurves::EnableItems);
+  // The kept runs' entries make the legend longer than designed.
+  connect(form.Chart1->chart(), &QChart::plotAreaChanged, this,
+          [this] { FitLegendToChart(*form_.Chart1->chart()); });
 }
 
 void PinnedCurves::AddMenuItems(ChartMenu& menu) {
@@ -104,6 +108,7 @@ void PinnedCurves::Redraw() {
     series_.push_back(run);
   }
   RaiseRunsCurves();
+  FitLegendToChart(chart);
   EnableItems();
 }
 
@@ -133,6 +138,7 @@ void PinnedCurves::FollowBoxes() {
   for (const auto& run : series_)
     for (std::size_t c = 0; c < kCurves.size(); ++c)
       run[c]->setVisible(CheckBoxOf(form_, kCurves[c].box)->isChecked());
+  FitLegendToChart(*form_.Chart1->chart());
 }
 
 void PinnedCurves::FollowPens() {

@@ -10,6 +10,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QSvgRenderer>
+#include <QTranslator>
 #include <QtTest/QtTest>
 #include <cerrno>
 #include <csignal>
@@ -21,9 +22,11 @@
 #include "experiment/LabReport.h"
 #include "window/ErrorChart.h"
 #include "window/FileSaving.h"
+#include "window/InterfaceLanguage.h"
 #include "window/LabReportDocument.h"
 #include "window/LabReportMenu.h"
 #include "window/LastRun.h"
+#include "window/PinnedCurves.h"
 #include "window/ResultsView.h"
 
 namespace {
@@ -52,6 +55,65 @@ QString PdfText(const QString& path) {
   process.start(reader, {"-enc", "UTF-8", path, "-"});
   if (!process.waitForFinished(30000) || process.exitCode() != 0) return {};
   return QString::fromUtf8(process.readAllStandardOutput()).simplified();
+}
+
+// Whether each page of a PDF file has anything drawn above its footer, as
+// pdftoppm (poppler-utils) renders it: text that lies outside a page's clip
+// is drawn invisibly there and would be read by pdftotext.
+QList<bool> PdfPagesDrawnOn(const QString& path, const QString& folder) {
+  const QString renderer = QStandardPaths::findExecutable("pdftoppm");
+  if (renderer.isEmpty()) qFatal("the tests need pdftoppm (Debian package poppler-utils)");
+  QProcess process;
+  const QString prefix = folder + "/page";
+  process.start(renderer, {"-r", "20", "-gray", path, prefix});
+  if (!process.waitForFinished(30000) || process.exitCode() != 0) return {};
+  QList<bool> drawn;
+  const QStringList pages = QDir(folder).entryList({"page*.pgm"}, QDir::Files, QDir::Name);
+  for (const QString& name : pages) {
+    const QImage page(folder + "/" + name);
+    // Above the footer: the upper nine tenths of the page.
+    bool any = false;
+    for (int y = 0; y < page.height() * 9 / 10 && !any; ++y)
+      for (int x = 0; x < page.width() && !any; ++x) any = qGray(page.pixel(x, y)) < 160;
+    drawn << any;
+  }
+  return drawn;
+}
+
+// The last line of each page's text above its footer, as pdftotext -bbox
+// places its words: text clipped at the foot of a page is no part of it.
+QStringList PdfPagesLastLines(const QString& path) {
+  const QString reader = QStandardPaths::findExecutable("pdftotext");
+  if (reader.isEmpty()) qFatal("the tests need pdftotext (Debian package poppler-utils)");
+  QProcess process;
+  process.start(reader, {"-bbox", "-enc", "UTF-8", path, "-"});
+  if (!process.waitForFinished(30000) || process.exitCode() != 0) return {};
+  const QString boxes = QString::fromUtf8(process.readAllStandardOutput());
+  static const QRegularExpression page(
+      QStringLiteral("<page width=\"[\\d.]+\" height=\"([\\d.]+)\">"));
+  static const QRegularExpression word(
+      QStringLiteral("<word xMin=\"[\\d.]+\" yMin=\"([\\d.]+)\" xMax=\"[\\d.]+\" "
+                     "yMax=\"([\\d.]+)\">([^<]*)</word>"));
+  QStringList lastLines;
+  for (const QString& text : boxes.split(QStringLiteral("</page>"))) {
+    const QRegularExpressionMatch size = page.match(text);
+    if (!size.hasMatch()) continue;
+    // The footer: 2.5 lines of 8 points over the bottom margin of 15 mm.
+    const double bodyBottom = size.captured(1).toDouble() - 15 / 25.4 * 72 - 20;
+    double lastTop = -1;
+    QStringList line;
+    for (const QRegularExpressionMatch& w : word.globalMatch(text)) {
+      const double top = w.captured(1).toDouble();
+      if (w.captured(2).toDouble() > bodyBottom) continue;
+      if (top > lastTop + 2) {
+        line.clear();
+        lastTop = top;
+      }
+      line << w.captured(3);
+    }
+    lastLines << line.join(' ');
+  }
+  return lastLines;
 }
 
 QByteArray Contents(const QString& path) {
@@ -279,6 +341,61 @@ class LabReportTest : public QObject {
     QTest::keyClick(form.get(), Qt::Key_P, Qt::ControlModifier);
     QVERIFY(answer.answered);
     VerifyHolds(PdfText(path), DefaultRunTexts());
+  }
+
+  // A report has no page without text of its own (a page that holds only the
+  // space after a table, say), with and without kept runs.
+  void noPageIsEmpty_data() {
+    QTest::addColumn<int>("keptRuns");
+    QTest::newRow("no kept run") << 0;
+    QTest::newRow("two kept runs") << 2;
+  }
+  void noPageIsEmpty() {
+    QFETCH(int, keptRuns);
+    for (int r = 0; r < keptRuns; ++r) {
+      RunWithSteps(*form, QString::number(10 * (r + 1)));
+      form->Additions->Pinned().PinLastRun();
+    }
+    RunWithSteps(*form, "100");
+    const QString path = folder->filePath("lab.pdf");
+    Report().Document()->Save(path);
+    const QList<bool> drawn = PdfPagesDrawnOn(path, folder->path());
+    QVERIFY(drawn.size() >= 4);
+    for (qsizetype p = 0; p < drawn.size(); ++p)
+      QVERIFY2(drawn[p],
+               qPrintable(QString("page %1 of %2 is empty").arg(p + 1).arg(drawn.size())));
+  }
+
+  // A section's heading is never the last line of a page, its text on the
+  // next: the comparison's, after the error chart with two kept runs, say.
+  void noHeadingEndsAPage_data() {
+    QTest::addColumn<InterfaceLanguage>("language");
+    QTest::addColumn<QStringList>("keptRuns");
+    QTest::newRow("Russian, none kept") << InterfaceLanguage::Russian << QStringList();
+    QTest::newRow("Russian, two kept") << InterfaceLanguage::Russian << QStringList{"100", "10"};
+    QTest::newRow("English, two kept") << InterfaceLanguage::English << QStringList{"100", "10"};
+  }
+  void noHeadingEndsAPage() {
+    QFETCH(InterfaceLanguage, language);
+    QFETCH(QStringList, keptRuns);
+    const std::unique_ptr<QTranslator> translation(InstallInterfaceTranslation(language));
+    for (const QString& n : keptRuns) {
+      RunWithSteps(*form, n);
+      form->Additions->Pinned().PinLastRun();
+    }
+    RunWithSteps(*form, "50");
+    const QString path = folder->filePath("lab.pdf");
+    const auto document = Report().Document();
+    document->Save(path);
+    QStringList headings;
+    for (std::size_t s = 0; s < document->Report().sections.size(); ++s)
+      headings << QString("%1. %2").arg(s + 1).arg(
+          QString::fromStdString(document->Report().sections[s].heading));
+    const QStringList lastLines = PdfPagesLastLines(path);
+    QVERIFY(lastLines.size() >= 4);
+    for (qsizetype p = 0; p < lastLines.size(); ++p)
+      QVERIFY2(!headings.contains(lastLines[p]),
+               qPrintable(QString("page %1 ends with «%2»").arg(p + 1).arg(lastLines[p])));
   }
 
   // The report's main chart draws the run's curves whose boxes are checked,

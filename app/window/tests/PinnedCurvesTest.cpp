@@ -4,12 +4,14 @@
 // removed, the chart is as designed.
 
 #include <QFile>
+#include <QGraphicsTextItem>
 #include <QTemporaryDir>
 #include <QtCharts/QLegend>
 #include <QtCharts/QLegendMarker>
 #include <QtTest/QtTest>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "WindowTestSupport.h"
 #include "WindowTests.h"
@@ -51,6 +53,28 @@ QStringList LegendLabels(const QChart& chart) {
   return labels;
 }
 
+// The entries the legend draws whole, inside its own rectangle, each with
+// its label's text; an entry cut off at the legend's edge, or a label cut
+// short, is missing.
+QStringList WholeLegendEntries(const QChart& chart) {
+  const QLegend& legend = *chart.legend();
+  const QRectF inside = legend.sceneBoundingRect().adjusted(-0.5, -0.5, 0.5, 0.5);
+  QStringList whole;
+  std::function<void(const QGraphicsItem&)> visit = [&](const QGraphicsItem& item) {
+    const QGraphicsObject* object = item.toGraphicsObject();
+    if (object != nullptr && object->inherits("LegendMarkerItem")) {
+      if (!item.isVisible() || !inside.contains(item.sceneBoundingRect())) return;
+      for (const QGraphicsItem* part : item.childItems())
+        if (const auto* text = dynamic_cast<const QGraphicsTextItem*>(part))
+          whole << text->toPlainText();
+      return;
+    }
+    for (const QGraphicsItem* child : item.childItems()) visit(*child);
+  };
+  visit(legend);
+  return whole;
+}
+
 // The lightness of a colour, 0 for black to 255 for white.
 int Lightness(const QColor& colour) { return colour.toHsl().lightness(); }
 
@@ -81,6 +105,38 @@ class PinnedCurvesTest : public QObject {
  private slots:
   void init() { form = ShownForm(); }
   void cleanup() { form.reset(); }
+
+  // With three runs kept the legend beside the main chart and the error
+  // view's chart still shows every entry whole, the run's own last, as
+  // designed and presented.
+  void theLegendShowsEveryEntryWithThreeKeptRuns_data() {
+    QTest::addColumn<bool>("presented");
+    QTest::newRow("as designed") << false;
+    QTest::newRow("presented") << true;
+  }
+  void theLegendShowsEveryEntryWithThreeKeptRuns() {
+    QFETCH(bool, presented);
+    form->Additions->Presentation().SetOn(presented);
+    const QFont font = Chart().legend()->font();
+    RunAndPin("10");
+    RunAndPin("20");
+    RunAndPin("40");
+    RunWithSteps(*form, "80");
+    QCOMPARE(LegendLabels(Chart()).size(), 24);
+    QTRY_COMPARE(WholeLegendEntries(Chart()), LegendLabels(Chart()));
+    auto* errors = qobject_cast<ErrorChartView*>(OpenByKey(*form, *form, 1));
+    QVERIFY(errors != nullptr);
+    QChart& errorChart = *errors->Chart()->chart();
+    QCOMPARE(LegendLabels(errorChart).size(), 16);
+    QTRY_COMPARE(WholeLegendEntries(errorChart), LegendLabels(errorChart));
+    errors->close();
+    // Without the kept runs, the legend's font is as before them.
+    QVERIFY(Activate(*form));
+    Press(*form, Qt::CTRL | Qt::SHIFT | Qt::Key_K);
+    QCOMPARE(LegendLabels(Chart()).size(), 6);
+    QTRY_COMPARE(Chart().legend()->font(), font);
+    form->Additions->Presentation().SetOn(false);
+  }
 
   // Each kept run adds its six curves under the run's own six, named after
   // the curve and the run, in the curve's colour made lighter and with a

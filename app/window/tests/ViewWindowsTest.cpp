@@ -4,6 +4,7 @@
 // key after a run, as a person opens it.
 
 #include <QAbstractButton>
+#include <QGraphicsTextItem>
 #include <QHeaderView>
 #include <QPointer>
 #include <QScreen>
@@ -18,6 +19,7 @@
 #include "WindowTests.h"
 #include "window/ConvergenceView.h"
 #include "window/CopyableTableView.h"
+#include "window/PresentationMode.h"
 #include "window/WindowFit.h"
 
 namespace {
@@ -155,6 +157,28 @@ class ViewWindowsTest : public QObject {
       QVERIFY(table->columnViewportPosition(last) + table->columnWidth(last) <=
               table->viewport()->width());
     }
+  }
+
+  // In the presentation mode the error view's legend under its chart shows
+  // each label whole on each screen, none cut short to "..." for want of
+  // room.
+  void presentedErrorLegendCutsNoLabelShort() {
+    form->Additions->Presentation().SetOn(true);
+    ViewWindow* view = Open(1);
+    QVERIFY(view != nullptr);
+    QChartView* chart = view->findChild<QChartView*>();
+    QVERIFY(chart != nullptr);
+    const auto shortened = [chart] {
+      QStringList texts;
+      for (const QGraphicsItem* item : chart->scene()->items())
+        if (const auto* text = dynamic_cast<const QGraphicsTextItem*>(item))
+          if (text->isVisible() && text->toPlainText().endsWith(QLatin1String("...")))
+            texts << text->toPlainText();
+      return texts;
+    };
+    QTest::qWait(50);  // the layout after the presented fonts
+    QTRY_COMPARE(shortened(), QStringList());
+    form->Additions->Presentation().SetOn(false);
   }
 
   // The convergence table's columns fit their texts and the window, on each

@@ -29,3 +29,11 @@ QFont ScaledFont(const QFont& designed, qreal scale);
 // scales them from its design, never from the presented ones.
 void PresentChart(QChart& chart, qreal scale, bool lines);
 void ShowChartAsDesigned(QChart& chart);
+
+// The chart's legend in its font as designed or presented, or in a smaller
+// one where its entries would not all fit: beside the chart, the chart's
+// height (the entries of kept runs add to the designed ones), where its last
+// entries would be cut off; under it, the chart's width (a presented legend's
+// larger text), where each label would be cut short. Called whenever the legend's entries, its font
+// or the chart's size change; PresentChart and ShowChartAsDesigned call it.
+void FitLegendToChart(QChart& chart);
