@@ -12,6 +12,9 @@
 
 namespace {
 
+// The most labels the change axis shows.
+constexpr int kMostChangeLabels = 11;
+
 QLineSeries* Changes(const QChart& chart) {
   return static_cast<QLineSeries*>(chart.series().first());
 }
@@ -85,19 +88,26 @@ void NewtonChangeChart::ShowStep(const NewtonTraceStep* step) {
   iterations->setRange(0, last + 0.5);
   iterations->setTickInterval(IterationTickInterval(last));
   if (points.isEmpty()) {
-    lowest = 1e-16;
+    lowest = 1e-10;
     highest = 1;
   }
   lowest = std::max(lowest, 1e-300);  // a decade below a denormal is none
-  // Whole decades around the changes, a hair beyond them so that the
-  // decades at both ends keep their ticks; at least one decade.
-  const double below = std::pow(10.0, std::floor(std::log10(lowest)));
-  double above = std::pow(10.0, std::ceil(std::log10(highest)));
-  if (above <= below) above = below * 10;
+  // Whole decades around the changes; a label every `stride` decades, so
+  // that at most kMostChangeLabels stand on the axis: more would not fit its
+  // height and each would be cut to an ellipsis.
+  const int lowDecade = int(std::floor(std::log10(lowest)));
+  int highDecade = std::max(int(std::ceil(std::log10(highest))), lowDecade + 1);
+  const int stride = (highDecade - lowDecade + kMostChangeLabels - 2) / (kMostChangeLabels - 1);
+  const int first = stride * int(std::floor(double(lowDecade) / stride));
+  highDecade = std::max(first + stride * int(std::ceil(double(highDecade - first) / stride)),
+                        first + stride);
+  const double below = std::pow(10.0, first), above = std::pow(10.0, highDecade);
   QLogValueAxis* change = ChangeAxis(*this);
+  change->setBase(std::pow(10.0, stride));
+  // A hair beyond the ends, so that the labels at both ends keep their ticks.
   change->setRange(below * 0.9999, above * 1.0001);
   // Minor ticks only while they stay apart.
-  change->setMinorTickCount(above / below <= 1e4 ? -1 : 0);
+  change->setMinorTickCount(stride == 1 && highDecade - first <= 4 ? -1 : 0);
 }
 
 QList<QPointF> NewtonChangeChart::Points() const { return Changes(*this)->points(); }

@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QFileDialog>
+#include <QGraphicsTextItem>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -880,6 +881,47 @@ class ViewsTest : public QObject {
     for (int r = 0; r < table->model()->rowCount(); ++r)
       limit = limit || Cell(table, r, 7) == "предел 100 итераций, изменение > Eps = 1E-300";
     QVERIFY(limit);
+  }
+
+  // The change chart keeps its axes' labels whole, none cut to an ellipsis
+  // for want of room: empty before a row is chosen, and for a step whose
+  // changes span many decades (down to the rounding of the iterates).
+  void newtonChartShowsWholeAxisLabels_data() {
+    QTest::addColumn<QString>("n");
+    QTest::addColumn<QString>("eps");
+    QTest::addColumn<bool>("rowChosen");
+    QTest::newRow("no row chosen") << "50"
+                                   << "0,01" << false;
+    QTest::newRow("N1_Eps1E-15_ten_decades") << "1"
+                                             << "1E-15" << true;
+    QTest::newRow("N1000_Eps1E-300_fourteen_decades") << "1000"
+                                                      << "1E-300" << true;
+  }
+  void newtonChartShowsWholeAxisLabels() {
+    QFETCH(QString, n);
+    QFETCH(QString, eps);
+    QFETCH(bool, rowChosen);
+    Run(n, true, "50", eps);
+    QVERIFY(PressKey(3));
+    NewtonTraceView* view = Additions().NewtonIterations();
+    QVERIFY(QTest::qWaitForWindowExposed(view));
+    if (rowChosen) {
+      CopyableTableView* table = view->Table();
+      const QRect cell = table->visualRect(table->model()->index(1, 0));
+      QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell.center());
+    }
+    QCOMPARE(view->Chart()->Points().isEmpty(), !rowChosen);
+    QCoreApplication::processEvents();
+    int labels = 0;
+    for (const QGraphicsItem* item : view->ChartView()->scene()->items()) {
+      const auto* text = dynamic_cast<const QGraphicsTextItem*>(item);
+      if (text == nullptr || !text->isVisible()) continue;
+      const QString shown = text->toPlainText();
+      QVERIFY2(!shown.contains("...") && !shown.contains(QString::fromUtf8("…")),
+               qPrintable(shown));
+      ++labels;
+    }
+    QVERIFY(labels > 4);  // the axes' labels and titles were seen
   }
 
   // The chart below the table follows the selected row's step: its nonzero
