@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "CorrectedByHand.h"
 #include "RunOfInputs.h"
 #include "experiment/ConvergenceStudy.h"
 #include "experiment/SolutionErrors.h"
@@ -70,12 +71,9 @@ TEST(ConvergenceStudy, EachLevelIsTheRunOfItsStepCount) {
                                  {run.results.YExact[N], run.results.ZExact[N]}));
       // Richardson's correction of that run's two passes, bit for bit.
       const RunResults& r = run.results;
-      const TVector2 explicitCorrected{
-          static_cast<double>(2.0L * r.explicitEndOfSecondPass[0] - r.explicitEnd[0]),
-          static_cast<double>(2.0L * r.explicitEndOfSecondPass[1] - r.explicitEnd[1])};
-      const TVector2 implicitCorrected{
-          static_cast<double>(2.0L * r.implicitEndOfSecondPass[0] - r.implicitEnd[0]),
-          static_cast<double>(2.0L * r.implicitEndOfSecondPass[1] - r.implicitEnd[1])};
+      const CorrectedEnds byHand = CorrectedByHand(r);
+      const TVector2& explicitCorrected = byHand.explicitMethod;
+      const TVector2& implicitCorrected = byHand.implicitMethod;
       EXPECT_TRUE(SameBits(level.explicitMethod.richardsonError,
                            LargerDifference(explicitCorrected, r.exactEnd)));
       EXPECT_TRUE(SameBits(level.implicitMethod.richardsonError,

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "CorrectedByHand.h"
 #include "RunOfInputs.h"
 #include "experiment/ResultsTable.h"
 #include "experiment/SolutionErrors.h"
@@ -69,12 +70,9 @@ TEST(ResultsTable, DefaultRun) {
   // the two passes, rounded once.
   const ResultsRow& correctedY = Row(t, "Y(2), уточнение Ричардсона 2·Y(2N) − Y(N)");
   const ResultsRow& correctedZ = Row(t, "Z(2), уточнение Ричардсона 2·Z(2N) − Z(N)");
-  const TVector2 explicitCorrected{
-      static_cast<double>(2.0L * r.explicitEndOfSecondPass[0] - r.explicitEnd[0]),
-      static_cast<double>(2.0L * r.explicitEndOfSecondPass[1] - r.explicitEnd[1])};
-  const TVector2 implicitCorrected{
-      static_cast<double>(2.0L * r.implicitEndOfSecondPass[0] - r.implicitEnd[0]),
-      static_cast<double>(2.0L * r.implicitEndOfSecondPass[1] - r.implicitEnd[1])};
+  const CorrectedEnds byHand = CorrectedByHand(r);
+  const TVector2& explicitCorrected = byHand.explicitMethod;
+  const TVector2& implicitCorrected = byHand.implicitMethod;
   EXPECT_TRUE(SameBits(Value(correctedY.explicitCell), explicitCorrected[0]));
   EXPECT_TRUE(SameBits(Value(correctedZ.explicitCell), explicitCorrected[1]));
   EXPECT_TRUE(SameBits(Value(correctedY.implicitCell), implicitCorrected[0]));
