@@ -15,6 +15,7 @@
 #include "window/ChartPresentation.h"
 #include "window/CurveLook.h"
 #include "window/SeriesDecimation.h"
+#include "window/SeriesOrder.h"
 
 namespace {
 
@@ -48,10 +49,6 @@ std::array<std::vector<double>, 4> ErrorsOf(const RunResults& results) {
   ErrorCurves errors = SignedErrors(results);
   return {std::move(errors.explicitY), std::move(errors.explicitZ), std::move(errors.implicitY),
           std::move(errors.implicitZ)};
-}
-
-void AttachToAxes(QChart& chart, QLineSeries* series) {
-  for (QAbstractAxis* axis : chart.axes()) series->attachAxis(axis);
 }
 
 }  // namespace
@@ -129,8 +126,7 @@ void ErrorChart::ShowKept(const std::vector<LabelledRun>& kept) {
       series->setName(QString::fromStdString(
           PinnedCurveTitle(tr(kErrorCurves[c].name).toStdString(), run.label)));
       series->setPen(PinnedPenOf(curves_[c]->pen()));
-      addSeries(series);
-      AttachToAxes(*this, series);
+      AddOnEveryAxis(*this, *series);
       curves[c] = series;
     }
     kept_.push_back(curves);
@@ -141,11 +137,8 @@ void ErrorChart::ShowKept(const std::vector<LabelledRun>& kept) {
   if (!kept_.empty()) {
     // The run's own errors and the zero line over the kept runs': the chart
     // draws its series in the order they were added.
-    for (QLineSeries* series : {curves_[0], curves_[1], curves_[2], curves_[3], zero_}) {
-      removeSeries(series);
-      addSeries(series);
-      AttachToAxes(*this, series);
-    }
+    for (QLineSeries* series : {curves_[0], curves_[1], curves_[2], curves_[3], zero_})
+      DrawOverTheOthers(*this, *series);
     for (QLegendMarker* marker : legend()->markers(zero_)) marker->setVisible(false);
   }
   FitLegendToChart(*this);

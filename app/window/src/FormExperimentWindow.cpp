@@ -48,17 +48,11 @@ void FormExperimentWindow::AddPoints(Series series, const TGridArray& x, const T
   const qsizetype count = qsizetype(std::min(x.size(), y.size()));
   QList<QPointF>& pending = pendingPoints_[static_cast<int>(series)];
   if (pending.isEmpty() && count > kMaxPointsDrawnInFull) {
-    pending = DecimateForColumns(x.data(), y.data(), count, PlotColumns());
+    pending = DecimateForColumns(x.data(), y.data(), count, PlotColumns(*form_.Chart1));
     return;
   }
   pending.reserve(pending.size() + count);
   for (qsizetype i = 0; i < count; ++i) pending.append({x[i], y[i]});
-}
-
-int FormExperimentWindow::PlotColumns() const {
-  const QChartView* view = form_.Chart1;
-  const double width = view->chart()->plotArea().width();
-  return std::max(1, int((width > 0 ? width : view->width()) * view->devicePixelRatioF()));
 }
 
 void FormExperimentWindow::ShowMessage(const std::string& text) {
@@ -79,8 +73,9 @@ void FormExperimentWindow::FlushPendingPoints() {
   std::array<QList<QPointF>, kSeriesCount> drawn;
   for (int s = 0; s < kSeriesCount; ++s) {
     QList<QPointF>& points = pendingPoints_[s];
-    drawn[s] = points.size() <= kMaxPointsDrawnInFull ? std::move(points)
-                                                      : DecimateForColumns(points, PlotColumns());
+    drawn[s] = points.size() <= kMaxPointsDrawnInFull
+                   ? std::move(points)
+                   : DecimateForColumns(points, PlotColumns(*form_.Chart1));
     points = QList<QPointF>();
   }
   // Every range change recomputes the geometry of every series: set the axes

@@ -18,19 +18,9 @@
 #include "window/FormControls.h"
 #include "window/LastRun.h"
 #include "window/SeriesDecimation.h"
+#include "window/SeriesOrder.h"
 #include "window/Unit1.h"
 #include "window/UserLocale.h"
-
-namespace {
-
-// How a legend marker looks, which a series moved in the chart loses with it.
-struct MarkerLook {
-  QBrush brush;
-  QPen pen;
-  QBrush labelBrush;
-};
-
-}  // namespace
 
 PinnedCurves::PinnedCurves(TForm1& form, const LastRun& lastRun)
     : QObject(&form), form_(form), lastRun_(lastRun) {
@@ -83,10 +73,7 @@ void PinnedCurves::Redraw() {
       delete series;
     }
   series_.clear();
-  const QList<QAbstractAxis*> axes = chart.axes();
-  const double width = chart.plotArea().width();
-  const int columns = std::max(
-      1, int((width > 0 ? width : form_.Chart1->width()) * form_.Chart1->devicePixelRatioF()));
+  const int columns = PlotColumns(*form_.Chart1);
   for (const LabelledRun& kept : Labelled()) {
     const RunResults& results = *kept.results;
     std::array<QLineSeries*, kSeriesCount> run{};
@@ -99,8 +86,7 @@ void PinnedCurves::Redraw() {
       const TGridArray& values = results.*curve.values;
       const qsizetype count = qsizetype(std::min(values.size(), results.T.size()));
       series->replace(DecimateForColumns(results.T.data(), values.data(), count, columns));
-      chart.addSeries(series);
-      for (QAbstractAxis* axis : axes) series->attachAxis(axis);
+      AddOnEveryAxis(chart, *series);
       // Once in the chart, so that the legend hides the marker of a hidden one.
       series->setVisible(CheckBoxOf(form_, curve.box)->isChecked());
       run[c] = series;
@@ -115,23 +101,8 @@ void PinnedCurves::Redraw() {
 void PinnedCurves::RaiseRunsCurves() {
   if (series_.empty()) return;  // the run's own are over everything already
   QChart& chart = *form_.Chart1->chart();
-  const QList<QAbstractAxis*> axes = chart.axes();
-  for (const CurveDescription& curve : kCurves) {
-    QLineSeries* series = SeriesOf(form_, curve.series);
-    QList<MarkerLook> looks;
-    for (const QLegendMarker* marker : chart.legend()->markers(series))
-      looks << MarkerLook{marker->brush(), marker->pen(), marker->labelBrush()};
-    // The chart draws its series in the order they were added.
-    chart.removeSeries(series);
-    chart.addSeries(series);
-    for (QAbstractAxis* axis : axes) series->attachAxis(axis);
-    const QList<QLegendMarker*> markers = chart.legend()->markers(series);
-    for (qsizetype m = 0; m < markers.size() && m < looks.size(); ++m) {
-      markers[m]->setBrush(looks[m].brush);
-      markers[m]->setPen(looks[m].pen);
-      markers[m]->setLabelBrush(looks[m].labelBrush);
-    }
-  }
+  for (const CurveDescription& curve : kCurves)
+    DrawOverTheOthers(chart, *SeriesOf(form_, curve.series));
 }
 
 void PinnedCurves::FollowBoxes() {

@@ -1,5 +1,7 @@
 #include "window/SeriesDecimation.h"
 
+#include <QtCharts/QChart>
+#include <QtCharts/QChartView>
 #include <algorithm>
 #include <vector>
 
@@ -46,4 +48,9 @@ QList<QPointF> DecimateForColumns(const QList<QPointF>& points, int columns) {
     y[i] = points[i].y();
   }
   return DecimateForColumns(x.data(), y.data(), points.size(), columns);
+}
+
+int PlotColumns(const QChartView& view) {
+  const double width = view.chart()->plotArea().width();
+  return std::max(1, int((width > 0 ? width : view.width()) * view.devicePixelRatioF()));
 }

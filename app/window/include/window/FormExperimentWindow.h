@@ -40,8 +40,6 @@ class FormExperimentWindow : public ExperimentWindow {
   const RunReading& Reading() const { return reading_; }
 
  private:
-  // The pixel columns of the plot area, for the thinning.
-  int PlotColumns() const;
   // Fits both axes (FitAxesToCurves) to the incoming points of each series,
   // or to the points a series already has where nothing comes in, and to
   // the curves of the kept runs shown beside them.

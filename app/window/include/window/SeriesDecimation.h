@@ -3,6 +3,8 @@
 #include <QList>
 #include <QPointF>
 
+class QChartView;
+
 // Up to this many points a series is drawn point for point (N <= 5500).
 inline constexpr qsizetype kMaxPointsDrawnInFull = 5501;
 
@@ -14,3 +16,7 @@ QList<QPointF> DecimateForColumns(const double* x, const double* y, qsizetype co
 
 // The same for points already in a list.
 QList<QPointF> DecimateForColumns(const QList<QPointF>& points, int columns);
+
+// The pixel columns of the view's plot area, or of the whole view before the
+// chart has been laid out: what a series drawn in it is thinned to.
+int PlotColumns(const QChartView& view);
