@@ -48,9 +48,6 @@ NewtonTraceView::NewtonTraceView(const LastRun& lastRun, const QWidget& mainWind
 
 void NewtonTraceView::ShowRun(const RunResults& results) {
   trace_ = TraceNewton(results.inputs);
-  stepOfRow_.clear();
-  for (std::size_t s = 0; s < trace_.steps.size(); ++s)
-    stepOfRow_.insert(stepOfRow_.end(), trace_.steps[s].iterates.size(), s);
   // A reset of the model clears the selection without a signal.
   model_->SetTable(NewtonTraceTable(trace_, DecimalSeparator()));
   table_->resizeColumnsToContents();
@@ -75,7 +72,6 @@ void NewtonTraceView::ShowRun(const RunResults& results) {
 
 void NewtonTraceView::ShowNoRun() {
   trace_ = {};
-  stepOfRow_.clear();
   model_->SetTable({}, {}, {});
   note_->clear();
   note_->hide();
@@ -98,8 +94,12 @@ const NewtonTraceStep* NewtonTraceView::SelectedStep() const {
               [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); })
               ->row();
   }
-  if (row < 0 || std::size_t(row) >= stepOfRow_.size()) return nullptr;
-  return &trace_.steps[stepOfRow_[std::size_t(row)]];
+  // The table lists each step's iterates in turn.
+  for (const NewtonTraceStep& step : trace_.steps) {
+    if (row < qsizetype(step.iterates.size())) return row < 0 ? nullptr : &step;
+    row -= int(step.iterates.size());
+  }
+  return nullptr;
 }
 
 void NewtonTraceView::ShowSelectedStep() { chart_->ShowStep(SelectedStep()); }

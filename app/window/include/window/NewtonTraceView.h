@@ -1,6 +1,5 @@
 #pragma once
 
-#include <vector>
 
 #include "experiment/NewtonTrace.h"
 #include "window/RunView.h"
@@ -45,5 +44,4 @@ class NewtonTraceView : public RunView {
   NewtonChangeChart* chart_;
   QChartView* chartView_;
   NewtonTrace trace_;
-  std::vector<std::size_t> stepOfRow_;  // an index into trace_.steps for each row
 };
