@@ -1,5 +1,6 @@
 #include "window/NewtonChangeChart.h"
 
+#include <QFontMetricsF>
 #include <QPen>
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QLogValueAxis>
@@ -12,8 +13,8 @@
 
 namespace {
 
-// The most labels the change axis shows.
-constexpr int kMostChangeLabels = 11;
+// The height a label of the change axis takes, in lines of its font.
+constexpr double kLabelSpacing = 1.5;
 
 QLineSeries* Changes(const QChart& chart) {
   return static_cast<QLineSeries*>(chart.series().first());
@@ -60,6 +61,8 @@ NewtonChangeChart::NewtonChangeChart(QGraphicsItem* parent) : QChart(parent) {
   changes->attachAxis(iterations);
   changes->attachAxis(change);
   ShowStep(nullptr);
+  // A taller or shorter plot has room for more or fewer labels.
+  connect(this, &QChart::plotAreaChanged, this, &NewtonChangeChart::FitChangeAxis);
 }
 
 void NewtonChangeChart::ShowStep(const NewtonTraceStep* step) {
@@ -92,22 +95,29 @@ void NewtonChangeChart::ShowStep(const NewtonTraceStep* step) {
     highest = 1;
   }
   lowest = std::max(lowest, 1e-300);  // a decade below a denormal is none
-  // Whole decades around the changes; a label every `stride` decades, so
-  // that at most kMostChangeLabels stand on the axis: more would not fit its
-  // height and each would be cut to an ellipsis.
-  const int lowDecade = int(std::floor(std::log10(lowest)));
-  int highDecade = std::max(int(std::ceil(std::log10(highest))), lowDecade + 1);
-  const int stride = (highDecade - lowDecade + kMostChangeLabels - 2) / (kMostChangeLabels - 1);
-  const int first = stride * int(std::floor(double(lowDecade) / stride));
-  highDecade = std::max(first + stride * int(std::ceil(double(highDecade - first) / stride)),
-                        first + stride);
-  const double below = std::pow(10.0, first), above = std::pow(10.0, highDecade);
+  // Whole decades around the changes.
+  lowDecade_ = int(std::floor(std::log10(lowest)));
+  highDecade_ = std::max(int(std::ceil(std::log10(highest))), lowDecade_ + 1);
+  FitChangeAxis();
+}
+
+void NewtonChangeChart::FitChangeAxis() {
   QLogValueAxis* change = ChangeAxis(*this);
+  // A label every `stride` decades, as many as the axis's height has room
+  // for: more would each be cut to an ellipsis.
+  const double labelHeight = QFontMetricsF(change->labelsFont()).height() * kLabelSpacing;
+  const int room = std::max(2, int(plotArea().height() / labelHeight) + 1);
+  const int decades = highDecade_ - lowDecade_;
+  const int stride = std::max(1, (decades + room - 2) / (room - 1));
+  const int first = stride * int(std::floor(double(lowDecade_) / stride));
+  const int last = std::max(first + stride * int(std::ceil(double(highDecade_ - first) / stride)),
+                            first + stride);
+  const double below = std::pow(10.0, first), above = std::pow(10.0, last);
   change->setBase(std::pow(10.0, stride));
   // A hair beyond the ends, so that the labels at both ends keep their ticks.
   change->setRange(below * 0.9999, above * 1.0001);
   // Minor ticks only while they stay apart.
-  change->setMinorTickCount(stride == 1 && highDecade - first <= 4 ? -1 : 0);
+  change->setMinorTickCount(stride == 1 && last - first <= 4 ? -1 : 0);
 }
 
 QList<QPointF> NewtonChangeChart::Points() const { return Changes(*this)->points(); }

@@ -890,21 +890,26 @@ class ViewsTest : public QObject {
     QTest::addColumn<QString>("n");
     QTest::addColumn<QString>("eps");
     QTest::addColumn<bool>("rowChosen");
-    QTest::newRow("no row chosen") << "50"
-                                   << "0,01" << false;
-    QTest::newRow("N1_Eps1E-15_ten_decades") << "1"
-                                             << "1E-15" << true;
-    QTest::newRow("N1000_Eps1E-300_fourteen_decades") << "1000"
-                                                      << "1E-300" << true;
+    QTest::addColumn<int>("height");  // of the window; 0 as it opens
+    QTest::newRow("no row chosen") << QString("50") << QString("0,01") << false << 0;
+    QTest::newRow("no row chosen, a low window")
+        << QString("50") << QString("0,01") << false << 560;
+    QTest::newRow("N1_Eps1E-15_ten_decades") << QString("1") << QString("1E-15") << true << 0;
+    QTest::newRow("N1_Eps1E-15_ten_decades, a low window")
+        << QString("1") << QString("1E-15") << true << 560;
+    QTest::newRow("N1000_Eps1E-300_fourteen_decades")
+        << QString("1000") << QString("1E-300") << true << 0;
   }
   void newtonChartShowsWholeAxisLabels() {
     QFETCH(QString, n);
     QFETCH(QString, eps);
     QFETCH(bool, rowChosen);
+    QFETCH(int, height);
     Run(n, true, "50", eps);
     QVERIFY(PressKey(3));
     NewtonTraceView* view = Additions().NewtonIterations();
     QVERIFY(QTest::qWaitForWindowExposed(view));
+    if (height > 0) view->resize(view->width(), height);
     if (rowChosen) {
       CopyableTableView* table = view->Table();
       const QRect cell = table->visualRect(table->model()->index(1, 0));

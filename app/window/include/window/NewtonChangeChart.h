@@ -19,4 +19,13 @@ class NewtonChangeChart : public QChart {
   void ShowStep(const NewtonTraceStep* step);
   // The points shown: (iteration, change).
   QList<QPointF> Points() const;
+
+ private:
+  // The change axis over the decades shown, labelled as often as its height
+  // allows.
+  void FitChangeAxis();
+
+  // The decades of the changes shown, 10^lowDecade_ to 10^highDecade_.
+  int lowDecade_ = -10;
+  int highDecade_ = 0;
 };
