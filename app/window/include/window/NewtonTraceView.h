@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "experiment/NewtonTrace.h"
 #include "window/RunView.h"
 
