@@ -17,6 +17,7 @@
 #include "experiment/ResultsCsv.h"
 #include "window/ChartExport.h"
 #include "window/ChartPicture.h"
+#include "window/ConvergenceView.h"
 #include "window/FileSaving.h"
 #include "window/LabReportMenu.h"
 #include "window/ResultsFile.h"
@@ -77,18 +78,39 @@ QByteArray Contents(const QString& path) {
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// Each file the window saves, by the name's ending, as its menu item saves
-// it after the form's last run: the data (Ctrl+E), the chart's picture
-// (Ctrl+S) and the lab report (Ctrl+R).
-void SaveFromTheWindow(const TForm1& form, const QString& path) {
-  const QString ending = QFileInfo(path).suffix();
-  if (ending == "csv") {
-    form.Additions->Export().SaveData(path);
-  } else if (ending == "png" || ending == "svg") {
-    form.Additions->Export().Picture().Save(path);
-  } else {
-    form.Additions->LabReport().Save(path);
-  }
+// Each file the window saves, by its name, as a person saves it after the
+// form's last run: the data (Ctrl+E), the chart's picture (Ctrl+S), the lab
+// report (Ctrl+R) and F4's study, through the save functions their items and
+// button call, a failure said in a message box; false then.
+bool SaveFromTheWindow(TForm1& form, const QString& path) {
+  const QString name = QFileInfo(path).fileName();
+  if (name == "convergence.csv") return form.Additions->Convergence()->SaveCsvTo(path);
+  return SaveReportingFailure(&form, [&] {
+    if (name == "data.csv") {
+      form.Additions->Export().SaveData(path);
+    } else if (name.startsWith("chart.")) {
+      form.Additions->Export().Picture().Save(path);
+    } else {
+      form.Additions->LabReport().Save(path);
+    }
+  });
+}
+
+// A default run but for N, and for F4's study (convergence.csv) that view
+// open with its study of this run ended. The view is closed for the run,
+// which the form then has the keyboard for.
+[[nodiscard]] bool RunFor(TForm1& form, const QString& name, const QString& n) {
+  if (ConvergenceView* view = form.Additions->Convergence()) view->close();
+  RunWithSteps(form, n);
+  if (name != "convergence.csv") return true;
+  QTest::keyClick(form.windowHandle(), Qt::Key_F4);
+  const ConvergenceView* view = form.Additions->Convergence();
+  return view != nullptr && QTest::qWaitFor(
+                                [view, n] {
+                                  return !view->StudyUnderWay() && view->Study() != nullptr &&
+                                         QString::number(view->Study()->inputs.N) == n;
+                                },
+                                60000);
 }
 
 // Where a save is cut off, as a share of the whole file: before its first
@@ -161,7 +183,8 @@ class FileSavingTest : public QObject {
     QTest::addColumn<Cut>("cut");
     const std::pair<const char*, Cut> cuts[] = {
         {"first byte", Cut::FirstByte}, {"halfway", Cut::Halfway}, {"last byte", Cut::LastByte}};
-    for (const char* name : {"data.csv", "chart.png", "chart.svg", "report.pdf", "report.html"})
+    for (const char* name :
+         {"data.csv", "chart.png", "chart.svg", "report.pdf", "report.html", "convergence.csv"})
       for (const auto& [where, cut] : cuts)
         QTest::addRow("%s, %s", name, where) << QString(name) << cut;
   }
@@ -169,23 +192,23 @@ class FileSavingTest : public QObject {
     QFETCH(QString, name);
     QFETCH(Cut, cut);
     const auto form = ShownForm();
-    RunWithSteps(*form, "4");
+    QVERIFY(RunFor(*form, name, "4"));
     const QString path = folder.filePath(name);
-    SaveFromTheWindow(*form, path);
+    QVERIFY(SaveFromTheWindow(*form, path));
     const QByteArray earlier = Contents(path);
     QVERIFY(!earlier.isEmpty());
-    RunWithSteps(*form, "100");
+    QVERIFY(RunFor(*form, name, "100"));
     // The new file's size, from the same save made whole elsewhere.
     QTemporaryDir whole;
     QVERIFY(whole.isValid());
-    SaveFromTheWindow(*form, whole.filePath(name));
+    QVERIFY(SaveFromTheWindow(*form, whole.filePath(name)));
     const qint64 size = QFileInfo(whole.filePath(name)).size();
     QVERIFY(Contents(whole.filePath(name)) != earlier);
     bool saved = true;
     MessageBoxCloser closer(*form);
     {
       const FileSizeLimit full(BytesBefore(cut, size));
-      saved = SaveReportingFailure(form.get(), [&] { SaveFromTheWindow(*form, path); });
+      saved = SaveFromTheWindow(*form, path);
     }
     QVERIFY2(!saved,
              qPrintable(QString("%1 bytes of %2 saved").arg(Contents(path).size()).arg(size)));
