@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QStringList>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -208,6 +209,10 @@ std::string InputText(const QCommandLineParser& parser, const QString& option,
 }
 
 int ProgramMain(int argc, char** argv, WindowModes& window) {
+  // A file grown past the limit on the size of files (ulimit -f) is a write
+  // that fails, "File too large", said as every other reason is; the signal
+  // would end the program without a word.
+  std::signal(SIGXFSZ, SIG_IGN);
   QCoreApplication::setApplicationName(QString::fromLatin1(kProgramName));
   // Where the chart's choices are remembered (QSettings).
   QCoreApplication::setOrganizationName(QStringLiteral("EulerMethods"));

@@ -32,7 +32,9 @@ class WindowModes {
 };
 
 // The whole program on its command line: the report mode asked for, or what
-// `window` does.
+// `window` does. A limit on the size of files fails the write that passes
+// it instead of ending the program (SIGXFSZ is ignored, in the programs it
+// starts too).
 int ProgramMain(int argc, char** argv, WindowModes& window);
 
 // Every error is one line on standard error; what the user typed may be part

@@ -870,30 +870,95 @@ class ProgramTest : public QObject {
              "error: cannot write " + longName + ": File name too long\n");
   }
 
-  // Cut off halfway, as on a full disk (a limit on the size of the files the
-  // process writes): the earlier report stays as it was.
-  void labReportCutOffLeavesTheEarlierOne_data() {
+  // Every file a mode writes, cut off as on a full disk (a limit on the size
+  // of the files the process writes, in blocks of 512 bytes): halfway, or in
+  // the last block, which the writer hands over last. One line says why,
+  // status 1, and the earlier file stays byte for byte. The limit is set
+  // with SIGXFSZ ignored, as a full disk raises no signal.
+  void everyFileCutOffLeavesTheEarlierOne_data() {
     QTest::addColumn<QString>("name");
-    QTest::newRow("PDF") << "report.pdf";
-    QTest::newRow("HTML") << "report.html";
+    QTest::addColumn<QStringList>("arguments");  // the file's name goes after them
+    QTest::addColumn<bool>("lastBlock");         // else at 16 blocks (8 KiB)
+    const struct {
+      const char* row;
+      const char* name;
+      QStringList arguments;
+    } files[] = {
+        {"CSV", "run.csv", {"--report", "--n", "600", "--csv"}},
+        {"lab report PDF", "report.pdf", {"--lab-report"}},
+        {"lab report HTML", "report.html", {"--lab-report"}},
+        {"screenshot PNG", "window.png", {"--screenshot"}},
+        {"screenshot SVG", "window.svg", {"--screenshot"}},
+    };
+    for (const auto& file : files) {
+      QTest::addRow("%s, 8 KiB", file.row) << file.name << file.arguments << false;
+      QTest::addRow("%s, last block", file.row) << file.name << file.arguments << true;
+    }
   }
 
-  void labReportCutOffLeavesTheEarlierOne() {
+  void everyFileCutOffLeavesTheEarlierOne() {
     QFETCH(QString, name);
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, lastBlock);
+    QTemporaryDir whole;
+    QVERIFY(whole.isValid());
+    const Result written = Run(PROJECT1_PATH, arguments + QStringList{whole.filePath(name)},
+                               "C.UTF-8", {}, "offscreen");
+    QCOMPARE(written.exitCode, 0);
+    const qint64 size = QFileInfo(whole.filePath(name)).size();
+    QVERIFY2(size > qint64{16} * 512 + 512, qPrintable(QString::number(size)));
+    const qint64 blocks = lastBlock ? (size - 1) / 512 : 16;
+
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     const QString path = folder.filePath(name);
-    QCOMPARE(RunProgram({"--lab-report", path, "--n", "4"}).exitCode, 0);
-    const QByteArray earlier = Contents(path);
-    QVERIFY(earlier.size() > qsizetype{16} * 1024);
-    // The limit in blocks of 512 bytes; ignored SIGXFSZ stays ignored in the
-    // program, whose write then fails instead.
-    const QString script = "trap '' XFSZ; ulimit -f 16; exec \"$0\" --lab-report \"$1\"";
-    const Result r = Run("/bin/sh", {"-c", script, PROJECT1_PATH, path}, "C.UTF-8", {}, {});
+    const QByteArray earlier = "an earlier " + name.toUtf8() + "\n";
+    {
+      QFile file(path);
+      QVERIFY(file.open(QIODevice::WriteOnly) && file.write(earlier) == earlier.size());
+    }
+    const QString script = QString("trap '' XFSZ; ulimit -f %1; exec \"$0\" \"$@\"").arg(blocks);
+    const Result r =
+        Run("/bin/sh", QStringList{"-c", script, PROJECT1_PATH} + arguments + QStringList{path},
+            "C.UTF-8", {}, "offscreen");
     QCOMPARE(r.exitCode, 1);
     QCOMPARE(WithoutPlatformNotes(r.err), "error: cannot write " + path + ": File too large\n");
     QCOMPARE(Contents(path), earlier);
     QCOMPARE(Entries(folder), QStringList{name});
+  }
+
+  // Under a limit on the size of files (ulimit -f), each program says that
+  // the file is too large, as it says any other reason, instead of being
+  // killed by the signal the limit raises: report mode in Project1, the
+  // window's modes in Project1-window.
+  void aFileTooLargeIsAnErrorNotASignal_data() {
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QStringList>("arguments");  // the file's name goes after them
+    QTest::addColumn<QString>("name");
+    QTest::newRow("Project1 --report --csv")
+        << PROJECT1_PATH << QStringList{"--report", "--n", "600", "--csv"} << "run.csv";
+    QTest::newRow("Project1 --lab-report")
+        << PROJECT1_PATH << QStringList{"--lab-report"} << "report.pdf";
+    QTest::newRow("Project1-window --lab-report")
+        << PROJECT1_WINDOW_PATH << QStringList{"--lab-report"} << "report.html";
+    QTest::newRow("Project1-window --screenshot")
+        << PROJECT1_WINDOW_PATH << QStringList{"--screenshot"} << "window.png";
+  }
+
+  void aFileTooLargeIsAnErrorNotASignal() {
+    QFETCH(QString, program);
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, name);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath(name);
+    const QString script = "ulimit -f 16; exec \"$0\" \"$@\"";
+    const Result r =
+        Run("/bin/sh", QStringList{"-c", script, program} + arguments + QStringList{path},
+            "C.UTF-8", {}, "offscreen");
+    QCOMPARE(r.exitCode, 1);
+    QCOMPARE(WithoutPlatformNotes(r.err), "error: cannot write " + path + ": File too large\n");
+    QCOMPARE(Entries(folder), QStringList());
   }
 
   // The window's icon is an SVG drawing built into the program, which Qt can

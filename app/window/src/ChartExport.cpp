@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QBuffer>
 #include <QFileInfo>
 #include <QSvgGenerator>
 #include <QtCharts/QChartView>
@@ -65,8 +66,16 @@ QImage PaintedImage(const QWidget& widget, QSize size, qreal scale,
 void SavePictureFile(const QString& path, const QWidget& widget, QSize size, qreal pngScale,
                      const QString& title, const std::function<void(QPaintDevice&)>& paint) {
   if (ChartExport::FormatOf(path) == ChartExport::PictureFormat::Png) {
-    const QImage image = PaintedImage(widget, size, pngScale, paint);
-    SaveFile(path, [&image](QIODevice& file) { return image.save(&file, "PNG"); });
+    // Encoded in memory and written in one piece: the PNG writer would
+    // note a failed write on standard error besides failing.
+    QBuffer png;
+    png.open(QIODevice::WriteOnly);
+    const bool encoded = PaintedImage(widget, size, pngScale, paint).save(&png, "PNG");
+    const QByteArray& bytes = png.data();
+    SaveFile(path, [encoded, &bytes](QIODevice& file) {
+      return encoded &&
+             WriteAll(file, std::string_view(bytes.constData(), std::size_t(bytes.size())));
+    });
     return;
   }
   SaveFile(path, [&](QIODevice& file) {
@@ -77,7 +86,7 @@ void SavePictureFile(const QString& path, const QWidget& widget, QSize size, qre
     svg.setResolution(widget.logicalDpiX());  // one SVG pixel to one pixel of the screen
     svg.setTitle(title);
     paint(svg);
-    return true;  // a failed write shows when the file is committed
+    return true;  // SaveFile notes a failed write, which the generator ignores
   });
 }
 

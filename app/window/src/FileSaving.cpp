@@ -1,10 +1,14 @@
 #include "window/FileSaving.h"
 
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <cerrno>
+#include <cstring>
 
 namespace {
 
@@ -18,10 +22,66 @@ constexpr QFileDevice::Permissions kModeBits =
     QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
     QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
 
-// Writes through `file`, already open; the reason of a failure is the file's.
-void Write(QFileDevice& file, const QString& path, const std::function<bool(QIODevice&)>& write) {
-  if (write(file)) return;
-  const QString reason = file.error() != QFileDevice::NoError ? file.errorString() : QString();
+// What a writer is handed instead of the file itself: each write goes on to
+// the file whole, what the system took only part of written again, so that a
+// failure comes with the system's reason (on a full disk the write after the
+// part fails). The first failure is kept, and every later write fails too,
+// whether the writer checks its writes or not (QSvgGenerator does not).
+class WholeWrites : public QIODevice {
+ public:
+  explicit WholeWrites(QFileDevice& file) : file_(file) {
+    open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+  }
+
+  bool isSequential() const override { return true; }
+  bool Failed() const { return failed_; }
+  // The system's reason for the first failure; empty when it gave none.
+  const QString& Reason() const { return reason_; }
+
+ protected:
+  qint64 readData(char* /*data*/, qint64 /*size*/) override { return -1; }
+  qint64 writeData(const char* data, qint64 size) override {
+    for (qint64 done = 0; !failed_ && done < size;) {
+      const qint64 written = file_.write(data + done, size - done);
+      if (written > 0) {
+        done += written;
+        continue;
+      }
+      failed_ = true;
+      if (file_.error() != QFileDevice::NoError) reason_ = file_.errorString();
+    }
+    return failed_ ? -1 : size;
+  }
+
+ private:
+  QFileDevice& file_;
+  bool failed_ = false;
+  QString reason_;
+};
+
+// Whether what was written to the regular file `file` is on its disk, as far
+// as the file system can tell: some report a full disk or a failed device
+// only here. A file system that cannot sync (EINVAL) has nothing to report.
+bool Synced(QFileDevice& file, QString& reason) {
+  if (fdatasync(file.handle()) == 0 || errno == EINVAL || errno == EROFS) return true;
+  reason = QString::fromLocal8Bit(std::strerror(errno));
+  return false;
+}
+
+// Writes through `file`, open without a buffer of its own, and makes sure
+// that every byte of it has reached the system, and with `sync` its disk,
+// before the caller keeps it; the reason of a failure is the system's.
+// QSaveFile::commit() would not say that its own last flush failed.
+void Write(QFileDevice& file, const QString& path, const std::function<bool(QIODevice&)>& write,
+           bool sync) {
+  QString reason;
+  {
+    WholeWrites device(file);
+    const bool written = write(device) && !device.Failed();
+    reason = device.Reason();
+    if (written && file.flush() && (!sync || Synced(file, reason))) return;
+  }
+  if (reason.isEmpty() && file.error() != QFileDevice::NoError) reason = file.errorString();
   // Never committed: the temporary file is removed when `file` goes.
   if (auto* saveFile = qobject_cast<QSaveFile*>(&file)) saveFile->cancelWriting();
   throw FileWriteError(path, reason);
@@ -52,19 +112,20 @@ void SaveFile(const QString& path, const std::function<bool(QIODevice&)>& write)
     // A device or a pipe has no contents to keep whole; a temporary file
     // renamed over it would replace the device itself.
     QFile device(path);
-    if (!device.open(QIODevice::WriteOnly)) throw FileWriteError(path, device.errorString());
-    Write(device, path, write);
-    if (!device.flush()) throw FileWriteError(path, device.errorString());
+    if (!device.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+      throw FileWriteError(path, device.errorString());
+    Write(device, path, write, false);
     return;
   }
   QSaveFile file(path);
   file.setDirectWriteFallback(true);
-  if (!file.open(QIODevice::WriteOnly)) throw FileWriteError(path, file.errorString());
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+    throw FileWriteError(path, file.errorString());
   // The new file takes the permissions of the one it replaces. A file system
   // without them (FAT) may refuse; the file is saved all the same, as
   // QSaveFile saves it when its own copy of them is refused.
   if (target.isFile()) file.setPermissions(target.permissions() & kModeBits);
-  Write(file, path, write);
+  Write(file, path, write, true);
   if (!file.commit()) throw FileWriteError(path, file.errorString());
 }
 

@@ -12,10 +12,16 @@
 #include <cstring>
 
 #include "FileSizeLimit.h"
+#include "WindowTestSupport.h"
 #include "WindowTests.h"
 #include "experiment/ResultsCsv.h"
+#include "window/ChartExport.h"
+#include "window/ChartPicture.h"
+#include "window/ConvergenceView.h"
 #include "window/FileSaving.h"
+#include "window/LabReportMenu.h"
 #include "window/ResultsFile.h"
+#include "window/SaveDialog.h"
 
 namespace {
 
@@ -72,7 +78,60 @@ QByteArray Contents(const QString& path) {
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// Each file the window saves, by its name, as a person saves it after the
+// form's last run: the data (Ctrl+E), the chart's picture (Ctrl+S), the lab
+// report (Ctrl+R) and F4's study, through the save functions their items and
+// button call, a failure said in a message box; false then.
+bool SaveFromTheWindow(TForm1& form, const QString& path) {
+  const QString name = QFileInfo(path).fileName();
+  if (name == "convergence.csv") return form.Additions->Convergence()->SaveCsvTo(path);
+  return SaveReportingFailure(&form, [&] {
+    if (name == "data.csv") {
+      form.Additions->Export().SaveData(path);
+    } else if (name.startsWith("chart.")) {
+      form.Additions->Export().Picture().Save(path);
+    } else {
+      form.Additions->LabReport().Save(path);
+    }
+  });
+}
+
+// A default run but for N, and for F4's study (convergence.csv) that view
+// open with its study of this run ended. The view is closed for the run,
+// which the form then has the keyboard for.
+[[nodiscard]] bool RunFor(TForm1& form, const QString& name, const QString& n) {
+  if (ConvergenceView* view = form.Additions->Convergence()) view->close();
+  RunWithSteps(form, n);
+  if (name != "convergence.csv") return true;
+  QTest::keyClick(form.windowHandle(), Qt::Key_F4);
+  const ConvergenceView* view = form.Additions->Convergence();
+  return view != nullptr && QTest::qWaitFor(
+                                [view, n] {
+                                  return !view->StudyUnderWay() && view->Study() != nullptr &&
+                                         QString::number(view->Study()->inputs.N) == n;
+                                },
+                                60000);
+}
+
+// Where a save is cut off, as a share of the whole file: before its first
+// byte, halfway, and before its last byte, which the writer hands over last.
+enum class Cut { FirstByte, Halfway, LastByte };
+
+rlim_t BytesBefore(Cut cut, qint64 size) {
+  switch (cut) {
+    case Cut::FirstByte:
+      return 0;
+    case Cut::Halfway:
+      return rlim_t(size / 2);
+    case Cut::LastByte:
+      break;
+  }
+  return rlim_t(size - 1);
+}
+
 }  // namespace
+
+Q_DECLARE_METATYPE(Cut)
 
 class FileSavingTest : public QObject {
   Q_OBJECT
@@ -113,6 +172,52 @@ class FileSavingTest : public QObject {
     }
     QCOMPARE(Contents(path), earlier);
     QCOMPARE(Entries(), QStringList{"run.csv"});
+  }
+
+  // Every file the window saves, cut off anywhere by a disk that fills up,
+  // the last piece a writer hands over included: the save fails with the
+  // system's reason in a message box, the earlier file stays byte for byte
+  // and nothing else is left behind.
+  void everySaveCutOffLeavesTheEarlierFile_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<Cut>("cut");
+    const std::pair<const char*, Cut> cuts[] = {
+        {"first byte", Cut::FirstByte}, {"halfway", Cut::Halfway}, {"last byte", Cut::LastByte}};
+    for (const char* name :
+         {"data.csv", "chart.png", "chart.svg", "report.pdf", "report.html", "convergence.csv"})
+      for (const auto& [where, cut] : cuts)
+        QTest::addRow("%s, %s", name, where) << QString(name) << cut;
+  }
+  void everySaveCutOffLeavesTheEarlierFile() {
+    QFETCH(QString, name);
+    QFETCH(Cut, cut);
+    const auto form = ShownForm();
+    QVERIFY(RunFor(*form, name, "4"));
+    const QString path = folder.filePath(name);
+    QVERIFY(SaveFromTheWindow(*form, path));
+    const QByteArray earlier = Contents(path);
+    QVERIFY(!earlier.isEmpty());
+    QVERIFY(RunFor(*form, name, "100"));
+    // The new file's size, from the same save made whole elsewhere.
+    QTemporaryDir whole;
+    QVERIFY(whole.isValid());
+    QVERIFY(SaveFromTheWindow(*form, whole.filePath(name)));
+    const qint64 size = QFileInfo(whole.filePath(name)).size();
+    QVERIFY(Contents(whole.filePath(name)) != earlier);
+    bool saved = true;
+    MessageBoxCloser closer(*form);
+    {
+      const FileSizeLimit full(BytesBefore(cut, size));
+      saved = SaveFromTheWindow(*form, path);
+    }
+    QVERIFY2(!saved,
+             qPrintable(QString("%1 bytes of %2 saved").arg(Contents(path).size()).arg(size)));
+    QTRY_COMPARE(closer.boxes.size(), 1);
+    QCOMPARE(closer.boxes[0].icon, QMessageBox::Critical);
+    QCOMPARE(closer.boxes[0].text, "Не удалось сохранить «" + path +
+                                       "»: " + QString::fromLocal8Bit(std::strerror(EFBIG)));
+    QVERIFY(Contents(path) == earlier);
+    QCOMPARE(Entries(), QStringList{name});
   }
 
   // Replaced, the file keeps who may read and write it: a read-only file

@@ -29,9 +29,11 @@ class FileWriteError : public std::runtime_error {
 QString SaveFailureMessage(const FileWriteError& error);
 
 // Writes the file at `path` through QSaveFile: `write` fills the device it is
-// handed and returns false when it cannot go on. Only a file written whole
-// takes the name, replacing an earlier one, whose permissions it keeps;
-// otherwise nothing under that name changes, and FileWriteError says why.
+// handed and returns false when it cannot go on; a write that fails fails
+// the save whether `write` notices or not. Only a file written whole, every
+// byte of it on the disk as far as the system can tell, takes the name,
+// replacing an earlier one, whose permissions it keeps; otherwise nothing
+// under that name changes, and FileWriteError says why.
 // A file the user may write in a folder they may not add files to is written
 // in place instead: a failure then leaves what was written before it.
 void SaveFile(const QString& path, const std::function<bool(QIODevice&)>& write);
