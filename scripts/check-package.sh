@@ -15,7 +15,7 @@ set -euo pipefail
 build=$(realpath "$1")
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
-bash scripts/install-packages.sh "${PACKAGE_PACKAGES[@]}"
+bash scripts/install-packages.sh "${DEB_TOOL_PACKAGES[@]}" "${PACKAGE_PACKAGES[@]}"
 
 fail() {
   echo "check-package: $*" >&2
@@ -26,6 +26,30 @@ scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
 rm -f "$build"/*.deb
+echo "== cpack without the tools it needs"
+# As on a machine without dpkg-dev: without dpkg-shlibdeps, or without file,
+# cpack stops, says what to install and writes no package (which would lack
+# the Depends on the libraries). Each tool is hidden from it in a mount
+# namespace of its own: as root, or as the root of a user namespace where the
+# system lets a user make one.
+hidden=(unshare --mount)
+[ "$(id -u)" -eq 0 ] || hidden=(unshare --map-root-user --mount)
+if ! "${hidden[@]}" true 2>/dev/null; then
+  echo "skipped: this system lets no mount namespace be made"
+else
+  for tool in dpkg-shlibdeps file; do
+    # shellcheck disable=SC2016  # $1 is the inner shell's
+    if output=$(cd "$build" && "${hidden[@]}" sh -c 'mount --bind /dev/null "$1" && exec cpack -G DEB' \
+      sh "$(command -v "$tool")" 2>&1); then
+      fail "cpack wrote a package without $tool:"$'\n'"$output"
+    fi
+    grep -qF "needs $tool, which is not installed: install the package" <<<"$(tr -s ' \n' '  ' <<<"$output")" ||
+      fail "cpack without $tool did not say what to install:"$'\n'"$output"
+    ! compgen -G "$build/*.deb" >/dev/null || fail "cpack without $tool left a package in $build"
+  done
+  echo "cpack stops without dpkg-shlibdeps and without file"
+fi
+
 (cd "$build" && cpack -G DEB)
 debs=("$build"/*.deb)
 if [ ${#debs[@]} -ne 1 ] || [ ! -f "${debs[0]}" ]; then
