@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QFileInfo>
+#include <QHashFunctions>
 #include <QIcon>
 #include <QMessageBox>
 #include <QPushButton>
@@ -187,6 +188,10 @@ class WindowInThisProcess : public WindowModes {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Qt's hashes iterate in the same order in every run, so that a file
+  // written twice from the same inputs has the same bytes: the PDF writer,
+  // for one, embeds its fonts in the order of its hash of them.
+  QHashSeed::setDeterministicGlobalSeed();
   WindowInThisProcess window;
   return ProgramMain(argc, argv, window);
 }

@@ -39,7 +39,9 @@ Result Run(const QString& program, const QStringList& arguments, const QString& 
   }
   if (!standardOutputFile.isEmpty()) process.setStandardOutputFile(standardOutputFile);
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANGUAGE"})
+  // Nor does a hash seed of the caller's make two runs alike.
+  for (const char* name :
+       {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANGUAGE", "QT_HASH_SEED"})
     env.remove(name);
   // LANG alone decides the locale: no LC_ variable of the caller's overrides it.
   for (const QString& name : env.keys())
@@ -894,6 +896,39 @@ class ProgramTest : public QObject {
     QCOMPARE(WithoutPlatformNotes(r.err), "error: cannot write " + path + ": File too large\n");
     QCOMPARE(Contents(path), earlier);
     QCOMPARE(Entries(folder), QStringList{name});
+  }
+
+  // The same inputs on the same day give the same bytes, whenever and however
+  // often the report is written: the PDF's fonts in the same order, its
+  // creation date the day alone.
+  void labReportBytesDependOnTheInputsAndTheDate_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("PDF") << "report.pdf";
+    QTest::newRow("HTML") << "report.html";
+  }
+
+  void labReportBytesDependOnTheInputsAndTheDate() {
+    QFETCH(QString, name);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QDate firstDay = QDate::currentDate();
+    QByteArray first;
+    for (int run = 0; run < 5; ++run) {
+      const QString path = folder.filePath(QString::number(run) + name);
+      const Result r = RunProgram({"--lab-report", path, "--n", "4"});
+      QCOMPARE(r.exitCode, 0);
+      const QByteArray bytes = Contents(path);
+      QVERIFY(!bytes.isEmpty());
+      if (run == 0) first = bytes;
+      QVERIFY2(bytes == first, qPrintable(QString("run %1 differs from the first").arg(run)));
+    }
+    if (!name.endsWith(".pdf")) return;
+    const QRegularExpressionMatch date =
+        QRegularExpression(R"(/CreationDate \(D:([^)]*)\))").match(QString::fromLatin1(first));
+    QVERIFY2(date.hasMatch(), "the PDF has no creation date");
+    const QStringList days{firstDay.toString("yyyyMMdd"),
+                           QDate::currentDate().toString("yyyyMMdd")};
+    QVERIFY2(days.contains(date.captured(1)), qPrintable(date.captured(1)));
   }
 
   // The window's icon is an SVG drawing built into the program, which Qt can
