@@ -384,7 +384,8 @@ class ProgramTest : public QObject {
         << "error: --screenshot takes a file name ending in .png or .svg, not '--help'\n";
     QTest::newRow("--screenshot --help.png")
         << QStringList{"--screenshot", "--help.png"} << 1
-        << "error: there is no display to show the window on; --report needs none\n";
+        << "error: there is no display to show the window on (DISPLAY and WAYLAND_DISPLAY are "
+           "not set); run it with QT_QPA_PLATFORM=offscreen to take the screenshot without one\n";
     QTest::newRow("--report --eps --fixed")
         << QStringList{"--report", "--eps", "--fixed"} << 1
         << "error: '--fixed' is not a valid floating point value\n";
@@ -672,6 +673,50 @@ class ProgramTest : public QObject {
     for (const char* library :
          {"libQt6Gui.so", "libQt6Widgets.so", "libQt6Charts.so", "libQt6Svg.so"})
       QVERIFY2(loaded.contains(library) == window, qPrintable(library + (": " + loaded)));
+  }
+
+  // Without a display the window's modes say so in one line, status 1, and
+  // what works without one: --screenshot under QT_QPA_PLATFORM=offscreen,
+  // report mode. So they do when the platform the environment names cannot
+  // be started: Qt's own messages and its abort give way to that line.
+  void withoutADisplayTheWindowSaysWhatWorks_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("platform");
+    QTest::addColumn<QString>("error");
+    const QString none =
+        "error: there is no display to show the window on (DISPLAY and "
+        "WAYLAND_DISPLAY are not set); ";
+    const QString screenshot =
+        "run it with QT_QPA_PLATFORM=offscreen to take the screenshot without one\n";
+    const QString window = "--report needs none\n";
+    QTest::newRow("window") << QStringList{} << QString() << none + window;
+    QTest::newRow("screenshot") << QStringList{"--screenshot", "window.png"} << QString()
+                                << none + screenshot;
+    // X11 without DISPLAY: the X server cannot be reached.
+    const QString x11 = "error: no display can be opened (could not connect to display); ";
+    QTest::newRow("window, X11") << QStringList{} << "xcb" << x11 + window;
+    QTest::newRow("screenshot, X11")
+        << QStringList{"--screenshot", "window.svg"} << "xcb" << x11 + screenshot;
+    QTest::newRow("screenshot, no such platform")
+        << QStringList{"--screenshot", "window.png"} << "bogus"
+        << "error: no display can be opened (Could not find the Qt platform plugin \"bogus\" in "
+           "\"\"); " +
+               screenshot;
+  }
+
+  void withoutADisplayTheWindowSaysWhatWorks() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, platform);
+    QFETCH(QString, error);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    for (QString& argument : arguments)
+      if (argument.startsWith("window.")) argument = folder.filePath(argument);
+    const Result r = Run(PROJECT1_PATH, arguments, "C.UTF-8", {}, platform);
+    QCOMPARE(r.exitCode, 1);
+    QCOMPARE(r.err, error);
+    QCOMPARE(r.out, QStringList());
+    QCOMPARE(Entries(folder), QStringList());
   }
 
   // Without the window's program the report modes still run; the window's
