@@ -240,6 +240,52 @@ class ProgramTest : public QObject {
     QCOMPARE(r.out, QStringList());
   }
 
+  // A number in the other notation than the locale's: the designed message,
+  // then which separator this locale writes, in every mode that reads Eps;
+  // any other text that is no number has the message alone.
+  void aNumberInTheOtherNotationSaysWhichThisLocaleWrites_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<QString>("error");
+    const QString point = "; this locale writes decimals with a point: ";
+    const QString comma = "; this locale writes decimals with a comma: ";
+    QTest::newRow("report, a comma on a point locale")
+        << QStringList{"--report", "--eps", "0,01"} << "C"
+        << "error: '0,01' is not a valid floating point value" + point + "0.01\n";
+    QTest::newRow("report, a point on a comma locale")
+        << QStringList{"--report", "--eps", "0.01"} << "ru_RU.UTF-8"
+        << "error: '0.01' is not a valid floating point value" + comma + "0,01\n";
+    QTest::newRow("convergence") << QStringList{"--convergence", "--eps", "1,5E-3"} << "C.UTF-8"
+                                 << "error: '1,5E-3' is not a valid floating point value" + point +
+                                        "1.5E-3\n";
+    QTest::newRow("Newton") << QStringList{"--newton", "--eps", "-2.5"} << "ru_RU.UTF-8"
+                            << "error: '-2.5' is not a valid floating point value" + comma +
+                                   "-2,5\n";
+    QTest::newRow("lab report") << QStringList{"--lab-report", "report.pdf", "--eps", "0,001"}
+                                << "C"
+                                << "error: '0,001' is not a valid floating point value" + point +
+                                       "0.001\n";
+    QTest::newRow("both separators") << QStringList{"--report", "--eps", "1,000.5"} << "C"
+                                     << "error: '1,000.5' is not a valid floating point value\n";
+    QTest::newRow("N with a comma") << QStringList{"--report", "--n", "1,5"} << "C"
+                                    << "error: '1,5' is not a valid integer value\n";
+  }
+
+  void aNumberInTheOtherNotationSaysWhichThisLocaleWrites() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, lang);
+    QFETCH(QString, error);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    for (QString& argument : arguments)
+      if (argument.startsWith("report.")) argument = folder.filePath(argument);
+    const Result r = Run(PROJECT1_PATH, arguments, lang, {}, {});
+    QCOMPARE(r.exitCode, 1);
+    QCOMPARE(r.err, error);
+    QCOMPARE(r.out, QStringList());
+    QCOMPARE(Entries(folder), QStringList());
+  }
+
   // A command line the program cannot use: status 2, Qt's message or the
   // program's, no report, no window.
   void commandLineMistakesGiveStatusTwo_data() {
