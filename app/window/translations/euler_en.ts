@@ -536,7 +536,7 @@
     </message>
     <message>
         <source>Дробная часть в этих региональных настройках отделяется знаком «%1»: %2</source>
-        <translation>This locale writes decimals with '%1': %2</translation>
+        <translation>This locale writes decimals with &apos;%1&apos;: %2</translation>
     </message>
 </context>
 <context>
