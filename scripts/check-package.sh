@@ -32,15 +32,20 @@ echo "== cpack without the tools it needs"
 # the Depends on the libraries). Each tool is hidden from it in a mount
 # namespace of its own: as root, or as the root of a user namespace where the
 # system lets a user make one.
-hidden=(unshare --mount)
-[ "$(id -u)" -eq 0 ] || hidden=(unshare --map-root-user --mount)
-if ! "${hidden[@]}" true 2>/dev/null; then
-  echo "skipped: this system lets no mount namespace be made"
+# without_tool TOOL COMMAND...: the command with TOOL hidden from it.
+without_tool() {
+  local tool=$1 namespace=(unshare --mount)
+  shift
+  [ "$(id -u)" -eq 0 ] || namespace=(unshare --map-root-user --mount)
+  # shellcheck disable=SC2016  # $1 is the inner shell's
+  "${namespace[@]}" sh -c 'mount --bind /dev/null "$1" && shift && exec "$@"' sh \
+    "$(command -v "$tool")" "$@"
+}
+if ! without_tool file true 2>/dev/null; then
+  echo "skipped: this system lets no mount namespace be made here"
 else
   for tool in dpkg-shlibdeps file; do
-    # shellcheck disable=SC2016  # $1 is the inner shell's
-    if output=$(cd "$build" && "${hidden[@]}" sh -c 'mount --bind /dev/null "$1" && exec cpack -G DEB' \
-      sh "$(command -v "$tool")" 2>&1); then
+    if output=$(cd "$build" && without_tool "$tool" cpack -G DEB 2>&1); then
       fail "cpack wrote a package without $tool:"$'\n'"$output"
     fi
     grep -qF "needs $tool, which is not installed: install the package" <<<"$(tr -s ' \n' '  ' <<<"$output")" ||
