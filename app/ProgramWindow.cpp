@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QFileInfo>
+#include <QHashFunctions>
 #include <QIcon>
 #include <QMessageBox>
 #include <QPushButton>
@@ -13,6 +14,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "ProgramModes.h"
 #include "experiment/ExperimentRun.h"
@@ -58,12 +60,67 @@ class OffscreenApplication {
   QApplication application_;
 };
 
-// Whether a window can be shown at all; without one, Qt would abort.
+// Whether the environment names a display, or a platform, to show the
+// window on; without one, Qt would abort.
 bool HasDisplay() {
   for (const char* variable : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
     if (!qEnvironmentVariableIsEmpty(variable)) return true;
   return false;
 }
+
+// Why the window cannot be shown, and what works without a display.
+std::string NoDisplayMessage(const std::string& why, bool screenshot) {
+  return why + (screenshot ? "; run it with QT_QPA_PLATFORM=offscreen to take the screenshot "
+                             "without one"
+                           : "; --report needs none");
+}
+
+// The window's application object on the platform the environment names.
+// When Qt can open no display there, it prints why in a few lines and
+// aborts; instead the program says so in its one line of error, with the
+// first reason Qt gave and what works without a display, and ends with
+// status 1. What Qt says while the object is made is held back until then,
+// and passed on once it exists.
+class DisplayApplication {
+ public:
+  DisplayApplication(int& argc, char** argv, bool screenshot)
+      : application_(HoldMessages(argc, screenshot), argv) {
+    qInstallMessageHandler(previous_);
+    for (const Held& message : held_)
+      previous_(message.type, QMessageLogContext(nullptr, 0, nullptr, message.category.constData()),
+                message.text);
+    held_.clear();
+  }
+
+ private:
+  struct Held {
+    QtMsgType type;
+    QByteArray category;
+    QString text;
+  };
+
+  static int& HoldMessages(int& argc, bool screenshot) {
+    screenshot_ = screenshot;
+    previous_ = qInstallMessageHandler(Hold);
+    return argc;
+  }
+
+  static void Hold(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type != QtFatalMsg) {
+      held_.push_back({type, context.category, text});
+      return;
+    }
+    const QString why = held_.empty() ? text.section(QLatin1Char('\n'), 0, 0) : held_.front().text;
+    PrintError(NoDisplayMessage("no display can be opened (" + why.trimmed().toStdString() + ")",
+                                screenshot_));
+    std::_Exit(kUserErrorStatus);
+  }
+
+  static inline bool screenshot_ = false;
+  static inline QtMessageHandler previous_ = nullptr;
+  static inline std::vector<Held> held_;
+  QApplication application_;
+};
 
 // Why --screenshot cannot save to the name typed, or nothing when it can;
 // checked before the window opens. The picture is PNG or SVG by the name's
@@ -145,11 +202,14 @@ class WindowInThisProcess : public WindowModes {
       screenshot = FileName(typed);
     }
     if (!HasDisplay()) {
-      PrintError("there is no display to show the window on; --report needs none");
+      PrintError(
+          NoDisplayMessage("there is no display to show the window on (DISPLAY and "
+                           "WAYLAND_DISPLAY are not set)",
+                           screenshot.has_value()));
       return kUserErrorStatus;
     }
 
-    QApplication app(argc, argv);
+    const DisplayApplication app(argc, argv, screenshot.has_value());
     // The window's texts in the language the settings choose, before any
     // widget is made; Qt's own texts (file dialogs, edit menus, standard
     // buttons, the reasons of file errors) in Russian with the Russian ones,
@@ -187,6 +247,10 @@ class WindowInThisProcess : public WindowModes {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Qt's hashes iterate in the same order in every run, so that a file
+  // written twice from the same inputs has the same bytes: the PDF writer,
+  // for one, embeds its fonts in the order of its hash of them.
+  QHashSeed::setDeterministicGlobalSeed();
   WindowInThisProcess window;
   return ProgramMain(argc, argv, window);
 }

@@ -15,7 +15,7 @@ set -euo pipefail
 build=$(realpath "$1")
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
-bash scripts/install-packages.sh "${PACKAGE_PACKAGES[@]}"
+bash scripts/install-packages.sh "${DEB_TOOL_PACKAGES[@]}" "${PACKAGE_PACKAGES[@]}"
 
 fail() {
   echo "check-package: $*" >&2
@@ -26,6 +26,35 @@ scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
 rm -f "$build"/*.deb
+echo "== cpack without the tools it needs"
+# As on a machine without dpkg-dev: without dpkg-shlibdeps, or without file,
+# cpack stops, says what to install and writes no package (which would lack
+# the Depends on the libraries). Each tool is hidden from it in a mount
+# namespace of its own: as root, or as the root of a user namespace where the
+# system lets a user make one.
+# without_tool TOOL COMMAND...: the command with TOOL hidden from it.
+without_tool() {
+  local tool=$1 namespace=(unshare --mount)
+  shift
+  [ "$(id -u)" -eq 0 ] || namespace=(unshare --map-root-user --mount)
+  # shellcheck disable=SC2016  # $1 is the inner shell's
+  "${namespace[@]}" sh -c 'mount --bind /dev/null "$1" && shift && exec "$@"' sh \
+    "$(command -v "$tool")" "$@"
+}
+if ! without_tool file true 2>/dev/null; then
+  echo "skipped: this system lets no mount namespace be made here"
+else
+  for tool in dpkg-shlibdeps file; do
+    if output=$(cd "$build" && without_tool "$tool" cpack -G DEB 2>&1); then
+      fail "cpack wrote a package without $tool:"$'\n'"$output"
+    fi
+    grep -qF "needs $tool, which is not installed: install the package" <<<"$(tr -s ' \n' '  ' <<<"$output")" ||
+      fail "cpack without $tool did not say what to install:"$'\n'"$output"
+    ! compgen -G "$build/*.deb" >/dev/null || fail "cpack without $tool left a package in $build"
+  done
+  echo "cpack stops without dpkg-shlibdeps and without file"
+fi
+
 (cd "$build" && cpack -G DEB)
 debs=("$build"/*.deb)
 if [ ${#debs[@]} -ne 1 ] || [ ! -f "${debs[0]}" ]; then

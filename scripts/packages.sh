@@ -15,5 +15,9 @@ WINDOW_PACKAGES=(qt6-base-dev qt6-charts-dev qt6-svg-dev qt6-qpa-plugins fonts-l
 # lab report's PDF with pdftotext (poppler-utils).
 TEST_PACKAGES=(libgtest-dev libbenchmark-dev clang-tidy clang-format python3 shellcheck
   poppler-utils)
-# Building the Debian package and checking it (scripts/check-package.sh).
-PACKAGE_PACKAGES=(dpkg-dev desktop-file-utils appstream lintian)
+# What cpack needs to write the Debian package with its Depends: dpkg-shlibdeps
+# (dpkg-dev), and file, with which cpack finds the binaries it hands it
+# (scripts/package.sh).
+DEB_TOOL_PACKAGES=(dpkg-dev file)
+# Checking the Debian package (scripts/check-package.sh), which builds it too.
+PACKAGE_PACKAGES=(desktop-file-utils appstream lintian)

@@ -39,7 +39,9 @@ Result Run(const QString& program, const QStringList& arguments, const QString& 
   }
   if (!standardOutputFile.isEmpty()) process.setStandardOutputFile(standardOutputFile);
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANGUAGE"})
+  // Nor does a hash seed of the caller's make two runs alike.
+  for (const char* name :
+       {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANGUAGE", "QT_HASH_SEED"})
     env.remove(name);
   // LANG alone decides the locale: no LC_ variable of the caller's overrides it.
   for (const QString& name : env.keys())
@@ -238,6 +240,52 @@ class ProgramTest : public QObject {
     QCOMPARE(r.out, QStringList());
   }
 
+  // A number in the other notation than the locale's: the designed message,
+  // then which separator this locale writes, in every mode that reads Eps;
+  // any other text that is no number has the message alone.
+  void aNumberInTheOtherNotationSaysWhichThisLocaleWrites_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<QString>("error");
+    const QString point = "; this locale writes decimals with a point: ";
+    const QString comma = "; this locale writes decimals with a comma: ";
+    QTest::newRow("report, a comma on a point locale")
+        << QStringList{"--report", "--eps", "0,01"} << "C"
+        << "error: '0,01' is not a valid floating point value" + point + "0.01\n";
+    QTest::newRow("report, a point on a comma locale")
+        << QStringList{"--report", "--eps", "0.01"} << "ru_RU.UTF-8"
+        << "error: '0.01' is not a valid floating point value" + comma + "0,01\n";
+    QTest::newRow("convergence") << QStringList{"--convergence", "--eps", "1,5E-3"} << "C.UTF-8"
+                                 << "error: '1,5E-3' is not a valid floating point value" + point +
+                                        "1.5E-3\n";
+    QTest::newRow("Newton") << QStringList{"--newton", "--eps", "-2.5"} << "ru_RU.UTF-8"
+                            << "error: '-2.5' is not a valid floating point value" + comma +
+                                   "-2,5\n";
+    QTest::newRow("lab report") << QStringList{"--lab-report", "report.pdf", "--eps", "0,001"}
+                                << "C"
+                                << "error: '0,001' is not a valid floating point value" + point +
+                                       "0.001\n";
+    QTest::newRow("both separators") << QStringList{"--report", "--eps", "1,000.5"} << "C"
+                                     << "error: '1,000.5' is not a valid floating point value\n";
+    QTest::newRow("N with a comma") << QStringList{"--report", "--n", "1,5"} << "C"
+                                    << "error: '1,5' is not a valid integer value\n";
+  }
+
+  void aNumberInTheOtherNotationSaysWhichThisLocaleWrites() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, lang);
+    QFETCH(QString, error);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    for (QString& argument : arguments)
+      if (argument.startsWith("report.")) argument = folder.filePath(argument);
+    const Result r = Run(PROJECT1_PATH, arguments, lang, {}, {});
+    QCOMPARE(r.exitCode, 1);
+    QCOMPARE(r.err, error);
+    QCOMPARE(r.out, QStringList());
+    QCOMPARE(Entries(folder), QStringList());
+  }
+
   // A command line the program cannot use: status 2, Qt's message or the
   // program's, no report, no window.
   void commandLineMistakesGiveStatusTwo_data() {
@@ -382,7 +430,8 @@ class ProgramTest : public QObject {
         << "error: --screenshot takes a file name ending in .png or .svg, not '--help'\n";
     QTest::newRow("--screenshot --help.png")
         << QStringList{"--screenshot", "--help.png"} << 1
-        << "error: there is no display to show the window on; --report needs none\n";
+        << "error: there is no display to show the window on (DISPLAY and WAYLAND_DISPLAY are "
+           "not set); run it with QT_QPA_PLATFORM=offscreen to take the screenshot without one\n";
     QTest::newRow("--report --eps --fixed")
         << QStringList{"--report", "--eps", "--fixed"} << 1
         << "error: '--fixed' is not a valid floating point value\n";
@@ -672,6 +721,50 @@ class ProgramTest : public QObject {
       QVERIFY2(loaded.contains(library) == window, qPrintable(library + (": " + loaded)));
   }
 
+  // Without a display the window's modes say so in one line, status 1, and
+  // what works without one: --screenshot under QT_QPA_PLATFORM=offscreen,
+  // report mode. So they do when the platform the environment names cannot
+  // be started: Qt's own messages and its abort give way to that line.
+  void withoutADisplayTheWindowSaysWhatWorks_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("platform");
+    QTest::addColumn<QString>("error");
+    const QString none =
+        "error: there is no display to show the window on (DISPLAY and "
+        "WAYLAND_DISPLAY are not set); ";
+    const QString screenshot =
+        "run it with QT_QPA_PLATFORM=offscreen to take the screenshot without one\n";
+    const QString window = "--report needs none\n";
+    QTest::newRow("window") << QStringList{} << QString() << none + window;
+    QTest::newRow("screenshot") << QStringList{"--screenshot", "window.png"} << QString()
+                                << none + screenshot;
+    // X11 without DISPLAY: the X server cannot be reached.
+    const QString x11 = "error: no display can be opened (could not connect to display); ";
+    QTest::newRow("window, X11") << QStringList{} << "xcb" << x11 + window;
+    QTest::newRow("screenshot, X11")
+        << QStringList{"--screenshot", "window.svg"} << "xcb" << x11 + screenshot;
+    QTest::newRow("screenshot, no such platform")
+        << QStringList{"--screenshot", "window.png"} << "bogus"
+        << "error: no display can be opened (Could not find the Qt platform plugin \"bogus\" in "
+           "\"\"); " +
+               screenshot;
+  }
+
+  void withoutADisplayTheWindowSaysWhatWorks() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, platform);
+    QFETCH(QString, error);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    for (QString& argument : arguments)
+      if (argument.startsWith("window.")) argument = folder.filePath(argument);
+    const Result r = Run(PROJECT1_PATH, arguments, "C.UTF-8", {}, platform);
+    QCOMPARE(r.exitCode, 1);
+    QCOMPARE(r.err, error);
+    QCOMPARE(r.out, QStringList());
+    QCOMPARE(Entries(folder), QStringList());
+  }
+
   // Without the window's program the report modes still run; the window's
   // modes say that the installation is at fault.
   void aMissingWindowProgramIsAFaultOfTheProgram() {
@@ -959,6 +1052,39 @@ class ProgramTest : public QObject {
     QCOMPARE(r.exitCode, 1);
     QCOMPARE(WithoutPlatformNotes(r.err), "error: cannot write " + path + ": File too large\n");
     QCOMPARE(Entries(folder), QStringList());
+  }
+
+  // The same inputs on the same day give the same bytes, whenever and however
+  // often the report is written: the PDF's fonts in the same order, its
+  // creation date the day alone.
+  void labReportBytesDependOnTheInputsAndTheDate_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("PDF") << "report.pdf";
+    QTest::newRow("HTML") << "report.html";
+  }
+
+  void labReportBytesDependOnTheInputsAndTheDate() {
+    QFETCH(QString, name);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QDate firstDay = QDate::currentDate();
+    QByteArray first;
+    for (int run = 0; run < 5; ++run) {
+      const QString path = folder.filePath(QString::number(run) + name);
+      const Result r = RunProgram({"--lab-report", path, "--n", "4"});
+      QCOMPARE(r.exitCode, 0);
+      const QByteArray bytes = Contents(path);
+      QVERIFY(!bytes.isEmpty());
+      if (run == 0) first = bytes;
+      QVERIFY2(bytes == first, qPrintable(QString("run %1 differs from the first").arg(run)));
+    }
+    if (!name.endsWith(".pdf")) return;
+    const QRegularExpressionMatch date =
+        QRegularExpression(R"(/CreationDate \(D:([^)]*)\))").match(QString::fromLatin1(first));
+    QVERIFY2(date.hasMatch(), "the PDF has no creation date");
+    const QStringList days{firstDay.toString("yyyyMMdd"),
+                           QDate::currentDate().toString("yyyyMMdd")};
+    QVERIFY2(days.contains(date.captured(1)), qPrintable(date.captured(1)));
   }
 
   // The window's icon is an SVG drawing built into the program, which Qt can

@@ -1,5 +1,8 @@
 #include "experiment/RunInputs.h"
 
+#include <functional>
+#include <optional>
+
 #include "experiment/InterfaceText.h"
 #include "experiment/TextConversions.h"
 #include "numerics/FloatingPointFaults.h"
@@ -9,13 +12,16 @@ namespace {
 
 // What `read` does with the text of `field`; a text it rejects, whether by a
 // conversion error or by the floating-point fault the value leads to, becomes
-// an InputError naming the field, with the same message.
+// an InputError naming the field, with the same message. A conversion error
+// carries what `notation` finds of the text: the number as the locale writes
+// it, for a number typed in the other notation.
 template <class Read>
-auto FromField(EditField field, Read read) {
+auto FromField(EditField field, Read read,
+               const std::function<std::optional<LocaleNotation>()>& notation = {}) {
   try {
     return read();
   } catch (const ConversionError& e) {
-    throw InputError(field, e.what());
+    throw InputError(field, e.what(), notation ? notation() : std::nullopt);
   } catch (const FloatingPointError& e) {
     throw InputError(field, e.what());
   }
@@ -54,7 +60,9 @@ double ReadStepSize(int N) {
 void ReadImplicitInput(RunInputs& inputs, const std::string& kText, const std::string& epsText,
                        const std::string& decimalSeparator) {
   if (inputs.toTolerance) {
-    inputs.Eps = FromField(EditField::Edit3, [&] { return StrToFloat(epsText, decimalSeparator); });
+    inputs.Eps = FromField(
+        EditField::Edit3, [&] { return StrToFloat(epsText, decimalSeparator); },
+        [&] { return InLocaleNotation(epsText, decimalSeparator); });
     CheckEps(inputs.Eps);
   } else {
     inputs.K = FromField(EditField::Edit2, [&] { return StrToInt(kText); });

@@ -133,6 +133,23 @@ double StrToFloat(const std::string& text, const std::string& decimalSeparator) 
   return value;
 }
 
+std::optional<LocaleNotation> InLocaleNotation(const std::string& text,
+                                               const std::string& decimalSeparator) {
+  const char other = decimalSeparator == "." ? ',' : '.';
+  const std::size_t at = text.find(other);
+  if (at == std::string::npos || text.find(other, at + 1) != std::string::npos ||
+      text.find(decimalSeparator) != std::string::npos)
+    return std::nullopt;
+  std::string inLocale = text;
+  inLocale.replace(at, 1, decimalSeparator);
+  try {
+    StrToFloat(inLocale, decimalSeparator);
+  } catch (...) {  // no number, or one beyond a double, in this notation too
+    return std::nullopt;
+  }
+  return LocaleNotation{decimalSeparator, inLocale};
+}
+
 std::string IntToStr(int value) { return std::to_string(value); }
 
 std::string FloatToStr(double value, const std::string& decimalSeparator) {

@@ -48,6 +48,41 @@ TEST(RunInputs, ErrorsInTheOrderOfARun) {
   }
 }
 
+// An Eps typed with the other decimal separator than the locale's keeps its
+// message and says how the locale writes it; no other error does.
+TEST(RunInputs, AnEpsInTheOtherNotationSaysHowTheLocaleWritesIt) {
+  try {
+    ReadRunInputs("100", true, "x", "0.01", ",");
+    FAIL() << "0.01 read with a comma";
+  } catch (const InputError& e) {
+    EXPECT_EQ(std::string(e.what()), "'0.01' is not a valid floating point value");
+    EXPECT_EQ(e.Field(), EditField::Edit3);
+    ASSERT_TRUE(e.Notation());
+    EXPECT_EQ(e.Notation()->text, "0,01");
+    EXPECT_EQ(e.Notation()->decimalSeparator, ",");
+  }
+  const struct {
+    const char* n;
+    bool toTolerance;
+    const char* k;
+    const char* eps;
+  } others[] = {
+      {"1,5", true, "x", "0,01"},     // N is an integer in any locale
+      {"100", false, "1.5", "y"},     // so is K
+      {"100", true, "x", "abc"},      // no number with either separator
+      {"100", true, "x", "1.5e999"},  // beyond a double with either
+      {"100", true, "x", "0"},        // a number, but not above 0
+  };
+  for (const auto& c : others) {
+    try {
+      ReadRunInputs(c.n, c.toTolerance, c.k, c.eps, ",");
+      ADD_FAILURE() << "no error for " << c.n << " " << c.k << " " << c.eps;
+    } catch (const InputError& e) {
+      EXPECT_FALSE(e.Notation()) << e.what();
+    }
+  }
+}
+
 TEST(RunInputs, DescribedOnOneLine) {
   RunInputs in;
   in.N = 100;

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "experiment/TextConversions.h"
 #include "numerics/FloatingPointFaults.h"
@@ -101,6 +103,39 @@ TEST(StrToFloat, RejectsEverythingElseNamingTheText) {
       EXPECT_EQ(e.what(), "'" + std::string(text) + "' is not a valid floating point value");
     }
   }
+}
+
+// A number typed with the other decimal separator than the locale's reads as
+// the locale writes it; where the locale writes a point, the other is a
+// comma, and everywhere else a point.
+TEST(InLocaleNotation, ANumberWithTheOtherSeparator) {
+  const struct {
+    const char* text;
+    const char* separator;
+    const char* inLocale;
+  } cases[] = {
+      {"0,01", ".", "0.01"}, {"0.01", ",", "0,01"}, {"-1,5E-3", ".", "-1.5E-3"},
+      {"2.", ",", "2,"},     {" .5 ", ",", " ,5 "}, {"0.5", "٫", "0٫5"},
+  };
+  for (const auto& c : cases) {
+    const std::optional<LocaleNotation> notation = InLocaleNotation(c.text, c.separator);
+    ASSERT_TRUE(notation) << c.text;
+    EXPECT_EQ(notation->text, c.inLocale);
+    EXPECT_EQ(notation->decimalSeparator, c.separator);
+  }
+}
+
+// Nothing else: a text the locale reads already, one that is no number with
+// either separator, one with both or with two of the other, one whose value
+// the locale could not read either (beyond a double).
+TEST(InLocaleNotation, NothingForAnyOtherText) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"0.01", "."},    {"0,01", ","},    {"abc", "."},    {"", "."},      {",", "."},
+      {"1,000.5", "."}, {"1.000,5", ","}, {"1,2,3", "."},  {"1.2.3", ","}, {"1,5x", "."},
+      {"1,5e999", "."}, {"0,01", "٫"},    {"0,01 1", "."}, {"e,5", "."},   {"1.5", "."},
+  };
+  for (const auto& [text, separator] : cases)
+    EXPECT_FALSE(InLocaleNotation(text, separator)) << text << " with " << separator;
 }
 
 TEST(IntToStr, PlainDecimal) {

@@ -528,6 +528,27 @@ QByteArray LabReportDocument::Html() const {
   return html.toUtf8();
 }
 
+namespace {
+
+// Qt's PDF writer dates the document to the second it is written
+// ("/CreationDate (D:20261222153012+01'00')"); the report keeps the day
+// alone (D:20261222), so that its bytes depend on its inputs and its date
+// only. What is cut off becomes blanks after the string, where PDF allows
+// them, so that no offset in the file moves.
+void KeepCreationDay(QByteArray& pdf) {
+  static const QByteArray kDate("/CreationDate (D:");
+  const qsizetype day = pdf.indexOf(kDate);
+  if (day < 0) return;
+  constexpr qsizetype kDayDigits = 8;  // YYYYMMDD
+  const qsizetype end = day + kDate.size() + kDayDigits;
+  const qsizetype close = pdf.indexOf(')', end);
+  if (close < 0) return;
+  pdf[end] = ')';
+  for (qsizetype i = end + 1; i <= close; ++i) pdf[i] = ' ';
+}
+
+}  // namespace
+
 void LabReportDocument::Save(const QString& path) const {
   const std::optional<LabReportFormat> format = LabReportFormatOf(path);
   if (!format)
@@ -550,7 +571,8 @@ void LabReportDocument::Save(const QString& path) const {
     writer.setCreator(QCoreApplication::applicationName());
     if (!Paint(writer)) throw std::logic_error("the PDF writer cannot be painted on");
   }
-  const QByteArray& bytes = pdf.data();
+  QByteArray bytes = pdf.data();
+  KeepCreationDay(bytes);
   SaveFile(path, [&bytes](QIODevice& file) {
     return WriteAll(file, std::string_view(bytes.constData(), std::size_t(bytes.size())));
   });

@@ -2,18 +2,43 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QLabel>
 #include <new>
 
 #include "experiment/RunInputs.h"
 #include "numerics/FloatingPointFaults.h"
 
-void ShowMessageBox(QWidget* parent, const QString& text, QMessageBox::Icon icon) {
+void ShowMessageBox(QWidget* parent, const QString& text, QMessageBox::Icon icon,
+                    const QString& informativeText) {
   const bool waiting = QApplication::overrideCursor() != nullptr;
   if (waiting) QApplication::restoreOverrideCursor();
   QMessageBox box(icon, QCoreApplication::applicationName(), text, QMessageBox::Ok, parent);
   box.setTextFormat(Qt::PlainText);
+  box.setInformativeText(informativeText);
+  // Qt 6.4 reads the informative text as markup where it looks like some:
+  // its label is Qt's own, found by the name Qt gives it.
+  if (auto* informative = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel")))
+    informative->setTextFormat(Qt::PlainText);
   box.exec();
   if (waiting) QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+QString NotationHint(const InputError& error) {
+  if (!error.Notation()) return {};
+  const QString separator = QString::fromStdString(error.Notation()->decimalSeparator);
+  const QString number = QString::fromStdString(error.Notation()->text);
+  if (separator == QLatin1String("."))
+    return QCoreApplication::translate(
+               "MessageBox", "Дробная часть в этих региональных настройках отделяется точкой: %1")
+        .arg(number);
+  if (separator == QLatin1String(","))
+    return QCoreApplication::translate(
+               "MessageBox", "Дробная часть в этих региональных настройках отделяется запятой: %1")
+        .arg(number);
+  return QCoreApplication::translate(
+             "MessageBox",
+             "Дробная часть в этих региональных настройках отделяется знаком «%1»: %2")
+      .arg(separator, number);
 }
 
 namespace {

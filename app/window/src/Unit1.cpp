@@ -148,6 +148,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
 
 void TForm1::Button1Click() {
   QString error;
+  QString hint;  // below the error's message
   std::optional<EditField> rejected;
   {
     const WaitCursor wait;
@@ -160,6 +161,7 @@ void TForm1::Button1Click() {
       Additions->RunSucceeded(std::move(results), std::move(reading));
     } catch (const InputError& e) {
       error = QString::fromUtf8(e.what());
+      hint = NotationHint(e);
       rejected = e.Field();
     } catch (...) {
       error = FailureMessage(std::current_exception(), "a run");
@@ -167,7 +169,7 @@ void TForm1::Button1Click() {
     window.FlushPendingPoints();
   }
   if (!error.isEmpty()) {
-    ShowMessageBox(this, error, QMessageBox::Critical);
+    ShowMessageBox(this, error, QMessageBox::Critical, hint);
     const WaitCursor wait;
     Additions->RunFailed();
   }

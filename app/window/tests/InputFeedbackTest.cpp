@@ -1,11 +1,51 @@
 // The keyboard and screen readers: Return, the focus after an input error,
 // tooltips and accessible names.
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QEvent>
+#include <QLabel>
+#include <QMessageBox>
 #include <QtTest/QtTest>
 
 #include "WindowTestSupport.h"
 #include "WindowTests.h"
+
+namespace {
+
+struct NotedBox {
+  QString text;
+  QString informativeText;
+  Qt::TextFormat informativeFormat;
+};
+
+// Answers each message box once it shows, noting its text and the
+// informative text below it.
+class InformativeBoxes : public QObject {
+ public:
+  InformativeBoxes() { QApplication::instance()->installEventFilter(this); }
+  ~InformativeBoxes() override { QApplication::instance()->removeEventFilter(this); }
+  InformativeBoxes(const InformativeBoxes&) = delete;
+  InformativeBoxes& operator=(const InformativeBoxes&) = delete;
+
+  QList<NotedBox> boxes;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    auto* box = qobject_cast<QMessageBox*>(watched);
+    if (box == nullptr || event->type() != QEvent::Show) return false;
+    const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel"));
+    boxes.append({box->text(), box->informativeText(),
+                  label != nullptr ? label->textFormat() : Qt::AutoText});
+    // Answered from the box's own event loop, once it runs.
+    QMetaObject::invokeMethod(
+        box, [box] { QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton); },
+        Qt::QueuedConnection);
+    return false;
+  }
+};
+
+}  // namespace
 
 class InputFeedbackTest : public QObject {
   Q_OBJECT
@@ -91,6 +131,38 @@ class InputFeedbackTest : public QObject {
     QTRY_COMPARE(QApplication::focusWidget(), rejected);
     QTest::keyClicks(QApplication::focusWidget(), "7");
     QCOMPARE(rejected->text(), QString("7"));
+  }
+
+  // An Eps typed in the other notation than the locale's (a comma one
+  // here): the box keeps its designed message and says below it, as plain
+  // text, how this locale writes the number; a text that is no number in
+  // either notation has the message alone.
+  void aNumberInTheOtherNotationSaysHowThisLocaleWritesIt_data() {
+    QTest::addColumn<QString>("eps");
+    QTest::addColumn<QString>("informative");
+    QTest::newRow("a point") << "0.01"
+                             << QString::fromUtf8(
+                                    "Дробная часть в этих региональных настройках отделяется "
+                                    "запятой: 0,01");
+    QTest::newRow("a point and an exponent")
+        << "1.5E-3"
+        << QString::fromUtf8(
+               "Дробная часть в этих региональных настройках отделяется запятой: 1,5E-3");
+    QTest::newRow("no number") << "abc" << QString();
+    QTest::newRow("both separators") << "1.000,5" << QString();
+  }
+
+  void aNumberInTheOtherNotationSaysHowThisLocaleWritesIt() {
+    QFETCH(QString, eps);
+    QFETCH(QString, informative);
+    form->Edit3->setText(eps);
+    InformativeBoxes noted;
+    QTest::mouseClick(form->Button1, Qt::LeftButton);
+    QCOMPARE(noted.boxes.size(), 1);
+    QCOMPARE(noted.boxes[0].text, "'" + eps + "' is not a valid floating point value");
+    QCOMPARE(noted.boxes[0].informativeText, informative);
+    if (!informative.isEmpty()) QCOMPARE(noted.boxes[0].informativeFormat, Qt::PlainText);
+    QCOMPARE(form->focusWidget(), form->Edit3);  // the field to mend, as for any rejected text
   }
 
   void fieldsSayWhatTheyTake() {

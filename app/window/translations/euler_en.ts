@@ -526,6 +526,18 @@
         <source>исключение неизвестного типа</source>
         <translation>an exception of unknown type</translation>
     </message>
+    <message>
+        <source>Дробная часть в этих региональных настройках отделяется точкой: %1</source>
+        <translation>This locale writes decimals with a point: %1</translation>
+    </message>
+    <message>
+        <source>Дробная часть в этих региональных настройках отделяется запятой: %1</source>
+        <translation>This locale writes decimals with a comma: %1</translation>
+    </message>
+    <message>
+        <source>Дробная часть в этих региональных настройках отделяется знаком «%1»: %2</source>
+        <translation>This locale writes decimals with &apos;%1&apos;: %2</translation>
+    </message>
 </context>
 <context>
     <name>NewtonChangeChart</name>

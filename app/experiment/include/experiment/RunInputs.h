@@ -9,24 +9,32 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "experiment/ExperimentWindow.h"
+#include "experiment/TextConversions.h"
 
 inline constexpr int kMaxSteps = 1000000;
 
 // Input the user gave that the run rejects: a text that does not convert
 // (the conversion's own message), N = 0 (its division by zero), a value out
-// of range. Field() is the field whose text it was, when there is one.
+// of range. Field() is the field whose text it was, when there is one;
+// Notation() the number as the locale writes it, when the text was one in
+// the other notation (an Eps of "0,01" where the locale writes "0.01"),
+// which the window and report mode add to the message in their own words.
 class InputError : public std::runtime_error {
  public:
   explicit InputError(const std::string& message) : std::runtime_error(message) {}
-  InputError(EditField field, const std::string& message)
-      : std::runtime_error(message), field_(field) {}
+  InputError(EditField field, const std::string& message,
+             std::optional<LocaleNotation> notation = std::nullopt)
+      : std::runtime_error(message), field_(field), notation_(std::move(notation)) {}
 
   std::optional<EditField> Field() const { return field_; }
+  const std::optional<LocaleNotation>& Notation() const { return notation_; }
 
  private:
   std::optional<EditField> field_;
+  std::optional<LocaleNotation> notation_;
 };
 
 // "N must be from 1 to 1000000"

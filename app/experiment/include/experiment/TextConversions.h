@@ -3,6 +3,7 @@
 // The conversions between numbers and the texts a user types and reads. None
 // of them consults a global locale: the decimal separator is passed in.
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -23,6 +24,21 @@ int StrToInt(const std::string& text);
 // small for a double becomes 0, one too large throws FloatingPointError
 // (overflow). Otherwise throws "'<text>' is not a valid floating point value".
 double StrToFloat(const std::string& text, const std::string& decimalSeparator);
+
+// A number typed in the other notation than the locale's, as the locale
+// writes it.
+struct LocaleNotation {
+  std::string decimalSeparator;  // the locale's
+  std::string text;              // the number typed, with that separator
+};
+
+// For a text that StrToFloat rejects only for its decimal separator: the
+// same number with decimalSeparator ("0,01" as "0.01" where the locale writes
+// a point). The other separator is a comma where the locale writes a point,
+// and a point anywhere else; the text must hold it once and never
+// decimalSeparator, and read as a double with it. Nothing for any other text.
+std::optional<LocaleNotation> InLocaleNotation(const std::string& text,
+                                               const std::string& decimalSeparator);
 
 std::string IntToStr(int value);
 
