@@ -181,13 +181,13 @@ class ViewWindowsTest : public QObject {
   }
 
   // The convergence table's columns fit their texts and the window, on each
-  // screen, without scrolling sideways: from the run's N0, from a small one
-  // typed and from the largest, whose N column is widest.
+  // screen, without scrolling sideways: from the run's N0, from the smallest
+  // and a small one typed, and from the largest, whose N column is widest.
   void theConvergenceTableNeedsNoSidewaysScrolling() {
     auto* view = static_cast<ConvergenceView*>(Open(2));
     QVERIFY(view != nullptr);
     QTableView* table = view->Table();
-    for (const char* n0 : {"", "10", "1000000"}) {
+    for (const char* n0 : {"", "1", "10", "1000000"}) {
       if (*n0 != '\0') {
         view->FirstStepCount()->setText(n0);
         QTest::mouseClick(view->RecomputeButton(), Qt::LeftButton);
