@@ -38,8 +38,12 @@ TEST(ConvergenceStudy, LevelCount) {
   const struct {
     int N0;
     int levels;
-  } cases[] = {{1, 8},      {100, 8},    {7812, 8},    {7813, 7}, {100000, 4}, {300000, 2},
-               {500000, 2}, {500001, 1}, {1000000, 1}, {0, 1},    {-5, 1}};
+  } cases[] = {// Each count at both ends of its range of N0: the 2N-step pass of the
+               // last level, N0 * 2^count, no longer than 2 * kMaxSteps.
+               {1, 8},       {100, 8},    {7812, 8},   {7813, 7},   {15625, 7},  {15626, 6},
+               {31250, 6},   {31251, 5},  {62500, 5},  {62501, 4},  {100000, 4}, {125000, 4},
+               {125001, 3},  {250000, 3}, {250001, 2}, {300000, 2}, {500000, 2}, {500001, 1},
+               {1000000, 1}, {0, 1},      {-5, 1}};
   for (const auto& c : cases) EXPECT_EQ(ConvergenceLevelCount(c.N0), c.levels) << c.N0;
 }
 

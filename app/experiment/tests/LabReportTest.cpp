@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <utility>
 #include <variant>
@@ -13,6 +14,7 @@
 #include "experiment/ConvergenceTable.h"
 #include "experiment/LabReport.h"
 #include "experiment/NewtonTraceTable.h"
+#include "experiment/PinnedRuns.h"
 #include "experiment/ResultsTable.h"
 #include "experiment/RunInputs.h"
 
@@ -98,6 +100,25 @@ TEST_P(LabReportOfRuns, SectionsInTheirOrder) {
     ASSERT_EQ(shown.size(), 1u) << heading;
     EXPECT_EQ(shown[0].chart, chart);
   }
+}
+
+// The sections that begin a page in print: the two charts along t share
+// one, the study and the Newton steps have one each; the others, and the
+// comparison of kept runs, follow on the page before them.
+TEST_P(LabReportOfRuns, SectionsThatStartAPage) {
+  const MadeReport made = ReportOf(GetParam());
+  LabReport compared = made.report;
+  PinnedRuns pinned;
+  ASSERT_TRUE(pinned.Pin(std::make_shared<const RunResults>(RunOf({"2"}).results)));
+  AddComparison(compared, pinned, made.run.results, ",");
+  const std::vector<std::string> expected{"Графики решений", "Сходимость", "Итерации Ньютона"};
+  for (const LabReport* report : {&made.report, static_cast<const LabReport*>(&compared)}) {
+    std::vector<std::string> starting;
+    for (const LabReportSection& section : report->sections)
+      if (section.startsPage) starting.push_back(section.heading);
+    EXPECT_EQ(starting, expected);
+  }
+  EXPECT_EQ(compared.sections.size(), made.report.sections.size() + 1);
 }
 
 // The iteration count, the messages and the captions, each the very text

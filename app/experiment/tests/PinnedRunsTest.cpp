@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -105,6 +107,63 @@ TEST(PinnedRuns, SameInputsComparesWhatTheModeReads) {
   EXPECT_TRUE(SameInputs(inputs(Tolerance("10", "0,001")), inputs(Tolerance("10", "0,001"))));
   EXPECT_FALSE(SameInputs(inputs(Tolerance("10", "0,001")), inputs(Tolerance("10", "0,01"))));
 }
+
+// Two runs compute the same only when they read the same N, the same
+// stopping rule and the same K (fixed count) or Eps (tolerance), each on its
+// own; the field the rule does not read, equal or not, changes nothing. A
+// tolerance run and a fixed run are never the same, whatever their fields.
+struct SamenessCase {
+  const char* name;
+  RunInputs a, b;
+  bool same;
+};
+
+void PrintTo(const SamenessCase& c, std::ostream* os) { *os << c.name; }
+
+RunInputs FixedInputs(int N, int K, double Eps) { return {N, false, K, Eps}; }
+RunInputs ToleranceInputs(int N, double Eps, int K) { return {N, true, K, Eps}; }
+
+const SamenessCase kSamenessCases[] = {
+    {"FixedAlike", FixedInputs(10, 3, 0), FixedInputs(10, 3, 0), true},
+    {"FixedOtherUnusedEps", FixedInputs(10, 3, 0.01), FixedInputs(10, 3, 0.001), true},
+    {"FixedOtherK", FixedInputs(10, 3, 0.01), FixedInputs(10, 4, 0.01), false},
+    {"FixedOtherN", FixedInputs(10, 3, 0.01), FixedInputs(11, 3, 0.01), false},
+    {"ToleranceAlike", ToleranceInputs(10, 0.01, 0), ToleranceInputs(10, 0.01, 0), true},
+    {"ToleranceOtherUnusedK", ToleranceInputs(10, 0.01, 3), ToleranceInputs(10, 0.01, 50), true},
+    {"ToleranceOtherEps", ToleranceInputs(10, 0.01, 3), ToleranceInputs(10, 0.001, 3), false},
+    {"ToleranceNearestOtherEps", ToleranceInputs(10, 0.01, 3),
+     ToleranceInputs(10, std::nextafter(0.01, 1.0), 3), false},
+    {"ToleranceOtherN", ToleranceInputs(10, 0.01, 3), ToleranceInputs(11, 0.01, 3), false},
+    {"RulesApartAllElseEqual", ToleranceInputs(10, 0.01, 3), FixedInputs(10, 3, 0.01), false},
+    {"RulesApartUnusedFieldsApart", ToleranceInputs(10, 0.01, 0), FixedInputs(10, 3, 0), false},
+    {"RulesApartZeroFields", ToleranceInputs(10, 0, 0), FixedInputs(10, 0, 0), false},
+};
+
+class PinnedRunSameness : public testing::TestWithParam<SamenessCase> {};
+
+// Either way round; and a run is kept beside another exactly when the two
+// are not the same.
+TEST_P(PinnedRunSameness, FollowsWhatTheRuleReads) {
+  const SamenessCase& c = GetParam();
+  EXPECT_EQ(SameInputs(c.a, c.b), c.same);
+  EXPECT_EQ(SameInputs(c.b, c.a), c.same);
+  const RunResults ran = RunOf(Steps("2")).results;
+  const auto withInputs = [&ran](const RunInputs& inputs) {
+    auto results = std::make_shared<RunResults>(ran);
+    results->inputs = inputs;
+    return std::shared_ptr<const RunResults>(std::move(results));
+  };
+  PinnedRuns pinned;
+  ASSERT_TRUE(pinned.Pin(withInputs(c.a)));
+  EXPECT_EQ(pinned.CanPin(*withInputs(c.b)), !c.same);
+  EXPECT_EQ(pinned.Pin(withInputs(c.b)), !c.same);
+  EXPECT_EQ(pinned.Size(), c.same ? 1u : 2u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pairs, PinnedRunSameness, testing::ValuesIn(kSamenessCases),
+                         [](const testing::TestParamInfo<SamenessCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 struct LabelCase {
   const char* name;

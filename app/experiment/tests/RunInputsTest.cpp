@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 #include "experiment/RunInputs.h"
@@ -18,6 +19,53 @@ TEST(RunInputs, ReadAsARunReadsThem) {
   EXPECT_FALSE(fixed.toTolerance);
   EXPECT_EQ(fixed.K, 16);
   EXPECT_EQ(ReadRunInputs("1000000", false, "-3", "", ",").K, -3);
+}
+
+// The first and the last value of each range a run takes, and the first
+// beyond it on either side: N from 1 to kMaxSteps (0 divides by zero, as a
+// run's step does), Eps above 0 up to the largest double, K any integer.
+TEST(RunInputs, EachRangeEndsWhereARunsDoes) {
+  const struct {
+    const char* n;
+    bool toTolerance;
+    const char* k;
+    const char* eps;
+    const char* message;  // none when the inputs are taken
+  } cases[] = {
+      {"1", true, "", "0,01", nullptr},
+      {"1000000", true, "", "0,01", nullptr},
+      {"0", true, "", "0,01", "Floating point division by zero"},
+      {"1000001", true, "", "0,01", "N must be from 1 to 1000000"},
+      {"-1", true, "", "0,01", "N must be from 1 to 1000000"},
+      {"10", true, "", "4,9406564584124654E-324", nullptr},  // the smallest double above 0
+      {"10", true, "", "1,7976931348623157E308", nullptr},
+      {"10", true, "", "0", "Eps must be greater than 0"},
+      {"10", true, "", "-0", "Eps must be greater than 0"},
+      {"10", true, "", "-4,9406564584124654E-324", "Eps must be greater than 0"},
+      {"10", true, "", "1,8E308", "Floating point overflow"},
+      {"10", false, "2147483647", "", nullptr},
+      {"10", false, "-2147483648", "", nullptr},
+      {"10", false, "2147483648", "", "'2147483648' is not a valid integer value"},
+      {"10", false, "-2147483649", "", "'-2147483649' is not a valid integer value"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.n) +
+                 (c.toTolerance ? " Eps " + std::string(c.eps) : " K " + std::string(c.k)));
+    try {
+      const RunInputs in = ReadRunInputs(c.n, c.toTolerance, c.k, c.eps, ",");
+      EXPECT_EQ(c.message, nullptr) << "taken";
+      EXPECT_EQ(IntToStr(in.N), c.n);
+      if (c.toTolerance) {
+        EXPECT_EQ(in.Eps, StrToFloat(c.eps, ","));
+      } else {
+        EXPECT_EQ(IntToStr(in.K), c.k);
+      }
+      EXPECT_NO_THROW(CheckRunInputs(in));
+    } catch (const std::exception& e) {
+      ASSERT_NE(c.message, nullptr) << e.what();
+      EXPECT_EQ(std::string(e.what()), c.message);
+    }
+  }
 }
 
 // The first input a run would reject decides the message.
@@ -79,6 +127,39 @@ TEST(RunInputs, AnEpsInTheOtherNotationSaysHowTheLocaleWritesIt) {
       ADD_FAILURE() << "no error for " << c.n << " " << c.k << " " << c.eps;
     } catch (const InputError& e) {
       EXPECT_FALSE(e.Notation()) << e.what();
+    }
+  }
+}
+
+// Inputs given as numbers (a convergence study's levels) meet the same ends.
+TEST(RunInputs, NumbersAreCheckedAtTheSameEnds) {
+  using limits = std::numeric_limits<double>;
+  const struct {
+    RunInputs in;
+    const char* message;  // none when the inputs are taken
+  } cases[] = {
+      {{1, true, 0, 0.01}, nullptr},
+      {{kMaxSteps, true, 0, 0.01}, nullptr},
+      {{0, true, 0, 0.01}, "Floating point division by zero"},
+      {{kMaxSteps + 1, true, 0, 0.01}, "N must be from 1 to 1000000"},
+      {{-1, true, 0, 0.01}, "N must be from 1 to 1000000"},
+      {{10, true, 0, limits::denorm_min()}, nullptr},
+      {{10, true, 0, 0.0}, "Eps must be greater than 0"},
+      {{10, true, 0, -limits::denorm_min()}, "Eps must be greater than 0"},
+      {{10, true, 0, limits::quiet_NaN()}, "Eps must be greater than 0"},
+      {{10, false, 0, 0.0}, nullptr},  // fixed mode reads no Eps
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(DescribeInputs(c.in, ","));
+    if (c.message == nullptr) {
+      EXPECT_NO_THROW(CheckRunInputs(c.in));
+      continue;
+    }
+    try {
+      CheckRunInputs(c.in);
+      ADD_FAILURE() << "taken";
+    } catch (const std::exception& e) {
+      EXPECT_EQ(std::string(e.what()), c.message);
     }
   }
 }

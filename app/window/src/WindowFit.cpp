@@ -56,10 +56,17 @@ QRect FittedInto(const QRect& outer, const QRect& available) {
 }
 
 QMargins FrameOf(const QWidget& window) {
-  if (const QWindow* handle = window.windowHandle()) {
+  const QWindow* handle = window.windowHandle();
+  if (handle != nullptr) {
     const QMargins margins = handle->frameMargins();
     if (!margins.isNull()) return margins;
   }
+  // Not shown yet: the frame the window system gives the program's other
+  // windows is the likeliest.
+  for (const QWindow* other : QGuiApplication::topLevelWindows())
+    if (other != handle && other->type() == Qt::Window && other->isVisible() &&
+        !other->frameMargins().isNull())
+      return other->frameMargins();
   return WindowFit::kDesignedFrame;
 }
 
@@ -81,9 +88,10 @@ void WindowFit::FitToScreen() {
   if (available.contains(designed)) {
     form_.resize(designedSize_);
     form_.move(designedPlace_);
-    return;
+  } else {
+    SetOuterRect(form_, FittedInto(designed, available));
   }
-  SetOuterRect(form_, FittedInto(designed, available));
+  fittedSize_ = form_.size();
 }
 
 bool WindowFit::eventFilter(QObject* watched, QEvent* event) {
@@ -119,7 +127,9 @@ bool WindowFit::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void WindowFit::FitToRealFrame() {
-  if (FrameOf(form_) != kDesignedFrame && form_.size() == designedSize_) FitToScreen();
+  // Fitted for the assumed frame, the window would be smaller than it need be
+  // under a thinner one, and reach beyond the screen under a thicker one.
+  if (FrameOf(form_) != kDesignedFrame && form_.size() == fittedSize_) FitToScreen();
 }
 
 void WindowFit::UpdateColumn() {

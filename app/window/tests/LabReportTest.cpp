@@ -15,6 +15,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <map>
 
 #include "FileSizeLimit.h"
 #include "WindowTestSupport.h"
@@ -114,6 +115,33 @@ QStringList PdfPagesLastLines(const QString& path) {
     lastLines << line.join(' ');
   }
   return lastLines;
+}
+
+// The number of pages of a PDF file, as pdfinfo (poppler-utils) counts them.
+int PdfPageCount(const QString& path) {
+  const QString reader = QStandardPaths::findExecutable("pdfinfo");
+  if (reader.isEmpty()) qFatal("the tests need pdfinfo (Debian package poppler-utils)");
+  QProcess process;
+  process.start(reader, {path});
+  if (!process.waitForFinished(30000) || process.exitCode() != 0) return 0;
+  static const QRegularExpression pages(QStringLiteral("^Pages:\\s+(\\d+)$"),
+                                        QRegularExpression::MultilineOption);
+  return pages.match(QString::fromUtf8(process.readAllStandardOutput())).captured(1).toInt();
+}
+
+// The lines of text of page `page` (from 1) of a PDF file, blank ones left
+// out, as pdftotext reads that page alone.
+QStringList PdfPageLines(const QString& path, int page) {
+  const QString reader = QStandardPaths::findExecutable("pdftotext");
+  if (reader.isEmpty()) qFatal("the tests need pdftotext (Debian package poppler-utils)");
+  QProcess process;
+  const QString p = QString::number(page);
+  process.start(reader, {"-f", p, "-l", p, "-enc", "UTF-8", path, "-"});
+  if (!process.waitForFinished(30000) || process.exitCode() != 0) return {};
+  QStringList lines;
+  for (const QString& line : QString::fromUtf8(process.readAllStandardOutput()).split('\n'))
+    if (!line.trimmed().isEmpty()) lines << line.trimmed();
+  return lines;
 }
 
 QByteArray Contents(const QString& path) {
@@ -396,6 +424,72 @@ class LabReportTest : public QObject {
     for (qsizetype p = 0; p < lastLines.size(); ++p)
       QVERIFY2(!headings.contains(lastLines[p]),
                qPrintable(QString("page %1 ends with «%2»").arg(p + 1).arg(lastLines[p])));
+  }
+
+  // The sections that start a page do so: in the PDF each one's heading is
+  // the first line of a page, and the errors' follows the solutions' chart
+  // on its page; in the HTML exactly those headings break the page in
+  // print. With kept runs too, whose comparison lengthens the report.
+  void theSectionsThatStartAPageDoSo_data() {
+    QTest::addColumn<InterfaceLanguage>("language");
+    QTest::addColumn<QStringList>("keptRuns");
+    QTest::newRow("Russian, none kept") << InterfaceLanguage::Russian << QStringList();
+    QTest::newRow("Russian, two kept") << InterfaceLanguage::Russian << QStringList{"100", "10"};
+    QTest::newRow("English, none kept") << InterfaceLanguage::English << QStringList();
+  }
+  void theSectionsThatStartAPageDoSo() {
+    QFETCH(InterfaceLanguage, language);
+    QFETCH(QStringList, keptRuns);
+    const std::unique_ptr<QTranslator> translation(InstallInterfaceTranslation(language));
+    for (const QString& n : keptRuns) {
+      RunWithSteps(*form, n);
+      form->Additions->Pinned().PinLastRun();
+    }
+    RunWithSteps(*form, "50");
+    const auto document = Report().Document();
+    const std::vector<LabReportSection>& sections = document->Report().sections;
+    const auto heading = [&sections](std::size_t s) {
+      return QString("%1. %2").arg(s + 1).arg(QString::fromStdString(sections[s].heading));
+    };
+    QStringList startingPages, others;
+    for (std::size_t s = 0; s < sections.size(); ++s)
+      (sections[s].startsPage ? startingPages : others) << heading(s);
+    QCOMPARE(startingPages.size(), 3);
+
+    const QString path = folder->filePath("lab.pdf");
+    document->Save(path);
+    const int pages = PdfPageCount(path);
+    QVERIFY(pages >= 4);
+    QStringList firstLines;
+    std::map<QString, int> pageOf;  // each heading's page
+    for (int p = 1; p <= pages; ++p) {
+      const QStringList lines = PdfPageLines(path, p);
+      QVERIFY2(!lines.isEmpty(), qPrintable(QString("page %1 has no text").arg(p)));
+      firstLines << lines.first();
+      for (std::size_t s = 0; s < sections.size(); ++s)
+        if (lines.contains(heading(s))) pageOf[heading(s)] = p;
+    }
+    for (const QString& starting : startingPages)
+      QVERIFY2(firstLines.contains(starting),
+               qPrintable("«" + starting + "» starts no page: " + firstLines.join(" | ")));
+    QCOMPARE(pageOf.size(), sections.size());
+    const QString solutions = heading(3), errors = heading(4);
+    QVERIFY(startingPages.contains(solutions) && others.contains(errors));
+    QCOMPARE(pageOf[errors], pageOf[solutions]);
+
+    const QString html = QString::fromUtf8(document->Html());
+    static const QRegularExpression rule(
+        QStringLiteral("@media print\\s*\\{[^}]*h2\\.page\\s*\\{[^}]*"
+                       "(break-before:\\s*page|page-break-before:\\s*always)"));
+    QVERIFY2(rule.match(html).hasMatch(), "no page break before h2.page in print");
+    static const QRegularExpression headingTag(
+        QStringLiteral("<h2( class=\"page\")?>([^<]*)</h2>"));
+    QStringList breaking, flowing;
+    for (const QRegularExpressionMatch& h2 : headingTag.globalMatch(html))
+      (h2.capturedLength(1) > 0 ? breaking : flowing) << h2.captured(2);
+    QCOMPARE(breaking, startingPages);
+    QCOMPARE(flowing, others);
+    QCOMPARE(html.count("<h2"), int(sections.size()));
   }
 
   // The report's main chart draws the run's curves whose boxes are checked,

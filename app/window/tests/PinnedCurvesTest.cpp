@@ -95,6 +95,16 @@ class PinnedCurvesTest : public QObject {
     Press(*form, Qt::CTRL | Qt::Key_K);
   }
 
+  // A run with every input typed, each message box answered.
+  void RunWith(const QString& n, bool toTolerance, const QString& k, const QString& eps) {
+    form->Edit2->setText(k);
+    form->Edit3->setText(eps);
+    if (form->CheckBox7->isChecked() != toTolerance)
+      QTest::mouseClick(form->CheckBox7, Qt::LeftButton);
+    QCOMPARE(form->CheckBox7->isChecked(), toTolerance);
+    RunWithSteps(*form, n);
+  }
+
   // N = 10 and N = 20 kept, N = 40 the last run.
   void TwoKeptUnderALaterRun() {
     RunAndPin("10");
@@ -246,6 +256,55 @@ class PinnedCurvesTest : public QObject {
     QCOMPARE(Chart().series().first()->name(), QString::fromUtf8("Y, N = 20"));
   }
 
+  // "Закрепить расчёт" is offered exactly when the last run differs from
+  // every kept one in N, in the stopping rule or in the K or Eps that rule
+  // reads; the field the rule does not read counts for nothing. A tolerance
+  // run and a fixed run of the same N are two runs, whatever their fields.
+  void thePinItemFollowsWhatMakesRunsTheSame_data() {
+    QTest::addColumn<QStringList>("kept");  // N, "tolerance" or "fixed", K, Eps
+    QTest::addColumn<QStringList>("later");
+    QTest::addColumn<bool>("pinnable");
+    const QStringList tolerance{"10", "tolerance", "50", "0,01"};
+    const QStringList fixed{"10", "fixed", "3", "0,01"};
+    QTest::newRow("tolerance again") << tolerance << tolerance << false;
+    QTest::newRow("tolerance, another K typed")
+        << tolerance << QStringList{"10", "tolerance", "7", "0,01"} << false;
+    QTest::newRow("tolerance, another Eps")
+        << tolerance << QStringList{"10", "tolerance", "50", "0,001"} << true;
+    QTest::newRow("tolerance, another N")
+        << tolerance << QStringList{"11", "tolerance", "50", "0,01"} << true;
+    QTest::newRow("fixed after tolerance, the same fields")
+        << tolerance << QStringList{"10", "fixed", "50", "0,01"} << true;
+    QTest::newRow("fixed again") << fixed << fixed << false;
+    QTest::newRow("fixed, another Eps typed")
+        << fixed << QStringList{"10", "fixed", "3", "0,5"} << false;
+    QTest::newRow("fixed, another K") << fixed << QStringList{"10", "fixed", "4", "0,01"} << true;
+    QTest::newRow("fixed, another N") << fixed << QStringList{"20", "fixed", "3", "0,01"} << true;
+    QTest::newRow("tolerance after fixed, the same fields")
+        << fixed << QStringList{"10", "tolerance", "3", "0,01"} << true;
+    // K = 0 is what a tolerance run, which reads no K, holds.
+    QTest::newRow("tolerance after fixed K = 0")
+        << QStringList{"10", "fixed", "0", "0,01"} << tolerance << true;
+  }
+  void thePinItemFollowsWhatMakesRunsTheSame() {
+    QFETCH(QStringList, kept);
+    QFETCH(QStringList, later);
+    QFETCH(bool, pinnable);
+    const auto run = [this](const QStringList& in) {
+      RunWith(in[0], in[1] == "tolerance", in[2], in[3]);
+    };
+    run(kept);
+    QVERIFY(Pinned().PinAction()->isEnabled());
+    Press(*form, Qt::CTRL | Qt::Key_K);
+    QCOMPARE(Pinned().Runs().Size(), std::size_t(1));
+    QVERIFY(!Pinned().PinAction()->isEnabled());
+    run(later);
+    QCOMPARE(Pinned().PinAction()->isEnabled(), pinnable);
+    Press(*form, Qt::CTRL | Qt::Key_K);
+    QCOMPARE(Pinned().Runs().Size(), std::size_t(pinnable ? 2 : 1));
+    QVERIFY(!Pinned().PinAction()->isEnabled());
+  }
+
   // Ctrl+Shift+K, in the main window or a view, removes every kept run: the
   // chart has its six series again, in their order, with the legend's look
   // and the range the last run gives alone.
@@ -326,6 +385,46 @@ class PinnedCurvesTest : public QObject {
              QString::fromUtf8("Y, N = 2\nt = 2\nY = ") +
                  QString::fromStdString(FloatToStr(Pinned().Runs().Runs()[0]->YExpl.back(), ",")));
     QCOMPARE(tooltip.TextAt(ownEnd).section('\n', 0, 0), QString::fromUtf8("Y"));
+  }
+
+  // A kept run's curve hidden by its check box is not named, there or
+  // anywhere near; shown again, it is.
+  void theTooltipPassesOverAHiddenKeptCurve() {
+    RunAndPin("2");
+    RunWithSteps(*form, "40");
+    CurveTooltip& tooltip = form->Additions->Tooltip();
+    const std::size_t c = 0;  // Y of the explicit method
+    QLineSeries* kept = Pinned().Series()[0][c];
+    const QString name = kept->name();
+    // Its point at t = 1,5, away from the others and within the range the
+    // other curves give, found through a series shown on the same axes: the
+    // range changes with the curves shown.
+    QCOMPARE(kept->count(), 3);
+    const auto keptMiddle = [this, kept] {
+      return ViewportPointOf(*form, kept->at(1), form->Series3);
+    };
+    QCOMPARE(tooltip.TextAt(keptMiddle()).section('\n', 0, 0), name);
+    QCheckBox* box = CurveBoxes(*form)[c];
+    {
+      MessageBoxCloser closer(*form);
+      QTest::mouseClick(box, Qt::LeftButton);  // a run, as every click on a box
+    }
+    QVERIFY(!box->isChecked());
+    QVERIFY(!kept->isVisible());
+    QVERIFY(kept->count() > 0);  // hidden, not emptied
+    const QPoint at = keptMiddle();
+    QVERIFY(form->Chart1->chart()->plotArea().contains(
+        form->Chart1->chart()->mapFromScene(form->Chart1->mapToScene(at))));
+    for (const QPoint near : {at, at + QPoint(0, 3), at - QPoint(0, 3), at - QPoint(3, 0)}) {
+      const QString text = tooltip.TextAt(near);
+      QVERIFY2(!text.startsWith(name + '\n'), qPrintable(text));
+    }
+    {
+      MessageBoxCloser closer(*form);
+      QTest::mouseClick(box, Qt::LeftButton);
+    }
+    QVERIFY(kept->isVisible());
+    QCOMPARE(tooltip.TextAt(keptMiddle()).section('\n', 0, 0), name);
   }
 
   // F3 shows the kept runs' errors under the last run's, lighter, thinner

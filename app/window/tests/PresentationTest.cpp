@@ -8,6 +8,7 @@
 #include <QtCharts/QLegend>
 #include <QtCharts/QLegendMarker>
 #include <QtTest/QtTest>
+#include <cmath>
 #include <vector>
 
 #include "WindowTestSupport.h"
@@ -297,6 +298,39 @@ class PresentationTest : public QObject {
     QVERIFY(lastLegend > designedLegend * kLeastPresentationScale + 1);
     QCOMPARE(PresentationScale(200), kLeastPresentationScale);
     QCOMPARE(PresentationScale(100000), kGreatestPresentationScale);
+  }
+
+  // The scale at both ends of its range of heights and a pixel beyond each:
+  // the least up to the designed main window's height, then in proportion
+  // to the height, up to the greatest at twice as high (as the two scales
+  // stand to each other), and the greatest above.
+  void theScaleEndsWhereItsRangeDoes_data() {
+    QTest::addColumn<int>("height");
+    QTest::addColumn<qreal>("scale");
+    const int base = kPresentationBaseHeight;
+    const int top = int(std::lround(base * kGreatestPresentationScale / kLeastPresentationScale));
+    QCOMPARE(top, 2 * base);
+    const auto proportional = [base](int height) {
+      return kLeastPresentationScale * height / base;
+    };
+    QTest::newRow("one pixel high") << 1 << kLeastPresentationScale;
+    QTest::newRow("a pixel below the design") << base - 1 << kLeastPresentationScale;
+    QTest::newRow("as designed") << base << kLeastPresentationScale;
+    QTest::newRow("a pixel above the design") << base + 1 << proportional(base + 1);
+    QTest::newRow("a pixel below the greatest") << top - 1 << proportional(top - 1);
+    QTest::newRow("at the greatest") << top << kGreatestPresentationScale;
+    QTest::newRow("a pixel above the greatest") << top + 1 << kGreatestPresentationScale;
+  }
+  void theScaleEndsWhereItsRangeDoes() {
+    QFETCH(int, height);
+    QFETCH(qreal, scale);
+    QCOMPARE(PresentationScale(height), scale);
+    // Strictly inside the range, a pixel more is a larger scale.
+    const qreal here = PresentationScale(height);
+    if (here > kLeastPresentationScale && here < kGreatestPresentationScale) {
+      QVERIFY(PresentationScale(height - 1) < here);
+      QVERIFY(PresentationScale(height + 1) > here);
+    }
   }
 };
 

@@ -61,6 +61,45 @@ class SeriesDecimationTest : public QObject {
     for (qsizetype i = 1; i < kept.size(); ++i) QVERIFY(kept[i - 1].x() < kept[i].x());
   }
 
+  // A series is thinned from the first length whose points could not all
+  // be kept, two a column and the two ends: up to 2 columns + 2 it comes
+  // back whole, one point more and it comes back shorter, the ends kept.
+  void thinnedFromTheFirstLengthThatDoesNotFit_data() {
+    QTest::addColumn<int>("columns");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<bool>("whole");
+    for (const int columns : {1, 2, 50, 729}) {
+      const QByteArray name = "columns " + QByteArray::number(columns) + ", ";
+      QTest::newRow(name + "2 points") << columns << 2 << true;
+      QTest::newRow(name + "as many as fit") << columns << 2 * columns + 2 << true;
+      QTest::newRow(name + "one more") << columns << 2 * columns + 3 << false;
+      QTest::newRow(name + "ten times as many") << columns << 20 * columns + 20 << false;
+    }
+    QTest::newRow("no column") << 0 << 1000 << true;
+  }
+  void thinnedFromTheFirstLengthThatDoesNotFit() {
+    QFETCH(int, columns);
+    QFETCH(int, count);
+    QFETCH(bool, whole);
+    // Rising, and closer together towards the start, so that the first
+    // columns hold more than two points, of which thinning keeps the ends.
+    QList<QPointF> points;
+    for (int i = 0; i < count; ++i) {
+      const double along = double(i) / (count - 1);
+      points.append({1 + along * along, double(i)});
+    }
+    const QList<QPointF> kept = DecimateForColumns(points, columns);
+    if (whole) {
+      QCOMPARE(kept, points);
+      return;
+    }
+    QVERIFY2(kept.size() < points.size(), qPrintable(QString::number(kept.size())));
+    QVERIFY(kept.size() <= 2 * columns + 2);
+    QCOMPARE(kept.front(), points.front());
+    QCOMPARE(kept.back(), points.back());
+    for (qsizetype i = 1; i < kept.size(); ++i) QVERIFY(kept[i - 1].x() < kept[i].x());
+  }
+
   void shortSeriesAreKeptWhole() {
     const QList<QPointF> points{{1, 1}, {1.5, 2}, {2, 0}};
     QCOMPARE(DecimateForColumns(points, 1), points);

@@ -24,9 +24,6 @@
 
 namespace {
 
-// The frame the program assumes for a window not shown yet.
-constexpr QMargins kFrame = WindowFit::kDesignedFrame;
-
 // What a shown window covers, as the window system tells it.
 QRect Outer(const QWidget& window) { return window.frameGeometry(); }
 
@@ -131,7 +128,9 @@ class ViewWindowsTest : public QObject {
     qInfo("available %s; main window %s; view %s", qPrintable(Describe(available)),
           qPrintable(Describe(Outer(*form))), qPrintable(Describe(Outer(*view))));
     QVERIFY2(available.contains(Outer(*view)), qPrintable(Describe(Outer(*view))));
-    const QSize room = available.size().shrunkBy(kFrame);
+    // The frame the window system gives the main window, which the program
+    // assumes for a window not shown yet.
+    const QSize room = available.size().shrunkBy(FrameOf(*form));
     QCOMPARE(view->width(), std::min(preferred.width(), room.width()));
     QCOMPARE(view->height(), std::min(preferred.height(), room.height()));
     for (const QAbstractButton* button : view->findChildren<QAbstractButton*>()) {
@@ -182,13 +181,13 @@ class ViewWindowsTest : public QObject {
   }
 
   // The convergence table's columns fit their texts and the window, on each
-  // screen, without scrolling sideways: from the run's N0, from a small one
-  // typed and from the largest, whose N column is widest.
+  // screen, without scrolling sideways: from the run's N0, from the smallest
+  // and a small one typed, and from the largest, whose N column is widest.
   void theConvergenceTableNeedsNoSidewaysScrolling() {
     auto* view = static_cast<ConvergenceView*>(Open(2));
     QVERIFY(view != nullptr);
     QTableView* table = view->Table();
-    for (const char* n0 : {"", "10", "1000000"}) {
+    for (const char* n0 : {"", "1", "10", "1000000"}) {
       if (*n0 != '\0') {
         view->FirstStepCount()->setText(n0);
         QTest::mouseClick(view->RecomputeButton(), Qt::LeftButton);
@@ -254,9 +253,10 @@ class ViewWindowsTest : public QObject {
     const int room = std::max(available.right() - main.right(), main.left() - available.left());
     const QRect covered = main.intersected(outer);
     qInfo("room beside %d for %d; covered %d", room, outer.width(), covered.width());
-    // Placed before it showed, with the frame assumed then rather than the
-    // real one.
-    const int slack = kFrame.left() + kFrame.right() - (outer.width() - view->width());
+    // Placed before it showed, with the frame assumed then (the main
+    // window's) rather than its own.
+    const QMargins assumed = FrameOf(*form);
+    const int slack = assumed.left() + assumed.right() - (outer.width() - view->width());
     const int least = std::min(main.width(), std::max(0, outer.width() - room));
     const int coveredWidth = covered.isEmpty() ? 0 : covered.width();
     QVERIFY2(least <= coveredWidth && coveredWidth <= std::max(0, least + slack),

@@ -1,7 +1,10 @@
 // The window on the screen it starts on, and the column of controls at every
 // size: run on the screen the test process has (a desktop one, and in the
 // entries on_1366x768_at_125_percent and on_800x600 a laptop's at 125 % and the
-// plain offscreen one).
+// plain offscreen one), and on screens at the ends of the fit
+// (WindowTestEntries.cmake): on_1035x723_frameless_just_fitting and
+// on_1034x722_frameless_a_pixel_short without window frames,
+// on_971x629_a_pixel_smaller and on_1030x692_a_pixel_short with them.
 
 #include <QScreen>
 #include <QScrollBar>
@@ -56,33 +59,80 @@ class WindowFitTest : public QObject {
   }
   void cleanup() { form.reset(); }
 
-  // The designed place and size where they lie within the available area;
-  // otherwise within it, smaller, with the chart giving up the room.
+  // The designed place and size where they lie within the available area
+  // with the frame the window system gives the window; otherwise within it,
+  // smaller only as far as the area is, moved only as far as it must be,
+  // with the chart giving up the room. The window is placed once more when
+  // the window system tells its frame, which may differ from the one assumed
+  // before (offscreen windows have one of 2 pixels, or none on the screens
+  // without windowFrameMargins).
   void startsWithinTheScreensAvailableArea() {
-    form = std::make_unique<TForm1>();  // as the program starts it
+    // As the program starts it: no window of the program shown before, whose
+    // frame it would take for its own.
+    form.reset();
+    form = std::make_unique<TForm1>();
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
       QCOMPARE(form->devicePixelRatioF(), qEnvironmentVariable("QT_SCALE_FACTOR").toDouble());
     const QRect available = form->screen()->availableGeometry();
-    qInfo("available %d x %d at %d, %d; window %d x %d at %d, %d", available.width(),
-          available.height(), available.x(), available.y(), form->width(), form->height(),
-          form->x(), form->y());
-    const QMargins frame = WindowFit::kDesignedFrame;  // offscreen windows have none
+    const QMargins frame = FrameOf(*form);
     const QRect designed(kDesignedPlace, kDesignedSize.grownBy(frame));
-    if (available.contains(designed)) {
-      QCOMPARE(form->pos(), kDesignedPlace);
-      QCOMPARE(form->size(), kDesignedSize);
-      QVERIFY(!Scroll().isVisible());
-      return;
+    QSize size = kDesignedSize;
+    QPoint place = kDesignedPlace;
+    if (!available.contains(designed)) {
+      size = kDesignedSize.boundedTo(available.size().shrunkBy(frame));
+      const QSize outer = size.grownBy(frame);
+      const auto leastMove = [](int designed, int near, int room, int extent) {
+        return std::max(near, std::min(designed, near + room - extent));
+      };
+      place = {leastMove(kDesignedPlace.x(), available.x(), available.width(), outer.width()),
+               leastMove(kDesignedPlace.y(), available.y(), available.height(), outer.height())};
     }
+    QTRY_COMPARE(form->size(), size);
+    QTRY_COMPARE(form->pos(), place);
+    qInfo("available %d x %d at %d, %d; frame %d, %d, %d, %d; window %d x %d at %d, %d",
+          available.width(), available.height(), available.x(), available.y(), frame.left(),
+          frame.top(), frame.right(), frame.bottom(), form->width(), form->height(), form->x(),
+          form->y());
     // move() places the frame's corner: the outer rectangle starts at pos().
-    QVERIFY(available.contains(QRect(form->pos(), form->size().grownBy(frame))));
-    QCOMPARE(form->width(), std::min(kDesignedSize.width(), available.width() - 8));
-    QCOMPARE(form->height(), std::min(kDesignedSize.height(), available.height() - 34));
+    QVERIFY(available.contains(OuterRect(*form)));
+    QCOMPARE(Scroll().isVisible(), size.height() < kDesignedSize.height());
     QCOMPARE(form->Chart1->size(),
              kDesignedChart - (kDesignedSize - form->size()));  // the chart shrank alone
     QCOMPARE(form->Button1->size(), QSize(105, 33));
+  }
+
+  // The outer rectangle moved onto an available area and, where larger,
+  // shrunk to it: at both ends of each of its ranges, the area just large
+  // enough and a pixel short, on either side, with or without an offset
+  // (a taskbar at the left or the top).
+  void aRectangleIsFittedIntoTheAvailableArea_data() {
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<QRect>("fitted");
+    const QRect designed(kDesignedPlace, QSize(972, 630));  // 63, 93 to 1034, 722
+    QTest::newRow("just inside") << QRect(0, 0, 1035, 723) << designed;
+    QTest::newRow("a pixel short at the right")
+        << QRect(0, 0, 1034, 723) << designed.translated(-1, 0);
+    QTest::newRow("a pixel short at the bottom")
+        << QRect(0, 0, 1035, 722) << designed.translated(0, -1);
+    QTest::newRow("a pixel short at the left")
+        << QRect(64, 0, 1000, 723) << QRect(64, 93, 972, 630);
+    QTest::newRow("a pixel short at the top") << QRect(0, 94, 1035, 700) << QRect(63, 94, 972, 630);
+    QTest::newRow("as large as the window") << QRect(0, 0, 972, 630) << QRect(0, 0, 972, 630);
+    QTest::newRow("a pixel narrower") << QRect(0, 0, 971, 630) << QRect(0, 0, 971, 630);
+    QTest::newRow("a pixel lower") << QRect(0, 0, 972, 629) << QRect(0, 0, 972, 629);
+    QTest::newRow("a pixel smaller, with a taskbar at the left")
+        << QRect(48, 0, 971, 629) << QRect(48, 0, 971, 629);
+    QTest::newRow("far larger") << QRect(0, 0, 1920, 1080) << designed;
+    QTest::newRow("far smaller") << QRect(0, 0, 800, 600) << QRect(0, 0, 800, 600);
+  }
+  void aRectangleIsFittedIntoTheAvailableArea() {
+    QFETCH(QRect, available);
+    QFETCH(QRect, fitted);
+    const QRect designed(kDesignedPlace, QSize(972, 630));
+    QCOMPARE(FittedInto(designed, available), fitted);
+    QVERIFY(available.contains(fitted));
   }
 
   // Every control can be brought into the client area, whole, and the column

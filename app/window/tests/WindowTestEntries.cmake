@@ -1,9 +1,10 @@
 # Registers the window tests with ctest, which includes this file whenever it
 # runs: an entry for each test class window_tests lists, or for each function
 # of the classes in classes_by_function, on the desktop screen; the window's
-# fit on the laptop's screen, a netbook's and the plain offscreen one, the
-# windows of the views on the laptop's and the netbook's screens, and the help
-# window's place on the netbook's. Set by the file that includes this one:
+# fit on the laptop's screen, a netbook's, the plain offscreen one and four a
+# pixel either side of the window's outer rectangle, the windows of the views
+# on the laptop's and the netbook's screens, and the help window's place on
+# the netbook's. Set by the file that includes this one:
 # executable, cmake, classes_by_function, screens.
 
 set(desktop "QT_QPA_PLATFORM=offscreen:configfile=${screens}/desktop-1920x1080.json")
@@ -11,6 +12,19 @@ set(laptop "QT_QPA_PLATFORM=offscreen:configfile=${screens}/laptop-1366x768.json
            "QT_SCALE_FACTOR=1.25")
 set(netbook "QT_QPA_PLATFORM=offscreen:configfile=${screens}/netbook-1024x600.json")
 set(plain "QT_QPA_PLATFORM=offscreen")
+# Screens at the ends of the window's fit. Offscreen windows have a frame of
+# 2 pixels, told after the window is shown; before, the window assumes the
+# designed one, around 964 x 596 at 63, 93 an outer rectangle of 972 x 630.
+# Without frames (windowFrameMargins false) that outer rectangle just inside
+# the screen and a pixel beyond its right and bottom edges; with them, a
+# screen a pixel smaller than the designed outer rectangle, and one a pixel
+# short of the framed window's right and bottom edges.
+set(frameless_just_fitting
+    "QT_QPA_PLATFORM=offscreen:configfile=${screens}/frameless-just-fitting-1035x723.json")
+set(frameless_a_pixel_short
+    "QT_QPA_PLATFORM=offscreen:configfile=${screens}/frameless-a-pixel-short-1034x722.json")
+set(a_pixel_smaller "QT_QPA_PLATFORM=offscreen:configfile=${screens}/a-pixel-smaller-971x629.json")
+set(a_pixel_short "QT_QPA_PLATFORM=offscreen:configfile=${screens}/a-pixel-short-1030x692.json")
 
 if(NOT EXISTS "${executable}")
   # Fails, naming what is missing, like the entries of an unbuilt gtest binary.
@@ -51,6 +65,12 @@ endforeach()
 add_window_test(window.WindowFitTest.on_1366x768_at_125_percent "${laptop}" WindowFitTest)
 add_window_test(window.WindowFitTest.on_1024x600 "${netbook}" WindowFitTest)
 add_window_test(window.WindowFitTest.on_800x600 "${plain}" WindowFitTest)
+add_window_test(window.WindowFitTest.on_1035x723_frameless_just_fitting "${frameless_just_fitting}"
+                WindowFitTest)
+add_window_test(window.WindowFitTest.on_1034x722_frameless_a_pixel_short
+                "${frameless_a_pixel_short}" WindowFitTest)
+add_window_test(window.WindowFitTest.on_971x629_a_pixel_smaller "${a_pixel_smaller}" WindowFitTest)
+add_window_test(window.WindowFitTest.on_1030x692_a_pixel_short "${a_pixel_short}" WindowFitTest)
 add_window_test(window.ViewWindowsTest.on_1366x768_at_125_percent "${laptop}" ViewWindowsTest)
 add_window_test(window.ViewWindowsTest.on_1024x600 "${netbook}" ViewWindowsTest)
 add_window_test(window.HelpWindowTest.on_1024x600 "${netbook}" HelpWindowTest

@@ -17,7 +17,8 @@ class TForm1;
 // it takes to lie within a screen's available area.
 QRect FittedInto(const QRect& outer, const QRect& available);
 // The frame and title bar around a top-level window's client area, as the
-// window system tells them, or WindowFit::kDesignedFrame until it has.
+// window system tells them; until it has, those of another of the program's
+// windows shown, or without one WindowFit::kDesignedFrame.
 QMargins FrameOf(const QWidget& window);
 // The rectangle a top-level window covers on the screen, frame included.
 QRect OuterRect(const QWidget& window);
@@ -53,7 +54,7 @@ class WindowFit : public QObject {
 
  private:
   // Fits again once the window system has told the frame, unless the window
-  // has been resized since the start.
+  // has been resized since it was fitted at the start.
   void FitToRealFrame();
   void UpdateColumn();
   void PlaceColumn();
@@ -63,6 +64,7 @@ class WindowFit : public QObject {
   TForm1& form_;
   const QPoint designedPlace_;
   const QSize designedSize_;
+  QSize fittedSize_;                              // the size FitToScreen gave
   std::vector<std::pair<QWidget*, int>> column_;  // each control and its designed top
   QScrollBar* scroll_;
   int placedScroll_ = 0;  // the scroll the column is placed for
