@@ -51,6 +51,7 @@ const TestClass kTestClasses[] = {
     {"PinnedCurvesTest", NewPinnedCurvesTest},
     {"InterfaceLanguageTest", NewInterfaceLanguageTest},
     {"TypedTextTest", NewTypedTextTest},
+    {"RememberedSettingsTest", NewRememberedSettingsTest},
 };
 
 const TestClass* FindTestClass(const char* name) {
