@@ -9,7 +9,6 @@
 #include <QSettings>
 #include <QVariant>
 #include <QWidget>
-#include <cstdlib>
 #include <optional>
 
 #include "window/WindowFit.h"
@@ -22,7 +21,7 @@ constexpr int kFarthest = 1 << 24;
 
 bool WithinReach(const QRect& r) {
   for (const int coordinate : {r.left(), r.top(), r.right(), r.bottom()})
-    if (std::abs(coordinate) > kFarthest) return false;
+    if (coordinate < -kFarthest || coordinate > kFarthest) return false;
   return true;
 }
 
