@@ -17,6 +17,7 @@
 #include "window/CurveLook.h"
 #include "window/FormControls.h"
 #include "window/LastRun.h"
+#include "window/RememberedSettings.h"
 #include "window/Unit1.h"
 
 namespace {
@@ -52,11 +53,11 @@ ChartAppearance::ChartAppearance(TForm1& form, const LastRun& lastRun, ChartMenu
     SetDistinguishesLines(distinguishLines_->isChecked());
   });
   distinguishLines_->setCheckable(true);
-  distinguishLines_->setChecked(settings.value(kDistinguishLinesKey, false).toBool());
+  distinguishLines_->setChecked(RememberedChoice(settings, kDistinguishLinesKey, false));
   gridPoints_ = menu.AddAction(tr("Точки сетки"), QKeySequence(),
                                [this] { SetMarksGridPoints(gridPoints_->isChecked()); });
   gridPoints_->setCheckable(true);
-  gridPoints_->setChecked(settings.value(kGridPointsKey, false).toBool());
+  gridPoints_->setChecked(RememberedChoice(settings, kGridPointsKey, false));
 
   for (const Curve& curve : Curves(form)) {
     curve.series->setMarkerSize(kGridPointSize);

@@ -45,6 +45,8 @@ ConvergenceView::ConvergenceView(const LastRun& lastRun, const QWidget& mainWind
       save_(new QPushButton(tr("&Сохранить CSV…"), this)),
       poll_(new QTimer(this)) {
   table_->setModel(model_);
+  // It quotes what was typed into N0, which is never markup.
+  status_->setTextFormat(Qt::PlainText);
 
   chart_->setRenderHint(QPainter::Antialiasing);
   // Low enough that on a screen 600 pixels high the table keeps all its rows.

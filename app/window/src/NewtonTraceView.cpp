@@ -21,8 +21,10 @@ NewtonTraceView::NewtonTraceView(const LastRun& lastRun, const QWidget& mainWind
       oneIteration_(new QLabel(this)),
       chart_(new NewtonChangeChart),
       chartView_(new QChartView(chart_, this)) {
-  note_->setWordWrap(true);
-  oneIteration_->setWordWrap(true);
+  for (QLabel* label : {note_, oneIteration_}) {
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+  }
   oneIteration_->hide();
   table_->setModel(model_);
   table_->horizontalHeader()->setStretchLastSection(true);

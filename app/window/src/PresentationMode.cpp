@@ -16,6 +16,7 @@
 #include "window/ChartPresentation.h"
 #include "window/CurveTooltip.h"
 #include "window/LastRun.h"
+#include "window/RememberedSettings.h"
 #include "window/Unit1.h"
 #include "window/ViewWindow.h"
 
@@ -57,7 +58,7 @@ PresentationMode::PresentationMode(TForm1& form, const LastRun& lastRun,
       tr("Режим презентации"), Qt::Key_F11, [this] { SetOn(item_->isChecked()); },
       ChartMenu::Reach::EveryWindow);
   item_->setCheckable(true);
-  item_->setChecked(QSettings().value(kPresentationKey, false).toBool());
+  item_->setChecked(RememberedChoice(QSettings(), kPresentationKey, false));
   // After the run's handler has written the captions.
   connect(&lastRun, &LastRun::Changed, this, [this] {
     if (IsOn()) FitCaptions();

@@ -13,6 +13,7 @@ RunView::RunView(const LastRun& lastRun, const QString& title, const QWidget& ma
       inputs_(new QLabel(this)),
       content_(new QVBoxLayout) {
   setWindowTitle(title);
+  inputs_->setTextFormat(Qt::PlainText);
   inputs_->setTextInteractionFlags(Qt::TextSelectableByMouse);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(inputs_);

@@ -50,6 +50,8 @@ Control* Place(Control* control, int left, int top, int width, int height, const
 QLabel* MakeLabel(QWidget* parent, const QString& caption, int left, int top, int width, int height,
                   const QFont& font) {
   auto* label = Place(new QLabel(caption, parent), left, top, width, height, font);
+  // Captions and results, never markup.
+  label->setTextFormat(Qt::PlainText);
   if (!caption.isEmpty()) label->adjustSize();
   return label;
 }

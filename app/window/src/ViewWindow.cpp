@@ -10,6 +10,7 @@
 
 #include "window/ChartPresentation.h"
 #include "window/CopyableTableView.h"
+#include "window/RememberedSettings.h"
 #include "window/WindowFit.h"
 
 ViewWindow::ViewWindow(const QWidget& mainWindow) : QWidget(nullptr), mainWindow_(mainWindow) {
@@ -24,8 +25,11 @@ QString ViewWindow::GeometryKey() const {
 void ViewWindow::ShowInFront() {
   if (!placed_) {
     placed_ = true;
-    const QByteArray remembered = QSettings().value(GeometryKey()).toByteArray();
-    if (remembered.isEmpty() || !restoreGeometry(remembered)) PlaceBesideMainWindow();
+    // Smaller than its layout allows or a quarter of the size it asks for,
+    // a window shows too little to be a size a person chose.
+    const QSize smallest = minimumSizeHint().expandedTo(size() / 4);
+    if (!RestoreRememberedGeometry(*this, QSettings().value(GeometryKey()).toByteArray(), smallest))
+      PlaceBesideMainWindow();
   }
   KeepOnScreen();
   show();

@@ -51,6 +51,8 @@ const TestClass kTestClasses[] = {
     {"PinnedCurvesTest", NewPinnedCurvesTest},
     {"InterfaceLanguageTest", NewInterfaceLanguageTest},
     {"ChartAxesTest", NewChartAxesTest},
+    {"TypedTextTest", NewTypedTextTest},
+    {"RememberedSettingsTest", NewRememberedSettingsTest},
 };
 
 const TestClass* FindTestClass(const char* name) {

@@ -22,6 +22,8 @@ QObject* NewPresentationTest();
 QObject* NewPinnedCurvesTest();
 QObject* NewInterfaceLanguageTest();
 QObject* NewChartAxesTest();
+QObject* NewTypedTextTest();
+QObject* NewRememberedSettingsTest();
 
 // Settings of a test process, in a folder of their own that goes with it.
 void UseTemporarySettings();

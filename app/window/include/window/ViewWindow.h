@@ -18,8 +18,11 @@ class QResizeEvent;
 // screen's available area, beside the main window where the screen has room,
 // otherwise overlapping it as little as the screen allows. The size and place
 // it has when it closes are remembered (QSettings, GeometryKey()) and given
-// back when it next opens, moved and shrunk onto the screen if that has
-// changed meanwhile. Esc closes it.
+// back when it next opens, moved onto the screen where part of it is off;
+// unless they no longer suit the screen or the window (broken, larger than
+// the screen, less than half on it, smaller than a quarter of its preferred
+// size or its layout's least; RestoreRememberedGeometry), when it is placed
+// as the first time. Esc closes it.
 //
 // In a presentation its text (tables, lines, fields, buttons) is larger,
 // growing with its height (PresentationScale), and its charts are presented
