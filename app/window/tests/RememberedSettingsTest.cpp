@@ -129,8 +129,14 @@ class RememberedSettingsTest : public QObject {
     QTest::newRow("half on the screen at its right") << blob(halfOn) << halfOn;
     QTest::newRow("less than half on the screen at its right")
         << blob(halfOn.translated(20, 0)) << QRect();
-    // With its frame the screen's available area, and a pixel wider.
-    const QRect screenSized(a.topLeft(), a.size().shrunkBy(WindowFit::kDesignedFrame));
+    // With its frame the screen's available area, and a pixel wider: the
+    // frame the window system gives this program's windows, as a view's size
+    // is checked with.
+    QWidget probe;
+    probe.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&probe));
+    const QRect screenSized(a.topLeft(), a.size().shrunkBy(FrameOf(probe)));
+    probe.hide();
     QTest::newRow("as large as the screen") << blob(screenSized) << screenSized;
     QTest::newRow("a pixel wider than the screen")
         << blob(screenSized.adjusted(0, 0, 1, 0)) << QRect();
