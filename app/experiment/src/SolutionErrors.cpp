@@ -8,12 +8,15 @@ namespace {
 std::vector<double> Differences(const TGridArray& values, const TGridArray& exact) {
   const std::size_t count = values.size() < exact.size() ? values.size() : exact.size();
   std::vector<double> differences(count);
-  for (std::size_t i = 0; i < count; ++i)
-    differences[i] = static_cast<double>(static_cast<long double>(values[i]) - exact[i]);
+  for (std::size_t i = 0; i < count; ++i) differences[i] = SignedError(values[i], exact[i]);
   return differences;
 }
 
 }  // namespace
+
+double SignedError(double value, double exact) {
+  return static_cast<double>(static_cast<long double>(value) - exact);
+}
 
 double AbsoluteDifference(double a, double b) {
   return static_cast<double>(std::fabs(static_cast<long double>(a) - b));
