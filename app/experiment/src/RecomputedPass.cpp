@@ -91,15 +91,36 @@ void RecomputedPass::Compute(std::size_t first, std::size_t count, PassStretch& 
 }
 
 void RecomputedPass::ForEachStretch(const std::function<void(const PassStretch&)>& visit) const {
-  if (points_ == 0) return;
+  ForEachStretch(0, points_, visit);
+}
+
+void RecomputedPass::ForEachStretch(std::size_t first, std::size_t last,
+                                    const std::function<void(const PassStretch&)>& visit) const {
+  last = std::min(last, points_);
+  if (first >= last) return;
+  // From the nearest values at or before `first`, the stretches before it
+  // computed and left out.
+  const std::size_t resumeAt = std::min(first / kPassStretchPoints, explicitAt_.size() - 1);
   PassStretch stretch;
-  std::array<TVector2, 2> start{explicitAt_[0], implicitAt_[0]};
-  for (std::size_t first = 0; first < points_; first += kPassStretchPoints) {
-    const std::size_t count = std::min(kPassStretchPoints, points_ - first);
-    const bool more = first + count < points_;
+  std::array<TVector2, 2> start{explicitAt_[resumeAt], implicitAt_[resumeAt]};
+  for (std::size_t from = resumeAt * kPassStretchPoints; from < last; from += kPassStretchPoints) {
+    const std::size_t count = std::min(kPassStretchPoints, points_ - from);
+    const bool more = from + count < points_;
     std::array<TVector2, 2> next{};
-    March(first, count, start[0], start[1], stretch, more ? &next : nullptr);
-    visit(stretch);
+    March(from, count, start[0], start[1], stretch, more ? &next : nullptr);
     start = next;
+    if (from + count <= first) continue;
+    RunResults& p = stretch.points;
+    const std::size_t before = first > from ? first - from : 0;
+    const std::size_t after = from + count > last ? from + count - last : 0;
+    if (before > 0 || after > 0) {
+      for (TGridArray* values :
+           {&p.T, &p.YExpl, &p.ZExpl, &p.YExact, &p.ZExact, &p.YImpl, &p.ZImpl}) {
+        values->resize(values->size() - after);
+        values->erase(values->begin(), values->begin() + std::ptrdiff_t(before));
+      }
+      stretch.first = from + before;
+    }
+    visit(stretch);
   }
 }

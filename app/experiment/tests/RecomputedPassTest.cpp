@@ -8,6 +8,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "CaseNames.h"
@@ -66,6 +67,33 @@ TEST_P(RecomputedPassOfARun, EveryStretchHasTheArraysBits) {
       next = stretch.first + stretch.points.T.size();
     });
     EXPECT_EQ(next, run.T.size());
+  }
+}
+
+// A part of the pass, from anywhere to anywhere: its grid points alone, in
+// order, in stretches that end where the whole pass's end.
+TEST_P(RecomputedPassOfARun, AnyPartComesInTheWholePassesStretches) {
+  const RunResults run = RunOf(GetParam()).results;
+  const std::size_t points = run.T.size();
+  const std::size_t S = kPassStretchPoints;
+  const RecomputedPass pass(run);
+  for (const auto& [first, last] : {std::pair{std::size_t(0), points},
+                                    {S, 2 * S},
+                                    {S + 5, points},
+                                    {1, S - 1},
+                                    {points / 2, points / 2 + 1},
+                                    {points - 1, points + 10},
+                                    {points, points + 1}}) {
+    SCOPED_TRACE(testing::Message() << "first=" << first << " last=" << last);
+    std::size_t next = std::min(first, points);
+    pass.ForEachStretch(first, last, [&](const PassStretch& stretch) {
+      EXPECT_EQ(stretch.first, next);
+      const std::size_t end = stretch.first + stretch.points.T.size();
+      EXPECT_TRUE(end % S == 0 || end == std::min(last, points)) << "ends at " << end;
+      EXPECT_TRUE(HoldsTheRunsValues(stretch, run));
+      next = end;
+    });
+    EXPECT_EQ(next, std::min(last, points));
   }
 }
 

@@ -5,22 +5,46 @@
 #include <algorithm>
 #include <vector>
 
-SeriesThinning::SeriesThinning(qsizetype count, int columns, double xFirst, double xLast)
+SeriesThinning::SeriesThinning(qsizetype count, int columns, double xFirst, double xLast,
+                               qsizetype firstIndex)
     : count_(count),
       columns_(columns),
       xFirst_(xFirst),
       width_(xLast - xFirst),
-      whole_(count <= 2 || columns < 1 || count <= 2 * qsizetype(columns) + 2) {
-  kept_.reserve(whole_ ? count : 2 * qsizetype(columns) + 2);
+      whole_(count <= 2 || columns < 1 || count <= 2 * qsizetype(columns) + 2),
+      next_(firstIndex) {}
+
+void SeriesThinning::Append(SeriesThinning&& later) {
+  points_.append(std::move(later.points_));
+  first_.append(std::move(later.first_));
+  last_.append(std::move(later.last_));
+  auto from = later.keptColumns_.begin();
+  // A column both pieces have points of: its lowest and highest as one
+  // thinning of its points in order would find them, the first one of equal
+  // values winning.
+  if (!keptColumns_.empty() && from != later.keptColumns_.end() &&
+      keptColumns_.back().column == from->column) {
+    Column& at = keptColumns_.back();
+    if (from->low.y < at.low.y) at.low = from->low;
+    if (from->high.y > at.high.y) at.high = from->high;
+    ++from;
+  }
+  keptColumns_.insert(keptColumns_.end(), from, later.keptColumns_.end());
+  next_ = later.next_;
 }
 
-void SeriesThinning::EndColumn() {
-  if (!inColumn_) return;
-  const Point& earlier = low_.index <= high_.index ? low_ : high_;
-  const Point& later = low_.index <= high_.index ? high_ : low_;
-  kept_.append({earlier.x, earlier.y});
-  if (later.index != earlier.index) kept_.append({later.x, later.y});
-  inColumn_ = false;
+QList<QPointF> SeriesThinning::Take() {
+  if (whole_) return std::move(points_);
+  QList<QPointF> kept = std::move(first_);
+  kept.reserve(2 * qsizetype(keptColumns_.size()) + 2);
+  for (const Column& column : keptColumns_) {
+    const Point& earlier = column.low.index <= column.high.index ? column.low : column.high;
+    const Point& later = column.low.index <= column.high.index ? column.high : column.low;
+    kept.append({earlier.x, earlier.y});
+    if (later.index != earlier.index) kept.append({later.x, later.y});
+  }
+  kept.append(std::move(last_));
+  return kept;
 }
 
 QList<QPointF> DecimateForColumns(const double* x, const double* y, qsizetype count, int columns) {

@@ -1,8 +1,13 @@
 #include "window/ThinnedCurves.h"
 
 #include <algorithm>
+#include <future>
+#include <utility>
+#include <vector>
 
 #include "experiment/SolutionErrors.h"
+#include "experiment/TaskPool.h"
+#include "experiment/UsableCores.h"
 
 namespace {
 
@@ -22,15 +27,25 @@ std::array<QList<QPointF>, kCount> Taken(std::array<std::optional<SeriesThinning
   return taken;
 }
 
+template <std::size_t kCount>
+void Joined(std::array<std::optional<SeriesThinning>, kCount>& to,
+            std::array<std::optional<SeriesThinning>, kCount>& later) {
+  for (std::size_t c = 0; c < kCount; ++c)
+    if (to[c] && later[c]) to[c]->Append(std::move(*later[c]));
+}
+
 }  // namespace
 
 CurveThinning::CurveThinning(std::size_t points, double tFirst, double tLast,
-                             std::optional<int> solutionColumns, std::optional<int> errorColumns) {
+                             std::optional<int> solutionColumns, std::optional<int> errorColumns,
+                             std::size_t first) {
   const auto count = qsizetype(points);
+  const auto from = qsizetype(first);
   if (solutionColumns)
-    for (auto& thinning : solutions_) thinning.emplace(count, *solutionColumns, tFirst, tLast);
+    for (auto& thinning : solutions_)
+      thinning.emplace(count, *solutionColumns, tFirst, tLast, from);
   if (errorColumns)
-    for (auto& thinning : errors_) thinning.emplace(count, *errorColumns, tFirst, tLast);
+    for (auto& thinning : errors_) thinning.emplace(count, *errorColumns, tFirst, tLast, from);
 }
 
 void CurveThinning::Add(const RunResults& stretch) {
@@ -49,6 +64,11 @@ void CurveThinning::Add(const RunResults& stretch) {
     for (std::size_t i = 0; i < points; ++i)
       errors_[e]->Add(T[i], SignedError(values[i], exact[i]));
   }
+}
+
+void CurveThinning::Append(CurveThinning&& later) {
+  Joined(solutions_, later.solutions_);
+  Joined(errors_, later.errors_);
 }
 
 ThinnedSolutions CurveThinning::TakeSolutions() { return Taken(solutions_); }
@@ -73,17 +93,41 @@ ThinnedErrors ThinnedErrorsOf(const RunResults& results, int columns) {
 
 void ThinRecomputedPass(const RecomputedPass& pass, std::optional<int> solutionColumns,
                         ThinnedSolutions* solutions, std::optional<int> errorColumns,
-                        ThinnedErrors* errors) {
+                        ThinnedErrors* errors, int workers) {
   const std::size_t points = pass.Points();
-  if (points == 0) {
-    if (solutions != nullptr) *solutions = {};
-    if (errors != nullptr) *errors = {};
-    return;
+  if (solutions != nullptr) *solutions = {};
+  if (errors != nullptr) *errors = {};
+  if (points == 0) return;
+  if (workers == kAutomaticWorkers)
+    workers = points - 1 < std::size_t(kConcurrentStepThreshold) ? 0 : UsableCores();
+  // Pieces of about as many grid points each, each beginning where the pass
+  // resumes, one a worker.
+  const std::size_t resumePoints = pass.ResumePoints();
+  const std::size_t pieces =
+      std::clamp<std::size_t>(std::size_t(std::max(workers, 1)), 1, resumePoints);
+  std::vector<std::size_t> bounds;
+  for (std::size_t p = 0; p < pieces; ++p)
+    bounds.push_back(p * resumePoints / pieces * kPassStretchPoints);
+  bounds.push_back(points);
+  const double tFirst = pass.GridPointAt(0), tLast = pass.GridPointAt(points - 1);
+  std::vector<CurveThinning> thinnings;
+  for (std::size_t p = 0; p < pieces; ++p)
+    thinnings.emplace_back(points, tFirst, tLast,
+                           solutions != nullptr ? solutionColumns : std::nullopt,
+                           errors != nullptr ? errorColumns : std::nullopt, bounds[p]);
+  TaskList tasks;
+  std::vector<std::future<void>> done;
+  for (std::size_t p = 0; p < pieces; ++p)
+    done.push_back(tasks.Add([&pass, &bounds, &thinnings, p] {
+      pass.ForEachStretch(bounds[p], bounds[p + 1], [&thinnings, p](const PassStretch& stretch) {
+        thinnings[p].Add(stretch.points);
+      });
+    }));
+  {
+    const TaskPool pool(std::move(tasks), workers > 0 && pieces > 1 ? int(pieces) : 0);
+    for (std::future<void>& piece : done) piece.get();  // raises a piece's fault
   }
-  CurveThinning thinning(points, pass.GridPointAt(0), pass.GridPointAt(points - 1),
-                         solutions != nullptr ? solutionColumns : std::nullopt,
-                         errors != nullptr ? errorColumns : std::nullopt);
-  pass.ForEachStretch([&thinning](const PassStretch& stretch) { thinning.Add(stretch.points); });
-  if (solutions != nullptr) *solutions = thinning.TakeSolutions();
-  if (errors != nullptr) *errors = thinning.TakeErrors();
+  for (std::size_t p = 1; p < pieces; ++p) thinnings.front().Append(std::move(thinnings[p]));
+  if (solutions != nullptr) *solutions = thinnings.front().TakeSolutions();
+  if (errors != nullptr) *errors = thinnings.front().TakeErrors();
 }

@@ -60,6 +60,15 @@ class RecomputedPass {
   // one shorter), each computed from where the one before ended and handed
   // to `visit`, which must not keep a reference to it.
   void ForEachStretch(const std::function<void(const PassStretch&)>& visit) const;
+  // The same for grid points first .. last - 1 alone, as far as the pass
+  // goes: the stretches end where those of the whole pass end.
+  void ForEachStretch(std::size_t first, std::size_t last,
+                      const std::function<void(const PassStretch&)>& visit) const;
+  // How many grid points it resumes from: 0, kPassStretchPoints,
+  // 2 kPassStretchPoints, ..., as many as it keeps the values of (one, grid
+  // point 0, for a pass of inputs). A stretch from one of them costs its own
+  // steps alone.
+  std::size_t ResumePoints() const { return explicitAt_.size(); }
 
  private:
   // The grid points first .. first + count - 1 into `stretch`, the explicit

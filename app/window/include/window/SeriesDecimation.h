@@ -3,7 +3,7 @@
 #include <QList>
 #include <QPointF>
 #include <algorithm>
-#include <utility>
+#include <vector>
 
 class QChartView;
 
@@ -14,58 +14,70 @@ inline constexpr qsizetype kMaxPointsDrawnInFull = 5501;
 // the other to what `columns` pixel columns can show: the first and last
 // point, and in each column its lowest and highest point, in the order of x.
 // The curve's outline at that width is unchanged. A short series comes back
-// whole. Neither the series nor more than a column of it is held.
+// whole. The series itself is not held, only what is kept of each column.
+//
+// A series can be thinned in pieces, each by a thinning of its own, and the
+// pieces joined in their order (Append): the points kept are those of one
+// thinning of the whole series, provided no y is a NaN.
 class SeriesThinning {
  public:
-  // For a series of `count` points from x = xFirst to x = xLast.
-  SeriesThinning(qsizetype count, int columns, double xFirst, double xLast);
+  // For a series of `count` points from x = xFirst to x = xLast, given from
+  // its point `firstIndex` on.
+  SeriesThinning(qsizetype count, int columns, double xFirst, double xLast,
+                 qsizetype firstIndex = 0);
 
-  // The next point; `count` of them, no more.
+  // The next point.
   void Add(double x, double y) {
-    const qsizetype i = added_++;
-    if (whole_ || i == 0) {
-      kept_.append({x, y});
+    const qsizetype i = next_++;
+    if (whole_) {
+      points_.append({x, y});
+      return;
+    }
+    if (i == 0) {
+      first_.append({x, y});
       return;
     }
     if (i == count_ - 1) {
-      EndColumn();
-      kept_.append({x, y});
+      last_.append({x, y});
       return;
     }
     if (!(width_ > 0)) return;  // the ends alone
     const int column = std::min(columns_ - 1, int((x - xFirst_) / width_ * columns_));
-    if (inColumn_ && column == column_) {
-      if (y < low_.y) low_ = {x, y, i};
-      if (y > high_.y) high_ = {x, y, i};
+    if (!keptColumns_.empty() && keptColumns_.back().column == column) {
+      Column& at = keptColumns_.back();
+      if (y < at.low.y) at.low = {x, y, i};
+      if (y > at.high.y) at.high = {x, y, i};
       return;
     }
-    EndColumn();
-    column_ = column;
-    low_ = high_ = {x, y, i};
-    inColumn_ = true;
+    keptColumns_.push_back({column, {x, y, i}, {x, y, i}});
   }
 
+  // Joins the thinning of the points that follow those given to this one.
+  void Append(SeriesThinning&& later);
+
   // The points kept, once all have been given.
-  QList<QPointF> Take() { return std::move(kept_); }
+  QList<QPointF> Take();
 
  private:
   struct Point {
     double x, y;
     qsizetype index;
   };
-  // The column's lowest and highest points, in the order of x.
-  void EndColumn();
+  // The lowest and highest of a run of points in one column.
+  struct Column {
+    int column;
+    Point low, high;
+  };
 
-  const qsizetype count_;
-  const int columns_;
-  const double xFirst_;
-  const double width_;
+  qsizetype count_;
+  int columns_;
+  double xFirst_;
+  double width_;
   bool whole_;
-  qsizetype added_ = 0;
-  bool inColumn_ = false;
-  int column_ = 0;
-  Point low_{}, high_{};
-  QList<QPointF> kept_;
+  qsizetype next_;
+  QList<QPointF> points_;        // a short series' every point
+  QList<QPointF> first_, last_;  // the series' first and last point, once given
+  std::vector<Column> keptColumns_;
 };
 
 // The points (x[i], y[i]), x ascending, thinned by SeriesThinning.

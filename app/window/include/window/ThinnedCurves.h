@@ -13,6 +13,7 @@
 
 #include "experiment/Curves.h"
 #include "experiment/RecomputedPass.h"
+#include "experiment/RunPasses.h"
 #include "experiment/RunResults.h"
 #include "window/SeriesDecimation.h"
 
@@ -36,14 +37,18 @@ using ThinnedErrors = std::array<QList<QPointF>, kErrorCurveOrder.size()>;
 // time: the solutions, the errors, or both.
 class CurveThinning {
  public:
-  // For a pass of `points` grid points from t = tFirst to t = tLast; no
-  // columns leaves that kind of curve out (empty).
+  // For a pass of `points` grid points from t = tFirst to t = tLast, given
+  // from grid point `first` on; no columns leaves that kind of curve out
+  // (empty).
   CurveThinning(std::size_t points, double tFirst, double tLast, std::optional<int> solutionColumns,
-                std::optional<int> errorColumns);
+                std::optional<int> errorColumns, std::size_t first = 0);
 
   // The grid points that follow those given before: the grid and the six
   // solutions of `stretch` from index 0.
   void Add(const RunResults& stretch);
+  // Joins the thinning of the grid points that follow to this one
+  // (SeriesThinning::Append).
+  void Append(CurveThinning&& later);
 
   ThinnedSolutions TakeSolutions();
   ThinnedErrors TakeErrors();
@@ -59,7 +64,12 @@ ThinnedSolutions ThinnedSolutionsOf(const RunResults& results, int columns);
 ThinnedErrors ThinnedErrorsOf(const RunResults& results, int columns);
 
 // From a pass computed again, in one march for both kinds; no columns
-// leaves a kind out.
+// leaves a kind out. The pass is cut into pieces at grid points it resumes
+// from, each computed and thinned on a worker thread of its own and the
+// pieces joined in order: the same points on any number of threads.
+// `workers` as RunPasses takes them: kAutomaticWorkers for one a CPU the
+// process may use (none below kConcurrentStepThreshold steps), 0 for the
+// calling thread alone.
 void ThinRecomputedPass(const RecomputedPass& pass, std::optional<int> solutionColumns,
                         ThinnedSolutions* solutions, std::optional<int> errorColumns,
-                        ThinnedErrors* errors);
+                        ThinnedErrors* errors, int workers = kAutomaticWorkers);
