@@ -14,10 +14,6 @@ std::vector<double> Differences(const TGridArray& values, const TGridArray& exac
 
 }  // namespace
 
-double SignedError(double value, double exact) {
-  return static_cast<double>(static_cast<long double>(value) - exact);
-}
-
 double AbsoluteDifference(double a, double b) {
   return static_cast<double>(std::fabs(static_cast<long double>(a) - b));
 }
