@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -12,7 +13,14 @@
 
 namespace {
 
-bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+// Bit for bit: -0 differs from +0, and a NaN equals itself.
+std::uint64_t Bits(double value) {
+  std::uint64_t bits;
+  std::memcpy(&bits, &value, sizeof bits);
+  return bits;
+}
+
+bool SameBits(double a, double b) { return Bits(a) == Bits(b); }
 
 // Which march: explicit, K iterations a step, or iterated to Eps.
 struct MarchCase {
@@ -69,8 +77,10 @@ TEST_P(ResumedMarch, EqualsTheWholeMarchFromAnyGridPoint) {
       Z[0] = whole.Z[std::size_t(first)];
       Resume(march, first, count, whole.h, Y, Z);
       for (int k = 0; k <= count; ++k) {
-        ASSERT_TRUE(SameBits(Y[std::size_t(k)], whole.Y[std::size_t(first + k)])) << "k=" << k;
-        ASSERT_TRUE(SameBits(Z[std::size_t(k)], whole.Z[std::size_t(first + k)])) << "k=" << k;
+        ASSERT_TRUE(SameBits(Y[std::size_t(k)], whole.Y[std::size_t(first) + std::size_t(k)]))
+            << "k=" << k;
+        ASSERT_TRUE(SameBits(Z[std::size_t(k)], whole.Z[std::size_t(first) + std::size_t(k)]))
+            << "k=" << k;
       }
     }
   }
@@ -102,7 +112,7 @@ TEST(GridAndExactFrom, EqualTheWholeGridsPoints) {
       TGridArray T(size), Y(size), Z(size);
       GridAndExactFrom(first, count, whole.h, T, Y, Z);
       for (int k = 0; k < count; ++k) {
-        const auto at = std::size_t(first + k);
+        const std::size_t at = std::size_t(first) + std::size_t(k);
         ASSERT_TRUE(SameBits(T[std::size_t(k)], whole.T[at])) << "k=" << k;
         ASSERT_TRUE(SameBits(Y[std::size_t(k)], whole.YExact[at])) << "k=" << k;
         ASSERT_TRUE(SameBits(Z[std::size_t(k)], whole.ZExact[at])) << "k=" << k;

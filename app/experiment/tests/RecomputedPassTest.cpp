@@ -77,13 +77,14 @@ TEST_P(RecomputedPassOfARun, AnyPartComesInTheWholePassesStretches) {
   const std::size_t points = run.T.size();
   const std::size_t S = kPassStretchPoints;
   const RecomputedPass pass(run);
-  for (const auto& [first, last] : {std::pair{std::size_t(0), points},
-                                    {S, 2 * S},
-                                    {S + 5, points},
-                                    {1, S - 1},
-                                    {points / 2, points / 2 + 1},
-                                    {points - 1, points + 10},
-                                    {points, points + 1}}) {
+  for (const auto& part : {std::pair{std::size_t(0), points},
+                           {S, 2 * S},
+                           {S + 5, points},
+                           {1, S - 1},
+                           {points / 2, points / 2 + 1},
+                           {points - 1, points + 10},
+                           {points, points + 1}}) {
+    const std::size_t first = part.first, last = part.second;
     SCOPED_TRACE(testing::Message() << "first=" << first << " last=" << last);
     std::size_t next = std::min(first, points);
     pass.ForEachStretch(first, last, [&](const PassStretch& stretch) {

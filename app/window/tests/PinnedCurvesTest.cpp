@@ -355,7 +355,7 @@ class PinnedCurvesTest : public QObject {
   // curves thinned to the chart's width from the run's values.
   void aKeptRunShowsWhatItShowedAsTheLastRun() {
     ErrorChartView* view = qobject_cast<ErrorChartView*>(OpenByKey(*form, *form, 1));
-    QVERIFY(view != nullptr);
+    if (view == nullptr) QFAIL("F3 opened no error view");
     QVERIFY(Activate(*view));
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
