@@ -181,7 +181,10 @@ class WindowInThisProcess : public WindowModes {
       ReportWindow window(
           InputText(parser, "n", kInitialStepCount), InputText(parser, "k", kInitialIterationCount),
           InputText(parser, "eps", InitialTolerance(separator)), !parser.isSet("fixed"), lines);
-      window.SetShowsCurves(true);  // the charts need the run's arrays
+      // No arrays: the report's charts compute the pass again as they thin
+      // its curves (LabReportDocument), so that no more than a stretch of it
+      // is held at a time.
+      window.SetShowsCurves(false);
       const RunResults results = RunExperiment(window, separator);
       // The charts need the window's kind of application, and the form, never
       // shown, gives the main chart its look.

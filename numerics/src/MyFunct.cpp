@@ -96,6 +96,29 @@ class EndValuesOnly {
   double h_;
 };
 
+// A stretch of a march resumed at grid point `first`: each t computed where
+// it is used, as EndValuesOnly computes it, and each new value kept in the
+// arrays at its index from `first` on.
+class GridStretch {
+ public:
+  GridStretch(int first, double h, TGridArray& Y, TGridArray& Z)
+      : first_(first), h_(h), Y_(Y), Z_(Z) {}
+  template <bool kChecked>
+  double Time(int i) const {
+    return kernels::GridPoint<kChecked>(first_ + i, h_);
+  }
+  void Keep(int i, const TVector2& values) const {
+    Y_[i] = values[0];
+    Z_[i] = values[1];
+  }
+
+ private:
+  int first_;
+  double h_;
+  TGridArray& Y_;
+  TGridArray& Z_;
+};
+
 // The explicit Euler steps from v, kept in `values`; alsoEachStep(i, checked)
 // does what a march adds after step i.
 template <class Values, class AlsoEachStep>
@@ -302,4 +325,43 @@ void ImplicitToToleranceToEnd(int n, int& K, double h, double Eps, double& Y, do
   Z = state.X[1];
   if (epsNotReached != nullptr) *epsNotReached = state.epsNotReached;
   if (totalIterations != nullptr) *totalIterations = state.totalIterations;
+}
+
+void ExplicitStepsFrom(int first, int count, double h, TGridArray& Y, TGridArray& Z) {
+  RequireSize("ExplicitStepsFrom", count, Y, Z);
+  if (count <= 0) return;
+  TVector2 v{Y[0], Z[0]};
+  ExplicitMarch(count, h, v, GridStretch(first, h, Y, Z), [](int, auto) {});
+}
+
+void ImplicitFixedCountFrom(int first, int count, int K, double h, TGridArray& Y, TGridArray& Z) {
+  RequireSize("ImplicitFixedCountFrom", count, Y, Z);
+  if (count <= 0) return;
+  TVector2 X{Y[0], Z[0]};
+  FixedCountMarch(count, K, h, X, GridStretch(first, h, Y, Z));
+}
+
+void ImplicitToToleranceFrom(int first, int count, double h, double Eps, TGridArray& Y,
+                             TGridArray& Z) {
+  RequireSize("ImplicitToToleranceFrom", count, Y, Z);
+  if (count <= 0) return;
+  ToleranceState state{{Y[0], Z[0]}, -1, false, 0};
+  ToleranceMarch(count, h, Eps, state, GridStretch(first, h, Y, Z), nullptr);
+}
+
+void GridAndExactFrom(int first, int count, double h, TGridArray& T, TGridArray& YExact,
+                      TGridArray& ZExact) {
+  RequireSize("GridAndExactFrom", count - 1, T, YExact, ZExact);
+  NoState none;
+  MarchWithFaultReplay(count, none, [&](int k, NoState&, auto checked) {
+    constexpr bool kChecked = decltype(checked)::value;
+    T[k] = kernels::GridPoint<kChecked>(first + k, h);
+    if (first + k == 0) {
+      YExact[k] = kInitialY;
+      ZExact[k] = kInitialZ;
+      return;
+    }
+    YExact[k] = kernels::ExactY<kChecked>(T[k]);
+    ZExact[k] = kernels::ExactZ<kChecked>(T[k]);
+  });
 }

@@ -2,7 +2,8 @@
 // computed and as report mode computes them, beside the limit of a run: its
 // longest march alone. And a convergence study, eight levels or fewer, beside
 // its levels run one after another. The CSV file of a run's N-step pass,
-// alone and after the run.
+// alone and after the run, and with kept runs; a kept run's pass computed
+// again.
 //
 // A counter x_<reference> is the benchmark's mean time over that of the
 // reference, timed after each iteration outside the benchmark's own time,
@@ -13,10 +14,13 @@
 #include <chrono>
 #include <climits>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "experiment/ConvergenceStudy.h"
+#include "experiment/PinnedRuns.h"
+#include "experiment/RecomputedPass.h"
 #include "experiment/ResultsCsv.h"
 #include "experiment/RunPasses.h"
 
@@ -207,6 +211,54 @@ void RunThenCsv(benchmark::State& state) {
 }
 
 BENCHMARK(RunThenCsv)->Arg(1000000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A kept run's N-step pass computed again, every stretch in turn, as the
+// chart and the error view thin its curves; from its values every
+// kPassStretchPoints grid points.
+void RecomputedPassInStretches(benchmark::State& state, Iteration iteration) {
+  const RecomputedPass pass(ComputePasses(InputsOf(static_cast<int>(state.range(0)), iteration)));
+  for ([[maybe_unused]] auto _ : state)
+    pass.ForEachStretch(
+        [](const PassStretch& stretch) { benchmark::DoNotOptimize(stretch.points.ZImpl.data()); });
+}
+
+BENCHMARK_CAPTURE(RecomputedPassInStretches, tolerance, kTolerance)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RecomputedPassInStretches, fixed_k50, kFixed50)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond);
+
+// The CSV file with the columns of three kept runs of the same N after the
+// run's own, their blocks computed again as they are formatted.
+void CsvWithKeptRuns(benchmark::State& state, int threads) {
+  const int n = static_cast<int>(state.range(0));
+  const RunResults results = ComputePasses(InputsOf(n, kTolerance));
+  std::vector<std::unique_ptr<PinnedRun>> kept;
+  std::vector<LabelledRun> labelled;
+  for (const double eps : {0.001, 0.0001, 0.00001}) {
+    RunInputs inputs = InputsOf(n, kTolerance);
+    inputs.Eps = eps;
+    kept.push_back(std::make_unique<PinnedRun>(ComputePasses(inputs)));
+    labelled.push_back({kept.back().get(), "N"});
+  }
+  for ([[maybe_unused]] auto _ : state) {
+    const bool written = WriteResultsCsv(
+        results, labelled,
+        [](std::string_view piece) {
+          benchmark::DoNotOptimize(piece.data());
+          return true;
+        },
+        threads);
+    benchmark::DoNotOptimize(written);
+  }
+}
+
+BENCHMARK_CAPTURE(CsvWithKeptRuns, one_thread, 1)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(CsvWithKeptRuns, all_cores, kAllUsableCores)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace
 

@@ -22,6 +22,33 @@ std::string PinnedCurveTitle(std::string_view title, const std::string& label) {
   return std::string(title) + ", " + label;
 }
 
+namespace {
+
+// Every member of `results` but the arrays of the N-step pass.
+RunResults WithoutArrays(const RunResults& results) {
+  // A member added to RunResults is copied here too, or left out with the
+  // arrays on purpose.
+  static_assert(sizeof(RunResults) == 368, "RunResults has changed: copy what a kept run needs");
+  RunResults kept;
+  kept.inputs = results.inputs;
+  kept.explicitEnd = results.explicitEnd;
+  kept.implicitEnd = results.implicitEnd;
+  kept.exactEnd = results.exactEnd;
+  kept.iterationCount = results.iterationCount;
+  kept.iterations = results.iterations;
+  kept.explicitEndOfSecondPass = results.explicitEndOfSecondPass;
+  kept.implicitEndOfSecondPass = results.implicitEndOfSecondPass;
+  kept.iterationsOfSecondPass = results.iterationsOfSecondPass;
+  kept.explicitEstimate = results.explicitEstimate;
+  kept.implicitEstimate = results.implicitEstimate;
+  return kept;
+}
+
+}  // namespace
+
+PinnedRun::PinnedRun(const RunResults& results)
+    : RunResults(WithoutArrays(results)), pass(results) {}
+
 bool PinnedRuns::CanPin(const RunResults& results) const {
   if (results.T.empty()) return false;
   return std::none_of(runs_.begin(), runs_.end(), [&results](const auto& run) {
@@ -29,10 +56,11 @@ bool PinnedRuns::CanPin(const RunResults& results) const {
   });
 }
 
-bool PinnedRuns::Pin(std::shared_ptr<const RunResults> results) {
+bool PinnedRuns::Pin(const std::shared_ptr<const RunResults>& results) {
   if (results == nullptr || !CanPin(*results)) return false;
+  auto run = std::make_shared<const PinnedRun>(*results);
   if (runs_.size() == kMaxPinnedRuns) runs_.erase(runs_.begin());
-  runs_.push_back(std::move(results));
+  runs_.push_back(std::move(run));
   return true;
 }
 

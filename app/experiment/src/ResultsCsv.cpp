@@ -10,22 +10,36 @@
 #include <thread>
 #include <vector>
 
+#include "experiment/RecomputedPass.h"
 #include "experiment/UsableCores.h"
 
 namespace {
 
 using Write = std::function<bool(std::string_view)>;
 
-// A column of the file: the grid's or a curve's values, as many as its run
-// has rows.
-struct Column {
-  const TGridArray* values;
+// The columns of one run in the file, its grid's and then its curves' in the
+// table's order, as many rows as it has: read from the run's arrays, or, for
+// a kept run, computed again a block at a time.
+struct RunColumns {
+  const RunResults* arrays;    // or null
+  const RecomputedPass* pass;  // or null
   std::size_t rows;
 };
 
-// The grid's column, then the curves' in the table's order, of the run and
-// then of each kept run.
-using Columns = std::vector<Column>;
+// The run's columns, then each kept run's.
+using Columns = std::vector<RunColumns>;
+
+// The grid's array and then the curves', in the order of their columns.
+std::array<const TGridArray*, 1 + kSeriesCount> ArraysOf(const RunResults& results) {
+  std::array<const TGridArray*, 1 + kSeriesCount> arrays{&results.T};
+  for (std::size_t c = 0; c < kCurves.size(); ++c) arrays[1 + c] = &(results.*kCurves[c].values);
+  return arrays;
+}
+
+constexpr std::size_t kColumnsOfARun = 1 + kSeriesCount;
+
+// Each block of a kept run resumes its marches where it begins.
+static_assert(kCsvRowsPerBlock % kPassStretchPoints == 0);
 
 // A number is at most 24 characters, with its comma 25; a row ends in CR LF.
 constexpr std::size_t kLongestField = 25;
@@ -57,8 +71,11 @@ class BlockWriter {
         rows_(rows),
         blocks_((rows + kCsvRowsPerBlock - 1) / kCsvRowsPerBlock),
         slots_(std::min<std::size_t>(blocks_, 2 * std::size_t(threads))) {
-    for (Slot& slot : slots_)
-      slot.text.resize(std::min(rows, kCsvRowsPerBlock) * LongestRow(columns.size()));
+    for (Slot& slot : slots_) {
+      slot.text.resize(std::min(rows, kCsvRowsPerBlock) *
+                       LongestRow(columns.size() * kColumnsOfARun));
+      slot.stretches.resize(columns.size());
+    }
     const std::size_t workers = std::min<std::size_t>(blocks_, std::size_t(threads)) - 1;
     for (std::size_t w = 0; w < workers; ++w) {
       try {
@@ -104,7 +121,15 @@ class BlockWriter {
   struct Slot {
     std::string text;
     std::size_t length = 0;
-    std::size_t block = kNoBlock;  // whose text it holds, once formatted
+    std::size_t block = kNoBlock;        // whose text it holds, once formatted
+    std::vector<PassStretch> stretches;  // the block's rows of each kept run
+  };
+
+  // A column's values for the rows of a block: row i at values[i - first].
+  struct Field {
+    const double* values;
+    std::size_t first;
+    std::size_t rows;
   };
 
   Slot& SlotOf(std::size_t block) { return slots_[block % slots_.size()]; }
@@ -131,18 +156,41 @@ class BlockWriter {
     return true;
   }
 
+  // The fields of every column for the rows first .. last - 1, a kept run's
+  // computed into the slot.
+  std::vector<Field> FieldsOf(Slot& slot, std::size_t first, std::size_t last) const {
+    std::vector<Field> fields;
+    fields.reserve(columns_.size() * kColumnsOfARun);
+    for (std::size_t r = 0; r < columns_.size(); ++r) {
+      const RunColumns& run = columns_[r];
+      if (run.arrays != nullptr) {
+        for (const TGridArray* values : ArraysOf(*run.arrays))
+          fields.push_back({values->data(), 0, run.rows});
+        continue;
+      }
+      PassStretch& stretch = slot.stretches[r];
+      run.pass->Compute(first, std::min(last, run.rows) - std::min(first, run.rows), stretch);
+      for (const TGridArray* values : ArraysOf(stretch.points))
+        fields.push_back({values->data(), first, run.rows});
+    }
+    return fields;
+  }
+
   // Writes the block's rows into its slot; returns their length.
   std::size_t FormatText(std::size_t block) {
-    std::string& text = SlotOf(block).text;
+    Slot& slot = SlotOf(block);
+    std::string& text = slot.text;
     char* const begin = text.data();
     char* const end = begin + text.size();
     char* out = begin;
-    const std::size_t last = std::min(rows_, (block + 1) * kCsvRowsPerBlock);
-    for (std::size_t i = block * kCsvRowsPerBlock; i < last; ++i) {
-      for (std::size_t c = 0; c < columns_.size(); ++c) {
+    const std::size_t first = block * kCsvRowsPerBlock;
+    const std::size_t last = std::min(rows_, first + kCsvRowsPerBlock);
+    const std::vector<Field> fields = FieldsOf(slot, first, last);
+    for (std::size_t i = first; i < last; ++i) {
+      for (std::size_t c = 0; c < fields.size(); ++c) {
         if (c > 0) *out++ = ',';
         // A kept run shorter than the file leaves its fields empty.
-        if (i < columns_[c].rows) out = AppendNumber(out, end, (*columns_[c].values)[i]);
+        if (i < fields[c].rows) out = AppendNumber(out, end, fields[c].values[i - fields[c].first]);
       }
       *out++ = '\r';
       *out++ = '\n';
@@ -191,12 +239,11 @@ std::string HeaderLine(const std::vector<LabelledRun>& pinned) {
 }
 
 // A run's grid and curves, as many rows as all of them have.
-void AddColumns(Columns& columns, const RunResults& results) {
+RunColumns ColumnsOf(const RunResults& results) {
   std::size_t rows = results.T.size();
   for (const CurveDescription& curve : kCurves)
     rows = std::min(rows, (results.*curve.values).size());
-  columns.push_back({&results.T, rows});
-  for (const CurveDescription& curve : kCurves) columns.push_back({&(results.*curve.values), rows});
+  return {&results, nullptr, rows};
 }
 
 }  // namespace
@@ -208,11 +255,11 @@ bool WriteResultsCsv(const RunResults& results, const Write& write, int threads)
 bool WriteResultsCsv(const RunResults& results, const std::vector<LabelledRun>& pinned,
                      const Write& write, int threads) {
   if (!write(HeaderLine(pinned))) return false;
-  Columns columns;
-  AddColumns(columns, results);
-  for (const LabelledRun& run : pinned) AddColumns(columns, *run.results);
+  Columns columns{ColumnsOf(results)};
+  for (const LabelledRun& run : pinned)
+    columns.push_back({nullptr, &run.results->pass, run.results->pass.Points()});
   std::size_t rows = 0;
-  for (const Column& column : columns) rows = std::max(rows, column.rows);
+  for (const RunColumns& run : columns) rows = std::max(rows, run.rows);
   if (rows == 0) return true;
   BlockWriter blocks(columns, rows,
                      threads == kAllUsableCores ? UsableCores() : std::max(threads, 1));

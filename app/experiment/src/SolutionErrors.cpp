@@ -8,8 +8,7 @@ namespace {
 std::vector<double> Differences(const TGridArray& values, const TGridArray& exact) {
   const std::size_t count = values.size() < exact.size() ? values.size() : exact.size();
   std::vector<double> differences(count);
-  for (std::size_t i = 0; i < count; ++i)
-    differences[i] = static_cast<double>(static_cast<long double>(values[i]) - exact[i]);
+  for (std::size_t i = 0; i < count; ++i) differences[i] = SignedError(values[i], exact[i]);
   return differences;
 }
 

@@ -5,12 +5,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <ostream>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "CaseNames.h"
 #include "RunOfInputs.h"
 #include "experiment/CsvText.h"
 #include "experiment/LabReport.h"
@@ -269,7 +272,8 @@ TEST(PinnedRuns, DataFileHasTheKeptRunsColumns) {
   EXPECT_EQ(ResultsCsv(last, {}, 1), ResultsCsv(last, 1));
   const auto at10 = Kept(Steps("10"));
   const auto at40 = Kept(Tolerance("40", "0,001"));
-  const std::vector<LabelledRun> kept{{at10.get(), "N = 10"}, {at40.get(), "N = 40, Eps = 0,001"}};
+  const PinnedRun pinned10(*at10), pinned40(*at40);
+  const std::vector<LabelledRun> kept{{&pinned10, "N = 10"}, {&pinned40, "N = 40, Eps = 0,001"}};
   for (const int threads : {1, 4}) {
     const std::vector<std::string> lines = Lines(ResultsCsv(last, kept, threads));
     ASSERT_EQ(lines.size(), 1u + 41u);
@@ -297,3 +301,66 @@ TEST(PinnedRuns, DataFileHasTheKeptRunsColumns) {
     }
   }
 }
+
+// A kept run holds the results of its run but none of its arrays, and
+// nothing of the run itself, which its owner can then let go of.
+TEST(PinnedRuns, KeepTheResultsButNotTheArrays) {
+  const auto run = Kept(Fixed("3000", "4"));
+  PinnedRuns pinned;
+  ASSERT_TRUE(pinned.Pin(run));
+  EXPECT_EQ(run.use_count(), 1);
+  const PinnedRun& kept = *pinned.Runs()[0];
+  EXPECT_TRUE(kept.T.empty());
+  for (const CurveDescription& curve : kCurves) EXPECT_TRUE((kept.*curve.values).empty());
+  EXPECT_TRUE(kept.stepIterations.empty());
+  EXPECT_EQ(kept.pass.Points(), run->T.size());
+  EXPECT_TRUE(SameInputs(kept.inputs, run->inputs));
+  const auto bits = [](const TVector2& v) {
+    return std::vector<std::uint64_t>{Bits(v[0]), Bits(v[1])};
+  };
+  EXPECT_EQ(bits(kept.explicitEnd), bits(run->explicitEnd));
+  EXPECT_EQ(bits(kept.implicitEnd), bits(run->implicitEnd));
+  EXPECT_EQ(bits(kept.exactEnd), bits(run->exactEnd));
+  EXPECT_EQ(bits(kept.explicitEndOfSecondPass), bits(run->explicitEndOfSecondPass));
+  EXPECT_EQ(bits(kept.implicitEndOfSecondPass), bits(run->implicitEndOfSecondPass));
+  EXPECT_EQ(Bits(kept.explicitEstimate), Bits(run->explicitEstimate));
+  EXPECT_EQ(Bits(kept.implicitEstimate), Bits(run->implicitEstimate));
+  EXPECT_EQ(kept.iterationCount, run->iterationCount);
+  for (const auto& [keptCounts, runCounts] :
+       {std::pair{kept.iterations, run->iterations},
+        std::pair{kept.iterationsOfSecondPass, run->iterationsOfSecondPass}}) {
+    EXPECT_EQ(keptCounts.largest, runCounts.largest);
+    EXPECT_EQ(Bits(keptCounts.mean), Bits(runCounts.mean));
+    EXPECT_EQ(keptCounts.epsNotReached, runCounts.epsNotReached);
+  }
+}
+
+class KeptRunInTheDataFile : public testing::TestWithParam<InputTexts> {};
+
+// A kept run's columns, computed again a block at a time, are the columns
+// of the same run's own file, on one thread and on several.
+TEST_P(KeptRunInTheDataFile, HasTheColumnsOfTheRunsOwnFile) {
+  const auto run = Kept(GetParam());
+  const PinnedRun kept(*run);
+  const RunResults last = RunOf(Steps("1")).results;  // no longer than any kept run
+  const std::vector<std::string> own = Lines(ResultsCsv(*run, 1));
+  for (const int threads : {1, 4}) {
+    SCOPED_TRACE(testing::Message() << threads << " threads");
+    const std::vector<std::string> lines = Lines(ResultsCsv(last, {{&kept, "N"}}, threads));
+    ASSERT_EQ(lines.size(), own.size());
+    for (std::size_t row = 1; row < lines.size(); ++row) {
+      const std::vector<std::string> fields = Fields(lines[row]);
+      ASSERT_EQ(fields.size(), 14u);
+      std::string keptRow = fields[7];
+      for (std::size_t f = 8; f < fields.size(); ++f) keptRow += ',' + fields[f];
+      ASSERT_EQ(keptRow, own[row]) << "row " << row;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, KeptRunInTheDataFile,
+                         testing::Values(Steps("1"), Steps("1024"), Tolerance("5000", "1e-15"),
+                                         Fixed("3333", "50"), Fixed("2049", "0")),
+                         [](const testing::TestParamInfo<InputTexts>& info) {
+                           return NameOfInputs(info.param);
+                         });

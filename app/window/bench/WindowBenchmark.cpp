@@ -6,8 +6,11 @@
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
+#include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -18,12 +21,15 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest/QTest>
+#include <fstream>
 
 #include "window/ConvergenceView.h"
 #include "window/LabReportMenu.h"
 #include "window/LastRun.h"
+#include "window/PinnedCurves.h"
 #include "window/ResultsFile.h"
 #include "window/Unit1.h"
+#include "window/UserLocale.h"
 #include "window/ValuesTableWindow.h"
 #include "window/WindowAdditions.h"
 
@@ -96,6 +102,46 @@ void RunsInARow(benchmark::State& state) {
   state.counters["peak_MB"] = double(usage.ru_maxrss) / 1024;
 }
 BENCHMARK(RunsInARow)->Arg(1000000)->Iterations(4)->Unit(benchmark::kMillisecond);
+
+// The resident memory of the process now, in MB.
+double ResidentMegabytes() {
+  std::ifstream statm("/proc/self/statm");
+  long pages = 0, resident = 0;
+  statm >> pages >> resident;
+  return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024 * 1024);
+}
+
+// Runs of N = 1000000 with Eps 0,01, 0,001 and 0,0001, each pinned
+// ("Закрепить расчёт") when the argument is 3, then a fourth run with
+// Eps 0,00001 over them: the window as a user compares three runs. peak_MB as
+// in RunsInARow (alone: BENCHMARK_FILTER=PinnedRunsInARow/3, and /0 for the
+// same runs kept by nobody); kept_MB the resident memory after the last run.
+void PinnedRunsInARow(benchmark::State& state) {
+  const bool pinning = state.range(0) > 0;
+  for ([[maybe_unused]] auto _ : state) {
+    TForm1 form;
+    form.show();
+    if (!QTest::qWaitForWindowExposed(&form)) state.SkipWithError("the window did not show");
+    form.Edit1->setText(QStringLiteral("1000000"));
+    form.CheckBox7->setChecked(true);
+    const QString separator = QString::fromStdString(LocaleDecimalSeparator());
+    for (const char* digits : {"01", "001", "0001", "00001"}) {
+      form.Edit3->setText("0" + separator + QLatin1String(digits));
+      QElapsedTimer clock;
+      const MessageBoxTimer boxes(clock);
+      form.Button1->click();
+      if (pinning && form.Additions->Pinned().Runs().Size() < 3)
+        form.Additions->Pinned().PinAction()->trigger();
+    }
+    if (pinning && form.Additions->Pinned().Runs().Size() != 3)
+      state.SkipWithError("the runs were not pinned");
+    state.counters["kept_MB"] = ResidentMegabytes();
+  }
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  state.counters["peak_MB"] = double(usage.ru_maxrss) / 1024;
+}
+BENCHMARK(PinnedRunsInARow)->Arg(0)->Arg(3)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void StartUpToShownWindow(benchmark::State& state) {
   for ([[maybe_unused]] auto _ : state) {

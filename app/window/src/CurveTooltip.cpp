@@ -9,9 +9,11 @@
 #include <QtCharts/QLineSeries>
 #include <algorithm>
 #include <limits>
+#include <utility>
 #include <vector>
 
 #include "experiment/Curves.h"
+#include "experiment/RecomputedPass.h"
 #include "experiment/TextConversions.h"
 #include "window/ChartPresentation.h"
 #include "window/CurveLook.h"
@@ -49,55 +51,93 @@ QString CurveTooltip::TextAt(QPoint position) const {
   const QPointF at = chart.mapFromScene(view_.mapToScene(position));
   if (!chart.plotArea().adjusted(-kReach, -kReach, kReach, kReach).contains(at)) return {};
 
-  // Each curve drawn, with the run whose arrays it shows: the kept runs'
-  // first, so that the run's own, drawn over them, wins a tie.
+  // Each curve drawn, with the arrays of the run it shows, or the pass of a
+  // kept run, which keeps none: the kept runs' first, so that the run's own,
+  // drawn over them, wins a tie.
   struct Drawn {
     QLineSeries* line;
-    const RunResults* results;
+    const RunResults* arrays;
+    const RecomputedPass* pass;
     const CurveDescription* curve;
   };
   std::vector<Drawn> drawn;
   const auto& kept = pinned_.Runs().Runs();
   for (std::size_t r = 0; r < kept.size() && r < pinned_.Series().size(); ++r)
     for (std::size_t c = 0; c < kCurves.size(); ++c)
-      drawn.push_back({pinned_.Series()[r][c], kept[r].get(), &kCurves[c]});
+      drawn.push_back({pinned_.Series()[r][c], nullptr, &kept[r]->pass, &kCurves[c]});
   const auto results = lastRun_.Results();
   if (results)
     for (const CurveDescription& curve : kCurves)
-      drawn.push_back({SeriesOf(form_, curve.series), results.get(), &curve});
+      drawn.push_back({SeriesOf(form_, curve.series), results.get(), nullptr, &curve});
+
+  // The grid points a kept run's curves are looked at about, computed again
+  // once for all of them.
+  std::vector<std::pair<const RecomputedPass*, PassStretch>> computed;
+  computed.reserve(drawn.size());  // what stretchOf hands out stays where it is
+  const auto stretchOf = [&computed](const RecomputedPass& pass, std::size_t first,
+                                     std::size_t count) -> const RunResults& {
+    for (const auto& [from, stretch] : computed)
+      if (from == &pass && stretch.first == first && stretch.points.T.size() == count)
+        return stretch.points;
+    computed.emplace_back(&pass, PassStretch());
+    pass.Compute(first, count, computed.back().second);
+    return computed.back().second.points;
+  };
 
   qreal nearest = kReach;
   const Drawn* best = nullptr;
-  std::size_t bestPoint = 0;
+  double bestT = 0, bestValue = 0;
   for (const Drawn& candidate : drawn) {
     QLineSeries* line = candidate.line;
-    const TGridArray& T = candidate.results->T;
-    const TGridArray& values = (*candidate.results).*candidate.curve->values;
-    if (!line->isVisible() || line->count() == 0 || T.empty() || values.size() != T.size())
+    const TGridArray* values =
+        candidate.arrays != nullptr ? &((*candidate.arrays).*candidate.curve->values) : nullptr;
+    const std::size_t count =
+        candidate.arrays != nullptr ? candidate.arrays->T.size() : candidate.pass->Points();
+    if (!line->isVisible() || line->count() == 0 || count == 0 ||
+        (values != nullptr && values->size() != count))
       continue;
+    const auto gridPoint = [&candidate](std::size_t k) {
+      return candidate.arrays != nullptr ? candidate.arrays->T[k] : candidate.pass->GridPointAt(k);
+    };
     // The grid point nearest the pointer's t, and the segments either side.
     const double t = chart.mapToValue(at, line).x();
-    std::size_t i = std::size_t(std::lower_bound(T.begin(), T.end(), t) - T.begin());
-    if (i == T.size() || (i > 0 && t - T[i - 1] < T[i] - t)) --i;
-    const auto pixel = [&](std::size_t k) { return chart.mapToPosition({T[k], values[k]}, line); };
+    std::size_t i = 0;
+    if (values != nullptr) {
+      const TGridArray& T = candidate.arrays->T;
+      i = std::size_t(std::lower_bound(T.begin(), T.end(), t) - T.begin());
+    } else {
+      i = candidate.pass->LowerBound(t);
+    }
+    if (i == count || (i > 0 && t - gridPoint(i - 1) < gridPoint(i) - t)) --i;
+    const std::size_t first = i > 0 ? i - 1 : 0;
+    const std::size_t last = std::min(count - 1, i + 1);
+    const RunResults* near = candidate.arrays;
+    std::size_t offset = 0;  // of grid point k in near's arrays: k - offset
+    if (near == nullptr) {
+      near = &stretchOf(*candidate.pass, first, last - first + 1);
+      offset = first;
+    }
+    const TGridArray& nearValues = (*near).*candidate.curve->values;
+    const auto point = [&](std::size_t k) {
+      return QPointF(near->T[k - offset], nearValues[k - offset]);
+    };
+    const auto pixel = [&](std::size_t k) { return chart.mapToPosition(point(k), line); };
     qreal distance = QLineF(at, pixel(i)).length();
     if (i > 0) distance = std::min(distance, DistanceToSegment(at, pixel(i - 1), pixel(i)));
-    if (i + 1 < T.size())
-      distance = std::min(distance, DistanceToSegment(at, pixel(i), pixel(i + 1)));
+    if (i + 1 < count) distance = std::min(distance, DistanceToSegment(at, pixel(i), pixel(i + 1)));
     if (distance <= nearest) {
       nearest = distance;
       best = &candidate;
-      bestPoint = i;
+      bestT = point(i).x();
+      bestValue = point(i).y();
     }
   }
   if (best == nullptr) return {};
   const std::string separator = LocaleDecimalSeparator();
   return QString("%1\nt = %2\n%3 = %4")
-      .arg(best->line->name(),
-           QString::fromStdString(FloatToStr(best->results->T[bestPoint], separator)),
+      .arg(best->line->name(), QString::fromStdString(FloatToStr(bestT, separator)),
            TextOf(NameOf(best->curve->component)),
-           QString::fromStdString(
-               FloatToStr(((*best->results).*best->curve->values)[bestPoint], separator)));
+           QString::fromStdString(FloatToStr(bestValue, separator)));
 }
 
 void CurveTooltip::SetLook(Look look, qreal scale) {

@@ -11,10 +11,8 @@
 
 #include "experiment/Curves.h"
 #include "experiment/PinnedRuns.h"
-#include "experiment/SolutionErrors.h"
 #include "window/ChartPresentation.h"
 #include "window/CurveLook.h"
-#include "window/SeriesDecimation.h"
 #include "window/SeriesOrder.h"
 
 namespace {
@@ -30,26 +28,15 @@ QLineSeries* AddCurve(QChart* chart, const QString& name, QColor colour, Qt::Pen
   return series;
 }
 
-// The error curves in their order, each named and coloured after the main
+// The names of the error curves in their order (kErrorCurveOrder), UTF-8,
+// translated where they are shown; each curve is coloured after the main
 // window's curve it is the error of.
-struct ErrorCurve {
-  const char* name;  // UTF-8, translated where it is shown
-  Method method;
-  Component component;
+constexpr std::array<const char*, kErrorCurveOrder.size()> kErrorCurveNames{
+    QT_TRANSLATE_NOOP("ErrorChart", "Y явный − Y точное"),
+    QT_TRANSLATE_NOOP("ErrorChart", "Z явный − Z точное"),
+    QT_TRANSLATE_NOOP("ErrorChart", "Y неявный − Y точное"),
+    QT_TRANSLATE_NOOP("ErrorChart", "Z неявный − Z точное"),
 };
-constexpr std::array<ErrorCurve, 4> kErrorCurves{{
-    {QT_TRANSLATE_NOOP("ErrorChart", "Y явный − Y точное"), Method::Explicit, Component::Y},
-    {QT_TRANSLATE_NOOP("ErrorChart", "Z явный − Z точное"), Method::Explicit, Component::Z},
-    {QT_TRANSLATE_NOOP("ErrorChart", "Y неявный − Y точное"), Method::Implicit, Component::Y},
-    {QT_TRANSLATE_NOOP("ErrorChart", "Z неявный − Z точное"), Method::Implicit, Component::Z},
-}};
-
-// The errors of a run in the order of kErrorCurves.
-std::array<std::vector<double>, 4> ErrorsOf(const RunResults& results) {
-  ErrorCurves errors = SignedErrors(results);
-  return {std::move(errors.explicitY), std::move(errors.explicitZ), std::move(errors.implicitY),
-          std::move(errors.implicitZ)};
-}
 
 }  // namespace
 
@@ -60,9 +47,9 @@ ErrorChart::ErrorChart(QGraphicsItem* parent) : QChart(parent) {
   connect(this, &QChart::plotAreaChanged, this, [this] { FitLegendToChart(*this); });
   setLocalizeNumbers(true);  // the axes with the locale's decimal separator
   for (std::size_t c = 0; c < curves_.size(); ++c) {
-    const ErrorCurve& curve = kErrorCurves[c];
-    curves_[c] = AddCurve(this, tr(curve.name), ColourOf(CurveOf(curve.method, curve.component)),
-                          Qt::SolidLine);
+    const ErrorCurveOf& curve = kErrorCurveOrder[c];
+    curves_[c] = AddCurve(this, tr(kErrorCurveNames[c]),
+                          ColourOf(CurveOf(curve.method, curve.component)), Qt::SolidLine);
   }
   zero_ = AddCurve(this, QStringLiteral("0"), QColor(128, 128, 128), Qt::DashLine);
   for (QLegendMarker* marker : legend()->markers(zero_)) marker->setVisible(false);
@@ -80,28 +67,23 @@ ErrorChart::ErrorChart(QGraphicsItem* parent) : QChart(parent) {
   }
 }
 
-void ErrorChart::ShowRun(const RunResults& results, int columns,
-                         const std::vector<LabelledRun>& kept) {
+void ErrorChart::ShowRun(const ThinnedErrors& errors, const std::vector<KeptErrors>& kept) {
   ShowKept(kept);
   double low = 0, high = 0;  // the zero line is always in range
-  const auto show = [&](QLineSeries* series, const RunResults& run, const std::vector<double>& y) {
-    const qsizetype count = qsizetype(std::min(y.size(), run.T.size()));
-    const QList<QPointF> points = DecimateForColumns(run.T.data(), y.data(), count, columns);
+  const auto show = [&](QLineSeries* series, const QList<QPointF>& points) {
     for (const QPointF& p : points) {
       low = std::min(low, p.y());
       high = std::max(high, p.y());
     }
     series->replace(points);
   };
-  const std::array<std::vector<double>, 4> errors = ErrorsOf(results);
-  for (std::size_t c = 0; c < curves_.size(); ++c) show(curves_[c], results, errors[c]);
-  for (std::size_t r = 0; r < kept.size(); ++r) {
-    const std::array<std::vector<double>, 4> keptErrors = ErrorsOf(*kept[r].results);
-    for (std::size_t c = 0; c < curves_.size(); ++c)
-      show(kept_[r][c], *kept[r].results, keptErrors[c]);
-  }
-  const double first = results.T.empty() ? 1 : results.T.front();
-  const double last = results.T.empty() ? 2 : results.T.back();
+  for (std::size_t c = 0; c < curves_.size(); ++c) show(curves_[c], errors[c]);
+  for (std::size_t r = 0; r < kept.size(); ++r)
+    for (std::size_t c = 0; c < curves_.size(); ++c) show(kept_[r][c], kept[r].curves[c]);
+  // A thinned curve keeps the grid's first and last point.
+  const QList<QPointF>& along = errors.front();
+  const double first = along.isEmpty() ? 1 : along.front().x();
+  const double last = along.isEmpty() ? 2 : along.back().x();
   zero_->replace({{first, 0}, {last, 0}});
   if (!(low < high)) high = low + 1;
   auto* axisX = qobject_cast<QValueAxis*>(axes(Qt::Horizontal).first());
@@ -112,19 +94,19 @@ void ErrorChart::ShowRun(const RunResults& results, int columns,
   axisY->applyNiceNumbers();
 }
 
-void ErrorChart::ShowKept(const std::vector<LabelledRun>& kept) {
+void ErrorChart::ShowKept(const std::vector<KeptErrors>& kept) {
   for (const auto& run : kept_)
     for (QLineSeries* series : run) {
       removeSeries(series);
       delete series;
     }
   kept_.clear();
-  for (const LabelledRun& run : kept) {
+  for (const KeptErrors& run : kept) {
     std::array<QLineSeries*, 4> curves{};
     for (std::size_t c = 0; c < curves_.size(); ++c) {
       auto* series = new QLineSeries(this);
       series->setName(QString::fromStdString(
-          PinnedCurveTitle(tr(kErrorCurves[c].name).toStdString(), run.label)));
+          PinnedCurveTitle(tr(kErrorCurveNames[c]).toStdString(), run.label)));
       series->setPen(PinnedPenOf(curves_[c]->pen()));
       AddOnEveryAxis(*this, *series);
       curves[c] = series;

@@ -9,6 +9,7 @@
 #include "window/LastRun.h"
 #include "window/PinnedCurves.h"
 #include "window/SaveDialog.h"
+#include "window/ThinnedCurves.h"
 
 ErrorChartView::ErrorChartView(const LastRun& lastRun, const QWidget& mainWindow,
                                const PinnedCurves* pinned)
@@ -51,8 +52,9 @@ void ErrorChartView::ShowRun(const RunResults& results) {
   const int columns =
       std::max(1, int(std::max(errors_->plotArea().width(), qreal(chart_->width())) *
                       chart_->devicePixelRatioF()));
-  errors_->ShowRun(results, columns,
-                   pinned_ != nullptr ? pinned_->Labelled() : std::vector<LabelledRun>());
+  errors_->ShowRun(ThinnedErrorsOf(results, columns), pinned_ != nullptr
+                                                          ? pinned_->ThinnedKeptErrors(columns)
+                                                          : std::vector<KeptErrors>());
   chart_->show();
   shown_ = results.inputs;
   picture_->SetAvailable(true);

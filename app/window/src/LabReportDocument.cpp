@@ -33,6 +33,7 @@
 #include "experiment/ConvergenceStudy.h"
 #include "experiment/Curves.h"
 #include "experiment/NewtonTrace.h"
+#include "experiment/RecomputedPass.h"
 #include "window/AutomaticRange.h"
 #include "window/ChartCopy.h"
 #include "window/ChartExport.h"
@@ -43,7 +44,7 @@
 #include "window/FormControls.h"
 #include "window/InterfaceLanguage.h"
 #include "window/PinnedCurves.h"
-#include "window/SeriesDecimation.h"
+#include "window/ThinnedCurves.h"
 #include "window/Unit1.h"
 #include "window/UserLocale.h"
 #include "window/WindowAdditions.h"
@@ -147,15 +148,24 @@ LabReportDocument::LabReportDocument(const TForm1& form, const RunResults& resul
   std::unique_ptr<QChart> copy = CopyOfChart(*shown);
   charts_->Place(LabReportChart::Solutions, copy.get());
   QChart* solutions = copy.release();  // the scene's now
-  QList<QList<QPointF>> curves;
-  for (const CurveDescription& curve : kCurves) {
-    const TGridArray& values = results.*curve.values;
-    const qsizetype count = qsizetype(std::min(values.size(), results.T.size()));
-    curves << (CheckBoxOf(form, curve.box)->isChecked()
-                   ? DecimateForColumns(results.T.data(), values.data(), count,
-                                        ColumnsOf(*solutions))
-                   : QList<QPointF>());
+  auto* errors = new ErrorChart;
+  charts_->Place(LabReportChart::Errors, errors);
+  const int solutionColumns = ColumnsOf(*solutions);
+  const int errorColumns = ColumnsOf(*errors);
+  // The curves of a run without its arrays (report mode's) are computed
+  // again, in one march for both charts.
+  ThinnedSolutions thinned;
+  ThinnedErrors thinnedErrors;
+  if (results.T.empty()) {
+    ThinRecomputedPass(RecomputedPass(results.inputs), solutionColumns, &thinned, errorColumns,
+                       &thinnedErrors);
+  } else {
+    thinned = ThinnedSolutionsOf(results, solutionColumns);
+    thinnedErrors = ThinnedErrorsOf(results, errorColumns);
   }
+  QList<QList<QPointF>> curves;
+  for (std::size_t c = 0; c < kCurves.size(); ++c)
+    curves << (CheckBoxOf(form, kCurves[c].box)->isChecked() ? thinned[c] : QList<QPointF>());
   const QList<QAbstractSeries*> series = solutions->series();
   QList<QLineSeries*> copied;  // of the run's own six
   QList<const QAbstractSeries*> own;
@@ -168,9 +178,7 @@ LabReportDocument::LabReportDocument(const TForm1& form, const RunResults& resul
   FitAxesToCurves(*solutions, curves + PointsOfOtherVisibleSeries(*solutions, own));
   for (qsizetype c = 0; c < copied.size(); ++c) copied[c]->replace(curves[c]);
 
-  auto* errors = new ErrorChart;
-  charts_->Place(LabReportChart::Errors, errors);
-  errors->ShowRun(results, ColumnsOf(*errors), pinned.Labelled());
+  errors->ShowRun(thinnedErrors, pinned.ThinnedKeptErrors(errorColumns));
   auto* convergence = new ConvergenceChart;
   charts_->Place(LabReportChart::Convergence, convergence);
   convergence->SetRichardsonShown(true);  // as the report's tables have it

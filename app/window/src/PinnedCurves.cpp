@@ -19,6 +19,7 @@
 #include "window/LastRun.h"
 #include "window/SeriesDecimation.h"
 #include "window/SeriesOrder.h"
+#include "window/ThinnedCurves.h"
 #include "window/Unit1.h"
 #include "window/UserLocale.h"
 
@@ -45,8 +46,64 @@ void PinnedCurves::AddMenuItems(ChartMenu& menu) {
   EnableItems();
 }
 
+namespace {
+
+// The curves kept for `columns`, or else those `compute` gives, kept in
+// place of the ones asked for longest ago.
+template <class Curves, class Compute>
+const Curves& Cached(std::vector<std::pair<int, Curves>>& cache, std::size_t widthsKept,
+                     int columns, const Compute& compute) {
+  for (const auto& [width, curves] : cache)
+    if (width == columns) return curves;
+  if (cache.size() >= widthsKept) cache.erase(cache.begin());
+  cache.emplace_back(columns, compute());
+  return cache.back().second;
+}
+
+}  // namespace
+
+const ThinnedSolutions& PinnedCurves::SolutionsOf(Thinned& run, int columns) {
+  return Cached(run.solutions, kWidthsKept, columns, [&run, columns] {
+    if (const auto arrays = run.arrays.lock(); arrays != nullptr && !arrays->T.empty())
+      return ThinnedSolutionsOf(*arrays, columns);
+    ThinnedSolutions solutions;
+    ThinRecomputedPass(run.run->pass, columns, &solutions, std::nullopt, nullptr);
+    return solutions;
+  });
+}
+
+const ThinnedErrors& PinnedCurves::ErrorsOf(Thinned& run, int columns) {
+  return Cached(run.errors, kWidthsKept, columns, [&run, columns] {
+    if (const auto arrays = run.arrays.lock(); arrays != nullptr && !arrays->T.empty())
+      return ThinnedErrorsOf(*arrays, columns);
+    ThinnedErrors errors;
+    ThinRecomputedPass(run.run->pass, std::nullopt, nullptr, columns, &errors);
+    return errors;
+  });
+}
+
+void PinnedCurves::FollowRuns(const std::shared_ptr<const RunResults>& pinned) {
+  std::vector<Thinned> thinned;
+  for (const auto& run : runs_.Runs()) {
+    const auto drawn = std::find_if(thinned_.begin(), thinned_.end(),
+                                    [&run](const Thinned& t) { return t.run == run; });
+    thinned.push_back(drawn != thinned_.end() ? std::move(*drawn) : Thinned{run, pinned, {}, {}});
+  }
+  thinned_ = std::move(thinned);
+}
+
+std::vector<KeptErrors> PinnedCurves::ThinnedKeptErrors(int columns) const {
+  std::vector<KeptErrors> kept;
+  const std::vector<LabelledRun> labelled = Labelled();
+  for (std::size_t r = 0; r < thinned_.size(); ++r)
+    kept.push_back({labelled[r].label, ErrorsOf(thinned_[r], columns)});
+  return kept;
+}
+
 void PinnedCurves::PinLastRun() {
-  if (!runs_.Pin(lastRun_.Results())) return;
+  const std::shared_ptr<const RunResults> results = lastRun_.Results();
+  if (!runs_.Pin(results)) return;
+  FollowRuns(results);
   Redraw();
   emit Changed();
 }
@@ -54,6 +111,7 @@ void PinnedCurves::PinLastRun() {
 void PinnedCurves::Clear() {
   if (runs_.Empty()) return;
   runs_.Clear();
+  FollowRuns();
   Redraw();
   // The range the run's own curves give, as a run would leave it.
   QChart& chart = *form_.Chart1->chart();
@@ -74,18 +132,17 @@ void PinnedCurves::Redraw() {
     }
   series_.clear();
   const int columns = PlotColumns(*form_.Chart1);
-  for (const LabelledRun& kept : Labelled()) {
-    const RunResults& results = *kept.results;
+  const std::vector<LabelledRun> labelled = Labelled();
+  for (std::size_t r = 0; r < labelled.size(); ++r) {
+    const ThinnedSolutions& curves = SolutionsOf(thinned_[r], columns);
     std::array<QLineSeries*, kSeriesCount> run{};
     for (std::size_t c = 0; c < kCurves.size(); ++c) {
       const CurveDescription& curve = kCurves[c];
       auto* series = new QLineSeries(&chart);
       series->setName(QString::fromStdString(
-          PinnedCurveTitle(CurveText(curve.title).toStdString(), kept.label)));
+          PinnedCurveTitle(CurveText(curve.title).toStdString(), labelled[r].label)));
       series->setPen(PinnedPenOf(SeriesOf(form_, curve.series)->pen()));
-      const TGridArray& values = results.*curve.values;
-      const qsizetype count = qsizetype(std::min(values.size(), results.T.size()));
-      series->replace(DecimateForColumns(results.T.data(), values.data(), count, columns));
+      series->replace(curves[c]);
       AddOnEveryAxis(chart, *series);
       // Once in the chart, so that the legend hides the marker of a hidden one.
       series->setVisible(CheckBoxOf(form_, curve.box)->isChecked());

@@ -5,40 +5,53 @@
 #include <algorithm>
 #include <vector>
 
-QList<QPointF> DecimateForColumns(const double* x, const double* y, qsizetype count, int columns) {
-  QList<QPointF> kept;
-  if (count <= 2 || columns < 1 || count <= 2 * qsizetype(columns) + 2) {
-    kept.reserve(count);
-    for (qsizetype i = 0; i < count; ++i) kept.append({x[i], y[i]});
-    return kept;
-  }
-  const double xFirst = x[0];
-  const double width = x[count - 1] - xFirst;
-  if (!(width > 0)) return {{x[0], y[0]}, {x[count - 1], y[count - 1]}};
+SeriesThinning::SeriesThinning(qsizetype count, int columns, double xFirst, double xLast,
+                               qsizetype firstIndex)
+    : count_(count),
+      columns_(columns),
+      xFirst_(xFirst),
+      width_(xLast - xFirst),
+      whole_(count <= 2 || columns < 1 || count <= 2 * qsizetype(columns) + 2),
+      next_(firstIndex) {}
 
-  const auto columnOf = [&](qsizetype i) {
-    return std::min(columns - 1, int((x[i] - xFirst) / width * columns));
-  };
-  kept.reserve(2 * qsizetype(columns) + 2);
-  kept.append({x[0], y[0]});
-  qsizetype begin = 1;
-  const qsizetype end = count - 1;  // the last point is appended at the end
-  while (begin < end) {
-    const int column = columnOf(begin);
-    qsizetype stop = begin;
-    qsizetype low = begin, high = begin;
-    while (stop < end && columnOf(stop) == column) {
-      if (y[stop] < y[low]) low = stop;
-      if (y[stop] > y[high]) high = stop;
-      ++stop;
-    }
-    const qsizetype earlier = std::min(low, high), later = std::max(low, high);
-    kept.append({x[earlier], y[earlier]});
-    if (later != earlier) kept.append({x[later], y[later]});
-    begin = stop;
+void SeriesThinning::Append(SeriesThinning&& later) {
+  points_.append(std::move(later.points_));
+  first_.append(std::move(later.first_));
+  last_.append(std::move(later.last_));
+  auto from = later.keptColumns_.begin();
+  // A column both pieces have points of: its lowest and highest as one
+  // thinning of its points in order would find them, the first one of equal
+  // values winning.
+  if (!keptColumns_.empty() && from != later.keptColumns_.end() &&
+      keptColumns_.back().column == from->column) {
+    Column& at = keptColumns_.back();
+    if (from->low.y < at.low.y) at.low = from->low;
+    if (from->high.y > at.high.y) at.high = from->high;
+    ++from;
   }
-  kept.append({x[count - 1], y[count - 1]});
+  keptColumns_.insert(keptColumns_.end(), from, later.keptColumns_.end());
+  next_ = later.next_;
+}
+
+QList<QPointF> SeriesThinning::Take() {
+  if (whole_) return std::move(points_);
+  QList<QPointF> kept = std::move(first_);
+  kept.reserve(2 * qsizetype(keptColumns_.size()) + 2);
+  for (const Column& column : keptColumns_) {
+    const Point& earlier = column.low.index <= column.high.index ? column.low : column.high;
+    const Point& later = column.low.index <= column.high.index ? column.high : column.low;
+    kept.append({earlier.x, earlier.y});
+    if (later.index != earlier.index) kept.append({later.x, later.y});
+  }
+  kept.append(std::move(last_));
   return kept;
+}
+
+QList<QPointF> DecimateForColumns(const double* x, const double* y, qsizetype count, int columns) {
+  if (count <= 0) return {};
+  SeriesThinning thinning(count, columns, x[0], x[count - 1]);
+  for (qsizetype i = 0; i < count; ++i) thinning.Add(x[i], y[i]);
+  return thinning.Take();
 }
 
 QList<QPointF> DecimateForColumns(const QList<QPointF>& points, int columns) {

@@ -21,6 +21,7 @@
 #include "WindowTestSupport.h"
 #include "WindowTests.h"
 #include "experiment/LabReport.h"
+#include "experiment/RunPasses.h"
 #include "window/ErrorChart.h"
 #include "window/FileSaving.h"
 #include "window/InterfaceLanguage.h"
@@ -516,6 +517,42 @@ class LabReportTest : public QObject {
     QCOMPARE(static_cast<QLineSeries*>(curves[4])->pen(), form->Series5->pen());
     const auto& errors = static_cast<ErrorChart&>(document->Chart(LabReportChart::Errors));
     QCOMPARE(errors.Curves()[0]->count(), 101);
+  }
+
+  // A run that kept no arrays, as report mode's for --lab-report, has its
+  // charts' curves computed again: the same report, its charts drawn alike,
+  // as the same run with its arrays has.
+  void aRunWithoutArraysHasTheSameReport_data() {
+    QTest::addColumn<bool>("toTolerance");
+    QTest::addColumn<int>("steps");
+    QTest::newRow("N 20000, Eps 0,01") << true << 20000;
+    QTest::newRow("N 3001, K 3") << false << 3001;
+  }
+  void aRunWithoutArraysHasTheSameReport() {
+    QFETCH(bool, toTolerance);
+    QFETCH(int, steps);
+    RunInputs inputs;
+    inputs.N = steps;
+    inputs.toTolerance = toTolerance;
+    inputs.K = 3;
+    inputs.Eps = 0.01;
+    const RunResults withArrays = ComputePasses(inputs);
+    const RunResults without = ComputePasses(inputs, {}, false);
+    QVERIFY(without.T.empty());
+    const QString date = QString::fromUtf8("1 января 2027 г.");
+    const LabReportDocument kept(*form, withArrays, date);
+    const LabReportDocument again(*form, without, date);
+    for (const LabReportChart chart : {LabReportChart::Solutions, LabReportChart::Errors}) {
+      const QList<QAbstractSeries*> a = kept.Chart(chart).series();
+      const QList<QAbstractSeries*> b = again.Chart(chart).series();
+      QCOMPARE(b.size(), a.size());
+      for (qsizetype s = 0; s < a.size(); ++s) {
+        QCOMPARE(static_cast<QLineSeries*>(b[s])->points(),
+                 static_cast<QLineSeries*>(a[s])->points());
+        QVERIFY(static_cast<QLineSeries*>(a[s])->count() > 1);
+      }
+    }
+    QCOMPARE(again.Html(), kept.Html());
   }
 };
 

@@ -18,6 +18,7 @@
 #include "experiment/Curves.h"
 #include "experiment/LabReport.h"
 #include "experiment/ResultsCsv.h"
+#include "experiment/RunPasses.h"
 #include "experiment/TextConversions.h"
 #include "window/ChartAppearance.h"
 #include "window/ChartExplorer.h"
@@ -32,6 +33,7 @@
 #include "window/LastRun.h"
 #include "window/PinnedCurves.h"
 #include "window/PresentationMode.h"
+#include "window/SeriesDecimation.h"
 
 namespace {
 
@@ -381,9 +383,9 @@ class PinnedCurvesTest : public QObject {
     const QPoint ownEnd = ViewportPointOf(*form, form->Series1->points().back(), form->Series1);
     QVERIFY((at - ownEnd).manhattanLength() > 4 * CurveTooltip::kReach);
     const CurveTooltip& tooltip = form->Additions->Tooltip();
-    QCOMPARE(tooltip.TextAt(at),
-             QString::fromUtf8("Y, N = 2\nt = 2\nY = ") +
-                 QString::fromStdString(FloatToStr(Pinned().Runs().Runs()[0]->YExpl.back(), ",")));
+    QCOMPARE(tooltip.TextAt(at), QString::fromUtf8("Y, N = 2\nt = 2\nY = ") +
+                                     QString::fromStdString(FloatToStr(
+                                         Pinned().Runs().Runs()[0]->explicitEnd[0], ",")));
     QCOMPARE(tooltip.TextAt(ownEnd).section('\n', 0, 0), QString::fromUtf8("Y"));
   }
 
@@ -425,6 +427,118 @@ class PinnedCurvesTest : public QObject {
     }
     QVERIFY(kept->isVisible());
     QCOMPARE(tooltip.TextAt(keptMiddle()).section('\n', 0, 0), name);
+  }
+
+  // A kept run holds nothing of the last run's arrays, which a new run can
+  // then set aside while it computes: the window holds one run's arrays at a
+  // time however many runs are kept.
+  void keptRunsLeaveTheLastRunsArraysFree() {
+    RunAndPin("3000");
+    RunAndPin("5000");
+    QCOMPARE(Pinned().Runs().Size(), std::size_t(2));
+    for (const auto& kept : Pinned().Runs().Runs()) {
+      QVERIFY(kept->T.empty());
+      for (const CurveDescription& curve : kCurves) QVERIFY((*kept.*curve.values).empty());
+    }
+    LastRun& last = form->Additions->Last();
+    QVERIFY(last.SetArraysAside());
+    QVERIFY(last.Results()->T.empty());
+    last.TakeBackArrays();
+    QVERIFY(!last.ArraysSetAside());
+    QCOMPARE(last.Results()->T.size(), std::size_t(5001));
+  }
+
+  // A kept run holds none of its arrays, yet shows and writes what it did as
+  // the last run: the data file's columns, the error view's and the lab
+  // report's curves of the same run as the last one, and on the chart its
+  // curves thinned to the chart's width from the run's values.
+  void aKeptRunShowsWhatItShowedAsTheLastRun() {
+    ErrorChartView* view = qobject_cast<ErrorChartView*>(OpenByKey(*form, *form, 1));
+    if (view == nullptr) QFAIL("F3 opened no error view");
+    QVERIFY(Activate(*view));
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const auto dataFileLines = [&folder, this] {
+      const QString path = folder.filePath("data.csv");
+      form->Additions->Export().SaveData(path);
+      QFile file(path);
+      return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()).split("\r\n")
+                                            : QStringList();
+    };
+    const auto pointsOf = [](const std::array<QLineSeries*, 4>& curves) {
+      QList<QList<QPointF>> points;
+      for (const QLineSeries* curve : curves) points << curve->points();
+      return points;
+    };
+    const auto reportErrorPoints = [this, &pointsOf](bool kept) {
+      const auto document = form->Additions->LabReport().Document();
+      const auto& errors = static_cast<ErrorChart&>(document->Chart(LabReportChart::Errors));
+      if (!kept) return pointsOf(errors.Curves());
+      return errors.KeptCurves().empty() ? QList<QList<QPointF>>()
+                                         : pointsOf(errors.KeptCurves()[0]);
+    };
+    const auto shows = [view](const char* inputs) {
+      return view->InputsText().contains(QLatin1String(inputs));
+    };
+
+    // N = 20000 as the last run: more grid points than any chart has pixel
+    // columns, in many stretches of the pass.
+    RunWithSteps(*form, "20000");
+    QTRY_VERIFY(shows("N = 20000"));
+    const QStringList ownFile = dataFileLines();
+    const QList<QList<QPointF>> ownErrors = pointsOf(view->Curves());
+    const QList<QList<QPointF>> ownReportErrors = reportErrorPoints(false);
+    QCOMPARE(ownFile.size(), 1 + 20001 + 1);  // the header, the rows, nothing after the last end
+    Press(*form, Qt::CTRL | Qt::Key_K);
+    RunWithSteps(*form, "40");
+    QTRY_VERIFY(shows("N = 40"));
+    const RunInputs inputs = Pinned().Runs().Runs()[0]->inputs;
+    QCOMPARE(inputs.N, 20000);
+    // Drawn again at the width the chart has now, which its legend of the
+    // kept run made narrower.
+    const int columns = PlotColumns(*form->Chart1);
+    Press(*form, Qt::CTRL | Qt::Key_K);
+    QCOMPARE(Pinned().Runs().Size(), std::size_t(2));
+
+    const RunResults again = ComputePasses(inputs);
+    const auto count = qsizetype(again.T.size());
+    for (std::size_t c = 0; c < kCurves.size(); ++c)
+      QCOMPARE(
+          Pinned().Series()[0][c]->points(),
+          DecimateForColumns(again.T.data(), (again.*kCurves[c].values).data(), count, columns));
+    const QStringList keptFile = dataFileLines();
+    QCOMPARE(keptFile.size(), ownFile.size());
+    for (qsizetype row = 1; row < keptFile.size() - 1; ++row) {
+      const QStringList fields = keptFile[row].split(',');
+      QCOMPARE(fields.size(), 3 * 7);
+      QCOMPARE(fields.mid(7, 7).join(','), ownFile[row]);
+    }
+    QTRY_COMPARE(view->KeptCurves().size(), std::size_t(2));
+    QCOMPARE(pointsOf(view->KeptCurves()[0]), ownErrors);
+    QCOMPARE(reportErrorPoints(true), ownReportErrors);
+  }
+
+  // The tooltip near a kept run's thinned curve gives a grid point of that
+  // run near the pointer and its value there, computed again without the
+  // run's arrays as the arrays held them.
+  void theTooltipReadsAKeptRunsGridPoints() {
+    ShowOnlyCurve(*form, 0);
+    RunAndPin("200000");
+    RunWithSteps(*form, "1");  // its line far from the kept one's from t = 1,3 on
+    const RunResults kept = ComputePasses(Pinned().Runs().Runs()[0]->inputs);
+    QLineSeries* drawn = Pinned().Series()[0][0];
+    for (const std::size_t i : {std::size_t(70001), std::size_t(123456), std::size_t(199999)}) {
+      const QString text = form->Additions->Tooltip().TextAt(
+          ViewportPointOf(*form, {kept.T[i], kept.YExpl[i]}, drawn));
+      const QStringList lines = text.split('\n');
+      QCOMPARE(lines.size(), 3);
+      QCOMPARE(lines[0], QString::fromUtf8("Y, N = 200000"));
+      const double t = QString(lines[1]).mid(4).replace(',', '.').toDouble();
+      const auto k = std::size_t(std::llround((t - 1) * 200000));
+      QVERIFY2(k + 500 > i && k < i + 500, qPrintable(lines[1]));  // within a pixel or two
+      QCOMPARE(lines[1], "t = " + QString::fromStdString(FloatToStr(kept.T[k], ",")));
+      QCOMPARE(lines[2], "Y = " + QString::fromStdString(FloatToStr(kept.YExpl[k], ",")));
+    }
   }
 
   // F3 shows the kept runs' errors under the last run's, lighter, thinner

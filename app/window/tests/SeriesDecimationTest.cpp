@@ -1,10 +1,21 @@
-// The decimation on its own: fewer points, same outline.
+// The decimation on its own: fewer points, same outline; and the same points
+// however a curve comes, whole or in pieces, from a run's arrays or computed
+// again.
 
 #include <QtTest/QtTest>
+#include <array>
 #include <cmath>
+#include <functional>
+#include <optional>
+#include <vector>
 
 #include "WindowTests.h"
+#include "experiment/Curves.h"
+#include "experiment/RecomputedPass.h"
+#include "experiment/RunPasses.h"
+#include "experiment/SolutionErrors.h"
 #include "window/SeriesDecimation.h"
+#include "window/ThinnedCurves.h"
 
 class SeriesDecimationTest : public QObject {
   Q_OBJECT
@@ -98,6 +109,102 @@ class SeriesDecimationTest : public QObject {
     QCOMPARE(kept.front(), points.front());
     QCOMPARE(kept.back(), points.back());
     for (qsizetype i = 1; i < kept.size(); ++i) QVERIFY(kept[i - 1].x() < kept[i].x());
+  }
+
+  // A series thinned in pieces, the pieces joined in order, keeps the points
+  // the series thinned whole keeps: cut inside a column and between
+  // columns, into pieces of one point, before the first and the last point;
+  // for curves with spikes, with ties, short enough to keep whole, and with
+  // no width at all.
+  void piecesJoinedAreThinnedAsTheWhole_data() {
+    QTest::addColumn<QList<QPointF>>("points");
+    QTest::addColumn<int>("columns");
+    const auto series = [](int count, const std::function<QPointF(int)>& at) {
+      QList<QPointF> points;
+      for (int i = 0; i < count; ++i) points.append(at(i));
+      return points;
+    };
+    QTest::newRow("wave with a spike") << series(20001, [](int i) {
+      const double x = 1 + i / 20000.0;
+      return QPointF(x, std::sin(40 * x) + (i == 10001 ? 5 : 0));
+    }) << 150;
+    QTest::newRow("ties everywhere")
+        << series(5000, [](int i) { return QPointF(i / 4999.0, (i / 7) % 3); }) << 97;
+    QTest::newRow("short, kept whole") << series(30, [](int i) { return QPointF(i, i % 4); }) << 20;
+    QTest::newRow("no width") << series(1000, [](int i) { return QPointF(2, i % 5); }) << 10;
+  }
+  void piecesJoinedAreThinnedAsTheWhole() {
+    QFETCH(QList<QPointF>, points);
+    QFETCH(int, columns);
+    const qsizetype count = points.size();
+    const QList<QPointF> whole = DecimateForColumns(points, columns);
+    for (const QList<qsizetype>& cuts : {QList<qsizetype>{},
+                                         {1},
+                                         {count - 1},
+                                         {1, 2, 3, count - 2},
+                                         {count / 3, count / 3 + 1},
+                                         {37, 501, 502, 1999, 2000, 2001},
+                                         {count / 2, count / 2 + 7, count - 1}}) {
+      QList<qsizetype> bounds{0};
+      for (const qsizetype cut : cuts)
+        if (cut > bounds.back() && cut < count) bounds.append(cut);
+      bounds.append(count);
+      const auto pieceOf = [&](qsizetype p) {
+        SeriesThinning piece(count, columns, points.front().x(), points.back().x(), bounds[p]);
+        for (qsizetype i = bounds[p]; i < bounds[p + 1]; ++i)
+          piece.Add(points[i].x(), points[i].y());
+        return piece;
+      };
+      SeriesThinning joined = pieceOf(0);
+      for (qsizetype p = 1; p + 1 < bounds.size(); ++p) joined.Append(pieceOf(p));
+      QCOMPARE(joined.Take(), whole);
+    }
+  }
+
+  // A run's curves computed again, cut into pieces on any number of threads,
+  // are those its arrays give; the errors are those of SignedErrors, in the
+  // error chart's order.
+  void aRecomputedPassIsThinnedAsItsArrays_data() {
+    QTest::addColumn<bool>("toTolerance");
+    QTest::addColumn<int>("steps");
+    QTest::newRow("N 20000, Eps 0,001") << true << 20000;
+    QTest::newRow("N 7000, K 3") << false << 7000;
+    QTest::newRow("N 300, Eps 0,001") << true << 300;
+  }
+  void aRecomputedPassIsThinnedAsItsArrays() {
+    QFETCH(bool, toTolerance);
+    QFETCH(int, steps);
+    RunInputs inputs;
+    inputs.N = steps;
+    inputs.toTolerance = toTolerance;
+    inputs.K = 3;
+    inputs.Eps = 0.001;
+    const RunResults run = ComputePasses(inputs);
+    const RecomputedPass pass(run);
+    for (const int columns : {1, 140, 4000}) {
+      const ThinnedSolutions solutions = ThinnedSolutionsOf(run, columns);
+      const ThinnedErrors errors = ThinnedErrorsOf(run, columns);
+      const ErrorCurves signedErrors = SignedErrors(run);
+      const auto count = qsizetype(run.T.size());
+      const std::array<const std::vector<double>*, 4> byOrder{
+          &signedErrors.explicitY, &signedErrors.explicitZ, &signedErrors.implicitY,
+          &signedErrors.implicitZ};
+      for (std::size_t e = 0; e < errors.size(); ++e)
+        QCOMPARE(errors[e], DecimateForColumns(run.T.data(), byOrder[e]->data(), count, columns));
+      for (std::size_t c = 0; c < kCurves.size(); ++c)
+        QCOMPARE(solutions[c],
+                 DecimateForColumns(run.T.data(), (run.*kCurves[c].values).data(), count, columns));
+      for (const int workers : {0, 1, 3, 8, kAutomaticWorkers}) {
+        ThinnedSolutions again;
+        ThinnedErrors errorsAgain;
+        ThinRecomputedPass(pass, columns, &again, columns, &errorsAgain, workers);
+        QCOMPARE(again, solutions);
+        QCOMPARE(errorsAgain, errors);
+        ThinRecomputedPass(RecomputedPass(inputs), std::nullopt, nullptr, columns, &errorsAgain,
+                           workers);
+        QCOMPARE(errorsAgain, errors);
+      }
+    }
   }
 
   void shortSeriesAreKeptWhole() {

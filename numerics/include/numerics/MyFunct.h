@@ -133,3 +133,23 @@ void ImplicitFixedCountToEnd(int n, int K, double h, double& Y, double& Z,
 // ImplicitToTolerance without the arrays; K and *epsNotReached as there.
 void ImplicitToToleranceToEnd(int n, int& K, double h, double Eps, double& Y, double& Z,
                               bool* epsNotReached = nullptr, long long* totalIterations = nullptr);
+
+// The marches of a stretch of a pass, resumed at any grid point: the steps
+// from grid point `first` of the grid of h on, `count` of them, with the same
+// bits as the marches above on a grid filled by FillGrid(n, T, h) (each step
+// depends on the values it starts from and its grid points alone). Y[0] and
+// Z[0] hold the values at grid point `first`; the values at grid point
+// first + k go to Y[k] and Z[k], k = 1..count.
+
+// The explicit Euler steps of ExplicitAndExactSteps.
+void ExplicitStepsFrom(int first, int count, double h, TGridArray& Y, TGridArray& Z);
+// The steps of ImplicitFixedCount.
+void ImplicitFixedCountFrom(int first, int count, int K, double h, TGridArray& Y, TGridArray& Z);
+// The steps of ImplicitToTolerance.
+void ImplicitToToleranceFrom(int first, int count, double h, double Eps, TGridArray& Y,
+                             TGridArray& Z);
+// The grid points first + k and the exact solution there, k = 0..count-1, into
+// T[k], YExact[k] and ZExact[k], with the bits FillGrid and the exact march
+// store (at grid point 0 the initial values, which a march starts from).
+void GridAndExactFrom(int first, int count, double h, TGridArray& T, TGridArray& YExact,
+                      TGridArray& ZExact);

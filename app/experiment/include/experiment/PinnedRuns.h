@@ -3,8 +3,9 @@
 // Runs kept for comparison with the later ones: the chart draws their curves
 // beside the last run's, the error view their errors, and the data file and
 // the lab report hold them too. Each keeps the results and inputs of its run
-// (shared, never changed); a run is named by its N, and by its stopping rule
-// too where two kept runs share N.
+// but not the arrays of its N-step pass, which it computes again where a view
+// needs its points (RecomputedPass); a run is named by its N, and by its
+// stopping rule too where two kept runs share N.
 
 #include <cstddef>
 #include <memory>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "experiment/Curves.h"
+#include "experiment/RecomputedPass.h"
 #include "experiment/RunInputs.h"
 #include "experiment/RunResults.h"
 #include "experiment/TextTable.h"
@@ -29,9 +31,19 @@ std::string StoppingRule(const RunInputs& inputs, const std::string& decimalSepa
 // "Y, N = 10": the title of a curve of the table and the label of its run.
 std::string PinnedCurveTitle(std::string_view title, const std::string& label);
 
+// A kept run: the results of its run without the arrays of the N-step pass
+// (its inputs, the values at t = 2, the estimates and the Newton counts; the
+// arrays empty), and that pass to compute again from the values it had every
+// kPassStretchPoints grid points.
+struct PinnedRun : RunResults {
+  // `results` must have kept its arrays (PinnedRuns::CanPin).
+  explicit PinnedRun(const RunResults& results);
+  RecomputedPass pass;
+};
+
 // A kept run and its label.
 struct LabelledRun {
-  const RunResults* results;
+  const PinnedRun* results;
   std::string label;
 };
 
@@ -40,16 +52,16 @@ class PinnedRuns {
   // A run can be kept when it drew curves (its arrays were kept) and no kept
   // run read the same inputs.
   bool CanPin(const RunResults& results) const;
-  // Keeps `results` after the others, dropping the oldest when there are
-  // kMaxPinnedRuns already; false, and nothing changes, when it cannot be
-  // kept.
-  bool Pin(std::shared_ptr<const RunResults> results);
+  // Keeps the run of `results` after the others (a PinnedRun: none of its
+  // arrays), dropping the oldest when there are kMaxPinnedRuns already;
+  // false, and nothing changes, when it cannot be kept.
+  bool Pin(const std::shared_ptr<const RunResults>& results);
   void Clear();
 
   bool Empty() const { return runs_.empty(); }
   std::size_t Size() const { return runs_.size(); }
   // Oldest first.
-  const std::vector<std::shared_ptr<const RunResults>>& Runs() const { return runs_; }
+  const std::vector<std::shared_ptr<const PinnedRun>>& Runs() const { return runs_; }
   // The label of each run, in their order: "N = 10", followed by its stopping
   // rule (", Eps = 0,001", ", K = 3") when another kept run has the same N.
   std::vector<std::string> Labels(const std::string& decimalSeparator) const;
@@ -57,7 +69,7 @@ class PinnedRuns {
   std::vector<LabelledRun> Labelled(const std::string& decimalSeparator) const;
 
  private:
-  std::vector<std::shared_ptr<const RunResults>> runs_;
+  std::vector<std::shared_ptr<const PinnedRun>> runs_;
 };
 
 // The kept runs beside the last one for `method` (explicit or implicit; the

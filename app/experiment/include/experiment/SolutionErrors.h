@@ -18,6 +18,11 @@ double AbsoluteDifference(double a, double b);
 // the exact solution.
 double LargerDifference(const TVector2& a, const TVector2& b);
 
+// value - exact: a signed error.
+inline double SignedError(double value, double exact) {
+  return static_cast<double>(static_cast<long double>(value) - exact);
+}
+
 // The signed errors of the N-step pass at every grid point, Y - Y exact and
 // Z - Z exact; empty when the run kept no arrays.
 struct ErrorCurves {

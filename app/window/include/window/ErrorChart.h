@@ -2,12 +2,18 @@
 
 #include <QtCharts/QChart>
 #include <array>
+#include <string>
 #include <vector>
 
-#include "experiment/PinnedRuns.h"
-#include "experiment/RunResults.h"
+#include "window/ThinnedCurves.h"
 
 class QLineSeries;
+
+// The errors of a kept run as the chart draws them, and the run's label.
+struct KeptErrors {
+  std::string label;
+  ThinnedErrors curves;
+};
 
 // The chart of the error view and of the lab report: the signed errors of a
 // run's N-step pass along t, Y - Y exact and Z - Z exact for each method, in
@@ -20,10 +26,10 @@ class ErrorChart : public QChart {
  public:
   explicit ErrorChart(QGraphicsItem* parent = nullptr);
 
-  // The errors of `results` and of the runs `kept`, thinned to what
-  // `columns` pixel columns show, the axes fitted to them all and the zero
-  // line.
-  void ShowRun(const RunResults& results, int columns, const std::vector<LabelledRun>& kept = {});
+  // The errors of a run and of the runs `kept`, thinned to what the chart's
+  // pixel columns show (ThinnedErrorsOf, PinnedCurves::KeptErrors), the axes
+  // fitted to them all, and the zero line along the run's grid.
+  void ShowRun(const ThinnedErrors& errors, const std::vector<KeptErrors>& kept = {});
   void Clear();
 
   // Explicit Y, explicit Z, implicit Y, implicit Z.
@@ -34,7 +40,7 @@ class ErrorChart : public QChart {
 
  private:
   // The kept runs' series made anew, empty, under the run's own.
-  void ShowKept(const std::vector<LabelledRun>& kept);
+  void ShowKept(const std::vector<KeptErrors>& kept);
 
   std::array<QLineSeries*, 4> curves_{};
   std::vector<std::array<QLineSeries*, 4>> kept_;

@@ -34,7 +34,9 @@ QString LabReportDate();
 // window's chart as the form draws it, with the run's curves whose boxes are
 // checked, and the charts of the error and convergence views, each laid out
 // at the width of the text on an A4 page. Making it performs the convergence
-// study and the Newton trace of the run's inputs.
+// study and the Newton trace of the run's inputs; the charts of a run that
+// kept no arrays (report mode's) are drawn from its N-step pass computed
+// again a stretch at a time (RecomputedPass), never held whole.
 class LabReportDocument {
  public:
   LabReportDocument(const TForm1& form, const RunResults& results, const QString& date);

@@ -2,10 +2,14 @@
 
 #include <QObject>
 #include <array>
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "experiment/ExperimentWindow.h"
 #include "experiment/PinnedRuns.h"
+#include "window/ErrorChart.h"
+#include "window/ThinnedCurves.h"
 
 class ChartMenu;
 class LastRun;
@@ -23,6 +27,11 @@ class TForm1;
 // "Различать линии" are theirs too. Nothing of them is remembered between
 // sessions. Without a kept run the chart has the run's six series alone, in
 // their order.
+//
+// A kept run holds none of its arrays (PinnedRun): what the chart and the
+// views draw of it is thinned to their widths once, from the run's arrays
+// while it is still the last run and from its pass computed again after,
+// and kept for the last few widths each asked for.
 class PinnedCurves : public QObject {
   Q_OBJECT
 
@@ -44,6 +53,9 @@ class PinnedCurves : public QObject {
   std::vector<LabelledRun> Labelled() const;
   // Each kept run's six series in the table's order, oldest run first.
   const std::vector<std::array<QLineSeries*, kSeriesCount>>& Series() const { return series_; }
+  // Each kept run's errors thinned to `columns` pixel columns, with its
+  // label, oldest first: what the error view and the lab report draw.
+  std::vector<KeptErrors> ThinnedKeptErrors(int columns) const;
 
  signals:
   // Runs were kept or removed.
@@ -60,9 +72,26 @@ class PinnedCurves : public QObject {
   void FollowPens();
   void EnableItems();
 
+  // What has been drawn of a kept run, for the widths last asked for.
+  struct Thinned {
+    std::shared_ptr<const PinnedRun> run;
+    // The results it was kept from, while they last with their arrays.
+    std::weak_ptr<const RunResults> arrays;
+    std::vector<std::pair<int, ThinnedSolutions>> solutions;
+    std::vector<std::pair<int, ThinnedErrors>> errors;
+  };
+  // The widths of each kind kept for each run: the main chart's, the error
+  // view's and the lab report's.
+  static constexpr std::size_t kWidthsKept = 2;
+  static const ThinnedSolutions& SolutionsOf(Thinned& run, int columns);
+  static const ThinnedErrors& ErrorsOf(Thinned& run, int columns);
+  // thinned_ made to follow Runs(), with what was drawn of the runs kept.
+  void FollowRuns(const std::shared_ptr<const RunResults>& pinned = nullptr);
+
   TForm1& form_;
   const LastRun& lastRun_;
   PinnedRuns runs_;
+  mutable std::vector<Thinned> thinned_;  // in the order of Runs()
   std::vector<std::array<QLineSeries*, kSeriesCount>> series_;
   QAction* pin_ = nullptr;
   QAction* clear_ = nullptr;
