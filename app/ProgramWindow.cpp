@@ -24,6 +24,7 @@
 #include "window/InterfaceLanguage.h"
 #include "window/LabReportDocument.h"
 #include "window/QtTranslation.h"
+#include "window/SizeHintsWarning.h"
 #include "window/Unit1.h"
 #include "window/UserLocale.h"
 
@@ -149,6 +150,9 @@ class WindowInThisProcess : public WindowModes {
       return kUserErrorStatus;
     }
 
+    // Only the offscreen platform says it: nothing a user of the window, or
+    // of --screenshot, which needs no display, would want to read.
+    const SizeHintsWarningFilter quieter;
     QApplication app(argc, argv);
     // The window's texts in the language the settings choose, before any
     // widget is made; Qt's own texts (file dialogs, edit menus, standard

@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -206,8 +207,13 @@ class QuestionAnswer : public QObject {
   QTimer timer_;
 };
 
-// Answers the next file dialog with a file name and a filter, or cancels it,
-// noting the name it offered.
+// Answers the next file dialog as a person does once it has come up, the
+// active window: chooses the filter (unless it is empty), types the file's
+// whole name in the name field over the one offered and presses the save
+// button; or, for an empty name, presses Cancel. Notes the name offered and
+// the window the dialog came up over. (Before the window system has
+// activated the dialog, the focus may still move to the name field, and
+// QFileDialog::selectFile leaves a focused name field as it is.)
 class FileDialogAnswer : public QObject {
  public:
   FileDialogAnswer(QString path, QString filter)
@@ -216,20 +222,33 @@ class FileDialogAnswer : public QObject {
     timer_.start(5);
   }
   bool answered = false;
-  QString offered;  // the name of the file, without its folder
+  QString offered;          // the name of the file, without its folder
+  QWidget* over = nullptr;  // the dialog's parent
 
  private:
   void Answer() {
     auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-    if (dialog == nullptr || !dialog->isVisible()) return;
+    if (dialog == nullptr || !dialog->isVisible() || QApplication::activeWindow() != dialog) return;
+    auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    auto* buttons = dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+    if (name == nullptr || buttons == nullptr) qFatal("the file dialog is not Qt's own");
     answered = true;
     timer_.stop();
     if (!dialog->selectedFiles().isEmpty())
       offered = QFileInfo(dialog->selectedFiles().first()).fileName();
-    if (path_.isEmpty()) return static_cast<QDialog*>(dialog)->reject();
-    dialog->selectNameFilter(filter_);
-    dialog->selectFile(path_);
-    static_cast<QDialog*>(dialog)->accept();  // public there
+    over = dialog->parentWidget();
+    const auto press = [buttons](QDialogButtonBox::ButtonRole role) {
+      for (QAbstractButton* button : buttons->buttons())
+        if (buttons->buttonRole(button) == role) {
+          if (!button->isEnabled()) qFatal("the file dialog's button is disabled");
+          return QTest::mouseClick(button, Qt::LeftButton);
+        }
+      qFatal("the file dialog has no such button");
+    };
+    if (path_.isEmpty()) return press(QDialogButtonBox::RejectRole);
+    if (!filter_.isEmpty()) dialog->selectNameFilter(filter_);
+    name->setText(path_);
+    press(QDialogButtonBox::AcceptRole);
   }
 
   QString path_, filter_;
