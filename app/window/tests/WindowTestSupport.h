@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDeadlineTimer>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
@@ -24,6 +25,7 @@
 #include <QtCharts/QValueAxis>
 #include <QtTest/QtTest>
 #include <array>
+#include <functional>
 #include <memory>
 #include <utility>
 
@@ -101,6 +103,84 @@ class MessageBoxCloser : public QObject {
   const TForm1& form_;
   QTimer timer_;
 };
+
+// Handles what the program has queued (posted events, queued calls, timers
+// due) and what that queues in turn, round after round, each closed by a
+// marker posted at the lowest priority, until a round has handled nothing
+// but its marker: whatever an action set going without waiting for it has
+// happened by then, a message box it showed answered by a closer. A test
+// that asserts that something did not happen waits for this, never for a
+// time. False when the queue does not run dry within a minute (a timer that
+// fires all the time).
+class QueueRounds : public QObject {
+ public:
+  QueueRounds() { QCoreApplication::instance()->installEventFilter(this); }
+  ~QueueRounds() override { QCoreApplication::instance()->removeEventFilter(this); }
+  QueueRounds(const QueueRounds&) = delete;
+  QueueRounds& operator=(const QueueRounds&) = delete;
+
+  [[nodiscard]] bool UntilDry() {
+    const QDeadlineTimer deadline(60000);
+    while (!deadline.hasExpired()) {
+      others_ = 0;
+      arrived_ = false;
+      QCoreApplication::postEvent(this, new QEvent(Marker()), Qt::LowEventPriority);
+      if (!QTest::qWaitFor([this] { return arrived_; }, int(deadline.remainingTime())))
+        return false;
+      if (others_ == 0) return true;
+    }
+    return false;
+  }
+
+ protected:
+  bool eventFilter(QObject* receiver, QEvent* event) override {
+    if (receiver != this) ++others_;
+    return QObject::eventFilter(receiver, event);
+  }
+
+  bool event(QEvent* event) override {
+    if (event->type() != Marker()) return QObject::event(event);
+    arrived_ = true;
+    return true;
+  }
+
+ private:
+  static QEvent::Type Marker() {
+    static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
+    return type;
+  }
+
+  int others_ = 0;
+  bool arrived_ = false;
+};
+
+[[nodiscard]] inline bool QueueRunsDry() { return QueueRounds().UntilDry(); }
+
+// Runs the program's event loop, as its main does, doing `action` in it:
+// true when the loop ends on its own (the program's last window closed), and
+// false when it would have run on once every event queued had been handled.
+[[nodiscard]] inline bool ProgramEndsAfter(const std::function<void()>& action) {
+  class QuitSeen : public QObject {
+   public:
+    bool seen = false;
+
+   protected:
+    bool eventFilter(QObject* receiver, QEvent* event) override {
+      seen = seen || (receiver == QCoreApplication::instance() && event->type() == QEvent::Quit);
+      return QObject::eventFilter(receiver, event);
+    }
+  } quit;
+  QCoreApplication::instance()->installEventFilter(&quit);
+  bool dry = false;
+  QTimer::singleShot(0, &quit, [&] {
+    action();
+    dry = QueueRunsDry();
+    if (!quit.seen) QCoreApplication::exit(1);
+  });
+  const int status = QApplication::exec();
+  QCoreApplication::instance()->removeEventFilter(&quit);
+  return status == 0 && quit.seen && dry;
+}
 
 // A form as the program shows it.
 inline std::unique_ptr<TForm1> ShownForm() {
