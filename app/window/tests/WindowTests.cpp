@@ -52,6 +52,7 @@ const TestClass kTestClasses[] = {
     {"PresentationTest", NewPresentationTest},
     {"PinnedCurvesTest", NewPinnedCurvesTest},
     {"InterfaceLanguageTest", NewInterfaceLanguageTest},
+    {"SizeHintsWarningTest", NewSizeHintsWarningTest},
 };
 
 const TestClass* FindTestClass(const char* name) {
