@@ -26,6 +26,7 @@
 #include "window/InterfaceLanguage.h"
 #include "window/LabReportDocument.h"
 #include "window/QtTranslation.h"
+#include "window/SizeHintsWarning.h"
 #include "window/Unit1.h"
 #include "window/UserLocale.h"
 
@@ -212,6 +213,11 @@ class WindowInThisProcess : public WindowModes {
       return kUserErrorStatus;
     }
 
+    // Only the offscreen platform says it: nothing a user of the window, or
+    // of --screenshot, which needs no display, would want to read. Installed
+    // first, so that the messages held while the application starts pass
+    // through it too.
+    const SizeHintsWarningFilter quieter;
     const DisplayApplication app(argc, argv, screenshot.has_value());
     // The window's texts in the language the settings choose, before any
     // widget is made; Qt's own texts (file dialogs, edit menus, standard

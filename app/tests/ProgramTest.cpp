@@ -816,7 +816,8 @@ class ProgramTest : public QObject {
     const QString path = folder.filePath(name);
     const Result r = RunProgram({"--screenshot", path}, "C.UTF-8", {}, "offscreen");
     QCOMPARE(r.exitCode, 0);
-    QCOMPARE(WithoutPlatformNotes(r.err), QString());
+    // Not even the offscreen platform's warning about size hints.
+    QCOMPARE(r.err, QString());
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray picture = file.readAll();
@@ -835,15 +836,14 @@ class ProgramTest : public QObject {
     const QString missing = folder.filePath("missing/window.png");
     const Result noFolder = RunProgram({"--screenshot", missing}, "C.UTF-8", {}, "offscreen");
     QCOMPARE(noFolder.exitCode, 1);
-    QCOMPARE(WithoutPlatformNotes(noFolder.err),
-             "error: cannot write " + missing + ": No such file or directory\n");
+    QCOMPARE(noFolder.err, "error: cannot write " + missing + ": No such file or directory\n");
     QVERIFY(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
 
     const QString folderNamed = folder.filePath("pictures.svg");
     QVERIFY(QDir().mkdir(folderNamed));
     const Result aFolder = RunProgram({"--screenshot", folderNamed}, "C.UTF-8", {}, "offscreen");
     QCOMPARE(aFolder.exitCode, 1);
-    QCOMPARE(WithoutPlatformNotes(aFolder.err),
+    QCOMPARE(aFolder.err,
              "error: cannot write " + folderNamed + ": Filename refers to a directory\n");
     QVERIFY(QDir(folderNamed).isEmpty());
   }
@@ -944,15 +944,14 @@ class ProgramTest : public QObject {
     const QString missing = folder.filePath("missing/report.pdf");
     const Result noFolder = RunProgram({"--lab-report", missing}, "C.UTF-8");
     QCOMPARE(noFolder.exitCode, 1);
-    QCOMPARE(WithoutPlatformNotes(noFolder.err),
-             "error: cannot write " + missing + ": No such file or directory\n");
+    QCOMPARE(noFolder.err, "error: cannot write " + missing + ": No such file or directory\n");
     QCOMPARE(Entries(folder), QStringList());
 
     const QString folderNamed = folder.filePath("reports.html");
     QVERIFY(QDir().mkdir(folderNamed));
     const Result aFolder = RunProgram({"--lab-report", folderNamed}, "C.UTF-8");
     QCOMPARE(aFolder.exitCode, 1);
-    QCOMPARE(WithoutPlatformNotes(aFolder.err),
+    QCOMPARE(aFolder.err,
              "error: cannot write " + folderNamed + ": Filename refers to a directory\n");
     QVERIFY(QDir(folderNamed).isEmpty());
 

@@ -16,7 +16,9 @@
 #include <QtCharts/QChartView>
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
 #include <exception>
+#include <mutex>
 #include <system_error>
 #include <thread>
 
@@ -106,6 +108,42 @@ ConvergenceView::ConvergenceView(const LastRun& lastRun, const QWidget& mainWind
   resize(1060, 820);
 }
 
+namespace {
+
+// The state of the one StudyGate; closed only by a test.
+struct Gate {
+  std::atomic<bool> closed{false};
+  std::mutex mutex;  // over levelsLetThrough, the cancellations and the waits
+  std::condition_variable changed;
+  int levelsLetThrough = 0;
+};
+
+Gate& TheGate() {
+  static Gate gate;
+  return gate;
+}
+
+}  // namespace
+
+ConvergenceView::StudyGate::StudyGate(int levelsLetThrough) {
+  Gate& gate = TheGate();
+  const std::lock_guard<std::mutex> lock(gate.mutex);
+  if (gate.closed) qFatal("ConvergenceView::StudyGate: one at a time");
+  gate.levelsLetThrough = levelsLetThrough;
+  gate.closed = true;
+}
+
+ConvergenceView::StudyGate::~StudyGate() { Open(); }
+
+void ConvergenceView::StudyGate::Open() {
+  Gate& gate = TheGate();
+  {
+    const std::lock_guard<std::mutex> lock(gate.mutex);
+    gate.closed = false;
+  }
+  gate.changed.notify_all();
+}
+
 // A study on a thread of its own, with the wait cursor while it lasts. The
 // window reads how far it has come and whether it is done; destroying the
 // job cancels the study and waits for the marches under way.
@@ -113,19 +151,29 @@ class ConvergenceView::StudyJob {
  public:
   explicit StudyJob(const RunInputs& inputs) {
     try {
-      thread_ = std::thread([this, inputs] { Run(inputs); });
+      thread_ = std::thread([this, inputs] { Run(inputs, Gated::Yes); });
     } catch (const std::system_error&) {
-      Run(inputs);  // no thread to be had: the window waits for the study
+      // No thread to be had: the window waits for the study, which no gate
+      // could hold, since the window could not open it.
+      Run(inputs, Gated::No);
     }
   }
   ~StudyJob() {
-    cancel_ = true;
+    Cancel();
     if (thread_.joinable()) thread_.join();
   }
   StudyJob(const StudyJob&) = delete;
   StudyJob& operator=(const StudyJob&) = delete;
 
-  void Cancel() { cancel_ = true; }
+  void Cancel() {
+    Gate& gate = TheGate();
+    {
+      // Under the gate's lock, so that a study waiting there sees it.
+      const std::lock_guard<std::mutex> lock(gate.mutex);
+      cancel_ = true;
+    }
+    gate.changed.notify_all();
+  }
   int LevelsDone() const { return levelsDone_; }
   bool Done() const { return done_; }
 
@@ -134,12 +182,15 @@ class ConvergenceView::StudyJob {
   std::exception_ptr error;
 
  private:
-  void Run(const RunInputs& inputs) {
+  enum class Gated { No, Yes };
+
+  void Run(const RunInputs& inputs, Gated gated) {
     try {
       study = std::make_unique<ConvergenceStudy>(RunConvergenceStudy(
           inputs,
-          [this](int done, int) {
+          [this, gated](int done, int) {
             levelsDone_ = done;
+            if (gated == Gated::Yes) WaitAtTheGate(done);
             return true;
           },
           &cancel_));
@@ -147,6 +198,15 @@ class ConvergenceView::StudyJob {
       error = std::current_exception();
     }
     done_ = true;  // last: the window reads study and error once it is set
+  }
+
+  // Before the level after `levelsDone`, while a test holds the gate closed.
+  void WaitAtTheGate(int levelsDone) {
+    Gate& gate = TheGate();
+    if (!gate.closed) return;
+    std::unique_lock<std::mutex> lock(gate.mutex);
+    gate.changed.wait(
+        lock, [&] { return !gate.closed || levelsDone < gate.levelsLetThrough || cancel_; });
   }
 
   const WaitCursor wait_;

@@ -295,15 +295,8 @@ class HelpWindowTest : public QObject {
   void closingTheMainWindowEndsTheProgram() {
     HelpWindow* help = PressF1();
     QVERIFY(help != nullptr);
-    // The program's own event loop, which ends when its last window closes;
-    // if the guide kept it running, the time limit would end it instead.
-    QTimer limit;
-    limit.setSingleShot(true);
-    connect(&limit, &QTimer::timeout, qApp, &QApplication::quit);
-    limit.start(5000);
-    QTimer::singleShot(0, form.get(), [this] { form->close(); });
-    QApplication::exec();
-    QVERIFY(limit.isActive());
+    // The program's own event loop, which ends when its last window closes.
+    QVERIFY(ProgramEndsAfter([this] { form->close(); }));
     QVERIFY(!help->isVisible());
   }
 

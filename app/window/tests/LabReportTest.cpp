@@ -278,21 +278,11 @@ class LabReportTest : public QObject {
     QCOMPARE(view->contextMenuPolicy(), Qt::ActionsContextMenu);
     QVERIFY(view->actions().contains(Report().SaveAction()));
     QVERIFY(view->actions().contains(Report().PrintAction()));
-    // The dialog, answered as FileDialogAnswer does, shows over the view.
-    QWidget* dialogParent = nullptr;
-    QTimer answer;
-    connect(&answer, &QTimer::timeout, this, [&] {
-      auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-      if (dialog == nullptr || !dialog->isVisible()) return;
-      answer.stop();
-      dialogParent = dialog->parentWidget();
-      dialog->selectNameFilter(LabReportMenu::kPdfFilter);
-      dialog->selectFile(folder->filePath("from-view.pdf"));
-      static_cast<QDialog*>(dialog)->accept();
-    });
-    answer.start(5);
+    // The dialog shows over the view.
+    FileDialogAnswer answer(folder->filePath("from-view.pdf"), LabReportMenu::kPdfFilter);
     QTest::keyClick(view->windowHandle(), Qt::Key_R, Qt::ControlModifier);
-    QCOMPARE(dialogParent, view);
+    QVERIFY(answer.answered);
+    QCOMPARE(answer.over, view);
     QCOMPARE(FolderEntries(), QStringList{"from-view.pdf"});
   }
 

@@ -112,7 +112,7 @@ class Unit1Test : public QObject {
 
   void startsIdleWithTheInitialValues() {
     MessageBoxCloser closer(*form);
-    QTest::qWait(50);
+    QVERIFY(QueueRunsDry());           // whatever showing the window set going
     QCOMPARE(closer.boxes.size(), 0);  // no run at start-up
     QCOMPARE(form->windowTitle(), QString("Form1"));
     QCOMPARE(form->Edit1->text(), QString("100"));
@@ -317,7 +317,7 @@ class Unit1Test : public QObject {
     QVERIFY(!form->CheckBox7->isChecked());
     Click(form->CheckBox7);
     QVERIFY(form->CheckBox7->isChecked());
-    QTest::qWait(30);
+    QVERIFY(QueueRunsDry());  // a run the clicks might have queued
     QCOMPARE(closer.boxes.size(), 0);
     QCOMPARE(SeriesCounts(*form), (std::array<qsizetype, 6>{}));
     QCOMPARE(form->Edit2->text(), QString("50"));

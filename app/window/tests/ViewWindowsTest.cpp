@@ -101,15 +101,7 @@ class ViewWindowsTest : public QObject {
       views.emplace_back(Open(w));
       QVERIFY2(views.back() != nullptr, kOwnWindows[w].name);
     }
-    QTimer closeMainWindow;
-    closeMainWindow.setSingleShot(true);
-    connect(&closeMainWindow, &QTimer::timeout, form.get(), &QWidget::close);
-    closeMainWindow.start(0);
-    QTimer stillRunning;  // ends the event loop if the program would not
-    stillRunning.setSingleShot(true);
-    connect(&stillRunning, &QTimer::timeout, [] { QCoreApplication::exit(1); });
-    stillRunning.start(5000);
-    QCOMPARE(QApplication::exec(), 0);
+    QVERIFY(ProgramEndsAfter([this] { form->close(); }));
     for (const QPointer<ViewWindow>& view : views) QVERIFY(!view->isVisible());
     form.reset();
     for (const QPointer<ViewWindow>& view : views) QVERIFY(view.isNull());
@@ -175,7 +167,7 @@ class ViewWindowsTest : public QObject {
             texts << text->toPlainText();
       return texts;
     };
-    QTest::qWait(50);  // the layout after the presented fonts
+    QVERIFY(QueueRunsDry());  // the layout after the presented fonts
     QTRY_COMPARE(shortened(), QStringList());
     form->Additions->Presentation().SetOn(false);
   }

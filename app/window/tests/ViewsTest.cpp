@@ -26,7 +26,9 @@
 #include <QtTest/QtTest>
 #include <functional>
 #include <memory>
+#include <optional>
 
+#include "WindowTestSupport.h"
 #include "WindowTests.h"
 #include "experiment/ConvergenceStudy.h"
 #include "experiment/ConvergenceTable.h"
@@ -35,6 +37,7 @@
 #include "experiment/RichardsonCorrection.h"
 #include "experiment/SolutionErrors.h"
 #include "experiment/TextConversions.h"
+#include "window/ChartExport.h"
 #include "window/ChartMenu.h"
 #include "window/ConvergenceView.h"
 #include "window/CopyableTableView.h"
@@ -250,7 +253,7 @@ class ViewsTest : public QObject {
     QTRY_COMPARE(View(item)->InputsText(),
                  QString("Последний расчёт: N = 30, фиксированное число итераций K = 4"));
     Run("abc");  // an error: nothing new
-    QTest::qWait(20);
+    QVERIFY(QueueRunsDry());
     QCOMPARE(View(item)->InputsText(),
              QString("Последний расчёт: N = 30, фиксированное число итераций K = 4"));
   }
@@ -262,7 +265,7 @@ class ViewsTest : public QObject {
     QTRY_VERIFY(Additions().Results()->InputsText().contains("N = 100,"));
     Additions().Results()->close();
     Run("50");
-    QTest::qWait(20);
+    QVERIFY(QueueRunsDry());
     QVERIFY(Additions().Results()->InputsText().contains("N = 100,"));
     QVERIFY(PressKey(0));
     QVERIFY(Additions().Results()->InputsText().contains("N = 50,"));
@@ -636,9 +639,10 @@ class ViewsTest : public QObject {
     answerer.other = [&](QWidget*) { return otherModal = true; };
     view->FirstStepCount()->setText(text);
     QTest::mouseClick(view->RecomputeButton(), Qt::LeftButton);
-    QTest::qWait(20);
+    QVERIFY(QueueRunsDry());
     QVERIFY(answerer.messages.isEmpty());
     QVERIFY(!otherModal);  // not even the progress dialog
+    QVERIFY(!view->StudyUnderWay());
     QCOMPARE(view->Status()->text(),
              "Ошибка ввода: N0 — целое число от 1 до 1000000, а не «" + text + "».");
     QCOMPARE(view->Study(), shown);
@@ -669,10 +673,12 @@ class ViewsTest : public QObject {
 
   void cancellingTheStudyShowsTheLevelsDone() {
     Run("100000");
+    // The study stops after its first level until it is cancelled there.
+    ConvergenceView::StudyGate gate(1);
     ModalAnswerer answerer;
     answerer.other = [](QWidget* modal) {
       auto* progress = qobject_cast<QProgressDialog*>(modal);
-      if (progress == nullptr) return false;
+      if (progress == nullptr || progress->value() < 1) return false;
       QTest::mouseClick(progress->findChild<QPushButton*>(), Qt::LeftButton);
       return true;
     };
@@ -686,6 +692,7 @@ class ViewsTest : public QObject {
     QVERIFY(view->Study()->cancelled);
     const int done = int(view->Study()->levels.size());
     QVERIFY(done < 4);
+    QCOMPARE(done, 1);
     QCOMPARE(view->Table()->model()->rowCount(), done);
     QCOMPARE(view->Status()->text(),
              QString("Расчёт прерван: готово уровней %1 из 4 (N0 = 100000). "
@@ -694,6 +701,7 @@ class ViewsTest : public QObject {
 
     // Computed again, and not cancelled this time: the whole study.
     answerer.other = {};
+    gate.Open();
     QTest::mouseClick(view->RecomputeButton(), Qt::LeftButton);
     QVERIFY(StudyEnds());
     QVERIFY(!view->Study()->cancelled);
@@ -707,6 +715,9 @@ class ViewsTest : public QObject {
   // computed alone.
   void theStudyLeavesTheWindowFreeWhileItRuns() {
     Run("100000");
+    // The study waits before its first level until the test has seen the
+    // window at work while it is under way.
+    ConvergenceView::StudyGate gate;
     int eventsHandled = 0;
     QTimer ticks;
     connect(&ticks, &QTimer::timeout, [&] { ++eventsHandled; });
@@ -720,13 +731,20 @@ class ViewsTest : public QObject {
     QTest::keyClick(view->FirstStepCount(), Qt::Key_Return);
     int handledWhileUnderWay = 0;
     bool progressUp = false;
+    const auto notice = [&] {
+      if (!view->StudyUnderWay()) return;
+      handledWhileUnderWay = eventsHandled;
+      progressUp = progressUp ||
+                   qobject_cast<QProgressDialog*>(QApplication::activeModalWidget()) != nullptr;
+    };
+    QVERIFY(QTest::qWaitFor([&] {
+      notice();
+      return handledWhileUnderWay > 1 && progressUp;
+    }));
+    gate.Open();
     while (view->StudyUnderWay()) {
       QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-      if (view->StudyUnderWay()) {
-        handledWhileUnderWay = eventsHandled;
-        progressUp = progressUp ||
-                     qobject_cast<QProgressDialog*>(QApplication::activeModalWidget()) != nullptr;
-      }
+      notice();
     }
     QVERIFY2(handledWhileUnderWay > 1, qPrintable(QString::number(handledWhileUnderWay)));
     QVERIFY(progressUp);
@@ -752,10 +770,15 @@ class ViewsTest : public QObject {
   // place, and the view shows that one.
   void aNewRunReplacesTheStudyUnderWay() {
     Run("100000");
+    ConvergenceView::StudyGate gate;  // each study waits before its first level
     QVERIFY(PressKey(2));
     ConvergenceView* view = Additions().Convergence();
     QVERIFY(view->StudyUnderWay());
     Run("200");
+    // The view has the new run, whose study has taken the first one's place.
+    QTRY_COMPARE(view->FirstStepCount()->text(), QString("200"));
+    QVERIFY(view->StudyUnderWay());
+    gate.Open();
     QVERIFY(StudyEnds());
     QVERIFY(view->Study() != nullptr);
     QCOMPARE(view->Study()->inputs.N, 200);
@@ -770,14 +793,19 @@ class ViewsTest : public QObject {
   // cursor behind.
   void closingWhileTheStudyRuns() {
     Run("100000");
+    std::optional<ConvergenceView::StudyGate> gate;
+    gate.emplace();  // the study waits for the test
     QVERIFY(PressKey(2));
     ConvergenceView* view = Additions().Convergence();
     QVERIFY(view->StudyUnderWay());
     view->close();
+    QVERIFY(view->StudyUnderWay());
+    gate->Open();
     QVERIFY(StudyEnds());
     QCOMPARE(view->Table()->model()->rowCount(), 4);
 
     Run("200000");
+    gate.emplace();  // the study waits until deleting the window cancels it
     QVERIFY(PressKey(2));
     QVERIFY(Additions().Convergence()->StudyUnderWay());
     QVERIFY(QApplication::overrideCursor() != nullptr);
@@ -808,17 +836,10 @@ class ViewsTest : public QObject {
     QVERIFY(folder.isValid());
     const QString file = QDir(folder.path()).absoluteFilePath("study.csv");
     ModalAnswerer answerer;
-    QString offered;
-    answerer.other = [&](QWidget* modal) {
-      auto* dialog = qobject_cast<QFileDialog*>(modal);
-      if (dialog == nullptr) return false;
-      offered = QFileInfo(dialog->selectedFiles().value(0)).fileName();
-      dialog->selectFile(file);
-      QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
-      return true;
-    };
+    FileDialogAnswer answer(file, ChartExport::kCsvFilter);
     QTest::mouseClick(view->SaveButton(), Qt::LeftButton);
-    QCOMPARE(offered, QString("convergence-N100"));
+    QVERIFY(answer.answered);
+    QCOMPARE(answer.offered, QString("convergence-N100"));
     QFile saved(file);
     QVERIFY(saved.open(QIODevice::ReadOnly));
     QCOMPARE(saved.readAll().toStdString(), ConvergenceCsv(*view->Study()));

@@ -7,6 +7,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDeadlineTimer>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -23,6 +25,7 @@
 #include <QtCharts/QValueAxis>
 #include <QtTest/QtTest>
 #include <array>
+#include <functional>
 #include <memory>
 #include <utility>
 
@@ -100,6 +103,84 @@ class MessageBoxCloser : public QObject {
   const TForm1& form_;
   QTimer timer_;
 };
+
+// Handles what the program has queued (posted events, queued calls, timers
+// due) and what that queues in turn, round after round, each closed by a
+// marker posted at the lowest priority, until a round has handled nothing
+// but its marker: whatever an action set going without waiting for it has
+// happened by then, a message box it showed answered by a closer. A test
+// that asserts that something did not happen waits for this, never for a
+// time. False when the queue does not run dry within a minute (a timer that
+// fires all the time).
+class QueueRounds : public QObject {
+ public:
+  QueueRounds() { QCoreApplication::instance()->installEventFilter(this); }
+  ~QueueRounds() override { QCoreApplication::instance()->removeEventFilter(this); }
+  QueueRounds(const QueueRounds&) = delete;
+  QueueRounds& operator=(const QueueRounds&) = delete;
+
+  [[nodiscard]] bool UntilDry() {
+    const QDeadlineTimer deadline(60000);
+    while (!deadline.hasExpired()) {
+      others_ = 0;
+      arrived_ = false;
+      QCoreApplication::postEvent(this, new QEvent(Marker()), Qt::LowEventPriority);
+      if (!QTest::qWaitFor([this] { return arrived_; }, int(deadline.remainingTime())))
+        return false;
+      if (others_ == 0) return true;
+    }
+    return false;
+  }
+
+ protected:
+  bool eventFilter(QObject* receiver, QEvent* event) override {
+    if (receiver != this) ++others_;
+    return QObject::eventFilter(receiver, event);
+  }
+
+  bool event(QEvent* event) override {
+    if (event->type() != Marker()) return QObject::event(event);
+    arrived_ = true;
+    return true;
+  }
+
+ private:
+  static QEvent::Type Marker() {
+    static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
+    return type;
+  }
+
+  int others_ = 0;
+  bool arrived_ = false;
+};
+
+[[nodiscard]] inline bool QueueRunsDry() { return QueueRounds().UntilDry(); }
+
+// Runs the program's event loop, as its main does, doing `action` in it:
+// true when the loop ends on its own (the program's last window closed), and
+// false when it would have run on once every event queued had been handled.
+[[nodiscard]] inline bool ProgramEndsAfter(const std::function<void()>& action) {
+  class QuitSeen : public QObject {
+   public:
+    bool seen = false;
+
+   protected:
+    bool eventFilter(QObject* receiver, QEvent* event) override {
+      seen = seen || (receiver == QCoreApplication::instance() && event->type() == QEvent::Quit);
+      return QObject::eventFilter(receiver, event);
+    }
+  } quit;
+  QCoreApplication::instance()->installEventFilter(&quit);
+  bool dry = false;
+  QTimer::singleShot(0, &quit, [&] {
+    action();
+    dry = QueueRunsDry();
+    if (!quit.seen) QCoreApplication::exit(1);
+  });
+  const int status = QApplication::exec();
+  QCoreApplication::instance()->removeEventFilter(&quit);
+  return status == 0 && quit.seen && dry;
+}
 
 // A form as the program shows it.
 inline std::unique_ptr<TForm1> ShownForm() {
@@ -206,8 +287,13 @@ class QuestionAnswer : public QObject {
   QTimer timer_;
 };
 
-// Answers the next file dialog with a file name and a filter, or cancels it,
-// noting the name it offered.
+// Answers the next file dialog as a person does once it has come up, the
+// active window: chooses the filter (unless it is empty), types the file's
+// whole name in the name field over the one offered and presses the save
+// button; or, for an empty name, presses Cancel. Notes the name offered and
+// the window the dialog came up over. (Before the window system has
+// activated the dialog, the focus may still move to the name field, and
+// QFileDialog::selectFile leaves a focused name field as it is.)
 class FileDialogAnswer : public QObject {
  public:
   FileDialogAnswer(QString path, QString filter)
@@ -216,20 +302,33 @@ class FileDialogAnswer : public QObject {
     timer_.start(5);
   }
   bool answered = false;
-  QString offered;  // the name of the file, without its folder
+  QString offered;          // the name of the file, without its folder
+  QWidget* over = nullptr;  // the dialog's parent
 
  private:
   void Answer() {
     auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-    if (dialog == nullptr || !dialog->isVisible()) return;
+    if (dialog == nullptr || !dialog->isVisible() || QApplication::activeWindow() != dialog) return;
+    auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    auto* buttons = dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+    if (name == nullptr || buttons == nullptr) qFatal("the file dialog is not Qt's own");
     answered = true;
     timer_.stop();
     if (!dialog->selectedFiles().isEmpty())
       offered = QFileInfo(dialog->selectedFiles().first()).fileName();
-    if (path_.isEmpty()) return static_cast<QDialog*>(dialog)->reject();
-    dialog->selectNameFilter(filter_);
-    dialog->selectFile(path_);
-    static_cast<QDialog*>(dialog)->accept();  // public there
+    over = dialog->parentWidget();
+    const auto press = [buttons](QDialogButtonBox::ButtonRole role) {
+      for (QAbstractButton* button : buttons->buttons())
+        if (buttons->buttonRole(button) == role) {
+          if (!button->isEnabled()) qFatal("the file dialog's button is disabled");
+          return QTest::mouseClick(button, Qt::LeftButton);
+        }
+      qFatal("the file dialog has no such button");
+    };
+    if (path_.isEmpty()) return press(QDialogButtonBox::RejectRole);
+    if (!filter_.isEmpty()) dialog->selectNameFilter(filter_);
+    name->setText(path_);
+    press(QDialogButtonBox::AcceptRole);
   }
 
   QString path_, filter_;

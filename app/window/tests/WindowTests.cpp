@@ -10,6 +10,8 @@
 #include <memory>
 #include <vector>
 
+#include "window/SizeHintsWarning.h"
+
 void UseTemporarySettings() {
   QStandardPaths::setTestModeEnabled(true);
   // One folder for each process: test processes running side by side never
@@ -53,6 +55,7 @@ const TestClass kTestClasses[] = {
     {"ChartAxesTest", NewChartAxesTest},
     {"TypedTextTest", NewTypedTextTest},
     {"RememberedSettingsTest", NewRememberedSettingsTest},
+    {"SizeHintsWarningTest", NewSizeHintsWarningTest},
 };
 
 const TestClass* FindTestClass(const char* name) {
@@ -105,7 +108,15 @@ int main(int argc, char** argv) {
     if (std::strcmp(test->metaObject()->className(), c->name) != 0)
       qFatal("bug in the window tests: the class listed as %s is %s", c->name,
              test->metaObject()->className());
-    status |= QTest::qExec(test.get(), argc, argv);
+    // As QTest::qExec, with the offscreen platform's warning about size
+    // hints kept out of the log Qt Test starts in qInit: every other message
+    // reaches it.
+    QTest::qInit(test.get(), argc, argv);
+    {
+      const SizeHintsWarningFilter filter;
+      status |= QTest::qRun();
+    }
+    QTest::qCleanup();
   }
   return status;
 }

@@ -24,6 +24,7 @@ QObject* NewInterfaceLanguageTest();
 QObject* NewChartAxesTest();
 QObject* NewTypedTextTest();
 QObject* NewRememberedSettingsTest();
+QObject* NewSizeHintsWarningTest();
 
 // Settings of a test process, in a folder of their own that goes with it.
 void UseTemporarySettings();

@@ -41,6 +41,21 @@ class ConvergenceView : public RunView {
   Q_OBJECT
 
  public:
+  // What a test closes to see a study under way for as long as it needs:
+  // while a gate is closed, a study that starts on a thread of its own waits
+  // before it takes level `levelsLetThrough` (0: before its first march),
+  // its progress dialog up, until the gate opens or the study is cancelled.
+  // One at a time; the program makes none, and a study then only reads a
+  // flag before each level.
+  class StudyGate {
+   public:
+    explicit StudyGate(int levelsLetThrough = 0);
+    ~StudyGate();  // opens it
+    StudyGate(const StudyGate&) = delete;
+    StudyGate& operator=(const StudyGate&) = delete;
+    void Open();
+  };
+
   ConvergenceView(const LastRun& lastRun, const QWidget& mainWindow);
   // Cancels a study under way and waits for its marches under way.
   ~ConvergenceView() override;
