@@ -50,6 +50,7 @@ const TestClass kTestClasses[] = {
     {"PresentationTest", NewPresentationTest},
     {"PinnedCurvesTest", NewPinnedCurvesTest},
     {"InterfaceLanguageTest", NewInterfaceLanguageTest},
+    {"PicturesTest", NewPicturesTest},
 };
 
 const TestClass* FindTestClass(const char* name) {
