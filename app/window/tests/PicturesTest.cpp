@@ -51,11 +51,13 @@ QStringList SvgTexts(const QByteArray& svg) {
 }
 
 // Every value of a font-family attribute in `xml`, an SVG drawing or an HTML
-// page with drawings in it.
-QStringList FontFamilyAttributes(const QString& xml) {
-  static const QRegularExpression attribute(QStringLiteral("font-family=\"([^\"]*)\""));
+// page with drawings in it: of any element, or of the text elements only.
+QStringList FontFamilyAttributes(const QString& xml, bool ofText) {
+  static const QRegularExpression any(QStringLiteral("font-family=\"([^\"]*)\""));
+  static const QRegularExpression text(QStringLiteral("<text [^>]*font-family=\"([^\"]*)\""));
   QStringList values;
-  for (const QRegularExpressionMatch& m : attribute.globalMatch(xml)) values << m.captured(1);
+  for (const QRegularExpressionMatch& m : (ofText ? text : any).globalMatch(xml))
+    values << m.captured(1);
   return values;
 }
 
@@ -125,10 +127,13 @@ bool DrawInChromium(const QString& page, QSize size, const QString& png, const Q
 // How much of `image` is darker than light grey: a page with its text and
 // lines drawn has some, an empty one none.
 double DarkShare(const QImage& image) {
-  qint64 dark = 0;
+  qint64 dark = 0, all = 0;
   for (int y = 0; y < image.height(); y += 2)
-    for (int x = 0; x < image.width(); x += 2) dark += qGray(image.pixel(x, y)) < 160;
-  return double(dark) / (double(image.width() / 2 + 1) * double(image.height() / 2 + 1));
+    for (int x = 0; x < image.width(); x += 2) {
+      dark += qGray(image.pixel(x, y)) < 160;
+      ++all;
+    }
+  return all > 0 ? double(dark) / double(all) : 0;
 }
 
 // The numbers the axes of `view`'s chart show, as they read on the screen.
@@ -304,8 +309,9 @@ class PicturesTest : public QObject {
   }
 
   // Every font-family of a saved chart's drawing and of the HTML report's
-  // drawings names first the face Qt drew the chart's text in, installed,
-  // and last a generic family for a reader without it.
+  // drawings names first an installed face and last a generic family for a
+  // reader without it; that of each text, the face Qt drew the chart's text
+  // in.
   void theDrawingsNameTheirFaceAndAGenericFamily_data() {
     AddChartRows();
     QTest::newRow("lab report HTML") << 3;
@@ -327,16 +333,21 @@ class PicturesTest : public QObject {
       xml = QString::fromUtf8(Contents(folder->filePath("report.html")));
       drawn = form->Chart1->chart()->titleFont();
     }
-    const QStringList lists = FontFamilyAttributes(xml);
-    QVERIFY(lists.size() > 10);
     const QString face = QFontInfo(drawn).family();
     QVERIFY2(QFontDatabase::families().contains(face), qPrintable(face));
+    const QStringList lists = FontFamilyAttributes(xml, false);
+    QVERIFY(lists.size() > 10);
     for (const QString& list : lists) {
       const QStringList families = FamiliesOf(list);
       QVERIFY2(families.size() >= 2, qPrintable(list));
-      QVERIFY2(families.first() == face, qPrintable(list + " drawn in " + face));
+      QVERIFY2(QFontDatabase::families().contains(families.first()), qPrintable(list));
       QVERIFY2(families.last() == "sans-serif", qPrintable(list));
     }
+    // Each text in the face it was drawn in.
+    const QStringList ofTexts = FontFamilyAttributes(xml, true);
+    QVERIFY(ofTexts.size() > 10);
+    for (const QString& list : ofTexts)
+      QVERIFY2(FamiliesOf(list).first() == face, qPrintable(list + " drawn in " + face));
   }
 
   // A saved drawing and the HTML report as headless Chromium draws them: in
