@@ -18,6 +18,6 @@ void UseChartFontFamily(QChart& chart);
 // The CSS font-family list that names `family`, a face Qt has drawn text in,
 // for a reader of a drawing: the face, a face of the same widths that a
 // reader without it is likely to have, and the generic family last
-// ("'Liberation Sans', Arial, sans-serif"). A family that is not installed
+// ("'Liberation Sans', 'Arial', sans-serif"). A family that is not installed
 // (an alias such as "Sans Serif") is named by the face that stands in for it.
 QString CssFontFamilies(const QString& family);

@@ -47,11 +47,10 @@ inline constexpr qreal kPictureEms = 64;
 
 // The picture of the chart of `view` taken out of its window as a figure of
 // a page (PictureSize): "Сохранить график…" (Ctrl+S) as PNG at kPngScale
-// times the screen's
-// resolution or as SVG, chosen by the file dialog's filter and the name's
-// extension (ChartExport::FormatOf), and "Копировать график" (Ctrl+Shift+C)
-// to the clipboard. `captions` says what the picture shows, `fileName` the
-// name the dialog offers, without its extension.
+// times the screen's resolution or as SVG, chosen by the file dialog's
+// filter and the name's extension (ChartExport::FormatOf), and "Копировать
+// график" (Ctrl+Shift+C) to the clipboard. `captions` says what the picture
+// shows, `fileName` the name the dialog offers, without its extension.
 class ChartPicture : public QObject {
   Q_OBJECT
 
