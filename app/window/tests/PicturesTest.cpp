@@ -350,9 +350,10 @@ class PicturesTest : public QObject {
       QVERIFY2(FamiliesOf(list).first() == face, qPrintable(list + " drawn in " + face));
   }
 
-  // A saved drawing and the HTML report as headless Chromium draws them: in
-  // the charts' face, no serif face standing in; the screenshot has the text
-  // and lines drawn.
+  // A saved drawing and the HTML report as headless Chromium draws them: the
+  // charts' text in their face, no serif face standing in for it (the
+  // drawing has no other text; the report's own is in its style sheet's
+  // sans-serif faces); the screenshot has the text and lines drawn.
   void chromiumDrawsTheTextInTheChartsFace_data() {
     QTest::addColumn<QString>("file");
     QTest::newRow("saved chart SVG") << "convergence.svg";
@@ -375,11 +376,14 @@ class PicturesTest : public QObject {
     QString said;
     QVERIFY2(DrawInChromium(page, size, png, pdf, said), qPrintable(said));
     const QStringList fonts = PdfFonts(pdf);
-    QVERIFY2(!fonts.isEmpty(), qPrintable(said));
+    const QString what = fonts.join(", ") + " (" + face + ")";
     // A face's PostScript name is its family's without spaces, then its style.
     const QString faceName = QString(face).remove(QLatin1Char(' '));
-    for (const QString& font : fonts)
-      QVERIFY2(font.startsWith(faceName), qPrintable(fonts.join(", ") + " (" + face + ")"));
+    QVERIFY2(fonts.contains(faceName), qPrintable(what));
+    for (const QString& font : fonts) {
+      QVERIFY2(!font.contains("Serif") || font.contains("Sans"), qPrintable(what));
+      if (file.endsWith(".svg")) QVERIFY2(font.startsWith(faceName), qPrintable(what));
+    }
     const QImage screenshot(png);
     QCOMPARE(screenshot.size(), size);
     const double dark = DarkShare(screenshot);
