@@ -13,6 +13,7 @@
 #include <cstddef>
 
 #include "experiment/Curves.h"
+#include "window/ChartFonts.h"
 #include "window/ChartMenu.h"
 #include "window/CurveLook.h"
 #include "window/FormControls.h"
@@ -47,6 +48,7 @@ ChartAppearance::ChartAppearance(TForm1& form, const LastRun& lastRun, ChartMenu
   numbers.setNumberOptions(QLocale::OmitGroupSeparator);
   chart.setLocale(numbers);
   chart.setLocalizeNumbers(true);
+  UseChartFontFamily(chart);
 
   const QSettings settings;
   distinguishLines_ = menu.AddAction(tr("Различать линии"), QKeySequence(), [this] {

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QCoreApplication>
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QGraphicsLayout>
 #include <QGraphicsScene>
@@ -22,15 +23,20 @@
 #include <vector>
 
 #include "window/ChartExport.h"
+#include "window/ChartPresentation.h"
 #include "window/SaveDialog.h"
 
 namespace {
 
+// The size of the inputs' line for the title's.
+constexpr qreal kInputsSize = 0.9;
+
 // The chart's title with the inputs in a line under it, a little smaller.
 QString TitleWithInputs(const QChart& chart, const QString& inputs) {
   const QFont font = chart.titleFont();
-  const QString size = font.pointSizeF() > 0 ? QString::number(font.pointSizeF() * 0.9) + "pt"
-                                             : QString::number(font.pixelSize() * 0.9) + "px";
+  const QString size = font.pointSizeF() > 0
+                           ? QString::number(font.pointSizeF() * kInputsSize) + "pt"
+                           : QString::number(font.pixelSize() * kInputsSize) + "px";
   QString html = "<div align=\"center\">";
   if (!chart.title().isEmpty()) html += chart.title().toHtmlEscaped() + "<br>";
   return html +
@@ -73,7 +79,7 @@ class PictureLegend {
  public:
   PictureLegend(const QChart& chart, QSizeF size)
       : entries_(LegendEntries(chart)),
-        font_(chart.legend()->font()),
+        font_(FontFor(chart, entries_.size(), size)),
         metrics_(font_),
         edge_(chart.legend()->alignment() &
               (Qt::AlignLeft | Qt::AlignRight | Qt::AlignTop | Qt::AlignBottom)),
@@ -129,6 +135,20 @@ class PictureLegend {
   }
 
  private:
+  // The legend's font as designed or presented, whatever the fit of the
+  // chart's window made of it: a row under the chart wraps to the picture's
+  // width, and a column beside it is in a smaller font only where it would be
+  // higher than the picture.
+  static QFont FontFor(const QChart& chart, std::size_t entries, QSizeF size) {
+    QFont font = UnfittedLegendFont(*chart.legend());
+    if (!(chart.legend()->alignment() & (Qt::AlignLeft | Qt::AlignRight))) return font;
+    // Each entry a line and a half, and half a line above and below them.
+    const qreal needed = (1.5 * qreal(entries) + 1) * QFontMetricsF(font).height();
+    const qreal room = size.height() - chart.margins().top() - chart.margins().bottom();
+    if (needed <= room || room <= 0) return font;
+    return ScaledFont(font, room / needed);
+  }
+
   // The font on `device` at the size it has on the screen, where it was
   // measured: the painter of a device of another resolution (a PDF, a
   // printer) is scaled from the screen's pixels already, and a size in points
@@ -302,6 +322,9 @@ void PaintAnnotatedChart(QChart& chart, const ChartCaptions& captions, QSizeF si
   painter.scale(scale, scale);
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setRenderHint(QPainter::TextAntialiasing);
+  // What the chart's items draw without a font of their own is in its face,
+  // as a drawing names it.
+  painter.setFont(chart.titleFont());
   {
     const PictureLook look(chart, captions, size, legend);
     chart.scene()->render(&painter, QRectF(QPointF(0, 0), size),
@@ -310,6 +333,20 @@ void PaintAnnotatedChart(QChart& chart, const ChartCaptions& captions, QSizeF si
   }
   painter.restore();
   if (!inAScene) own.removeItem(&chart);
+}
+
+QSize PictureSize(const QChart& chart, const ChartCaptions& captions) {
+  const QList<QAbstractAxis*> axes = chart.axes();
+  const QFont text = axes.isEmpty() ? chart.titleFont() : axes.first()->labelsFont();
+  const qreal em = QFontInfo(text).pixelSize();
+  // The title's lines as TitleWithInputs sets them, with the room the chart
+  // keeps about its title: its margins and a line's height beside them.
+  const QFontMetricsF title(chart.titleFont());
+  const qreal lines = std::max(title.horizontalAdvance(chart.title()),
+                               kInputsSize * title.horizontalAdvance(captions.inputs)) +
+                      chart.margins().left() + chart.margins().right() + 2 * title.height();
+  const int width = int(std::ceil(std::max(kPictureEms * em, lines) / 4)) * 4;
+  return {width, width / 4 * 3};
 }
 
 ChartPicture::ChartPicture(QChartView& view, std::function<ChartCaptions()> captions,
@@ -334,19 +371,21 @@ ChartPicture::ChartPicture(QChartView& view, std::function<ChartCaptions()> capt
   });
 }
 
+QSize ChartPicture::Size() const { return PictureSize(*view_.chart(), Captions()); }
+
 void ChartPicture::Paint(QPaintDevice& device) const {
-  const QSize size = view_.viewport()->size();
+  const ChartCaptions captions = Captions();
+  const QSize size = PictureSize(*view_.chart(), captions);
   QPainter painter(&device);
-  PaintAnnotatedChart(*view_.chart(), Captions(), size, painter, QRectF(QPointF(0, 0), size));
+  PaintAnnotatedChart(*view_.chart(), captions, size, painter, QRectF(QPointF(0, 0), size));
 }
 
 QImage ChartPicture::Image(qreal scale) const {
-  return PaintedImage(view_, view_.viewport()->size(), scale,
-                      [this](QPaintDevice& device) { Paint(device); });
+  return PaintedImage(view_, Size(), scale, [this](QPaintDevice& device) { Paint(device); });
 }
 
 void ChartPicture::Save(const QString& path) const {
-  SavePictureFile(path, view_, view_.viewport()->size(), kPngScale, view_.chart()->title(),
+  SavePictureFile(path, view_, Size(), kPngScale, view_.chart()->title(),
                   [this](QPaintDevice& device) { Paint(device); });
 }
 

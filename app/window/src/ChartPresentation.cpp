@@ -138,3 +138,5 @@ void FitLegendToChart(QChart& chart) {
   legend.setProperty(kUnfittedFont, font == wanted ? QVariant() : QVariant::fromValue(wanted));
   if (legend.font() != font) legend.setFont(font);
 }
+
+QFont UnfittedLegendFont(const QLegend& legend) { return UnfittedFont(legend); }

@@ -9,6 +9,8 @@
 #include <cmath>
 #include <limits>
 
+#include "window/ChartFonts.h"
+
 namespace {
 
 QLineSeries* AddSeries(QChart* chart, const QString& name, QColor colour, int width,
@@ -72,7 +74,8 @@ ConvergenceChart::ConvergenceChart(QGraphicsItem* parent) : QChart(parent) {
   axisY->setTitleText(tr("погрешность"));
   for (QLogValueAxis* axis : {axisX, axisY}) {
     axis->setBase(10);
-    axis->setLabelFormat(QStringLiteral("%.0e"));
+    // A capital E in every locale, as the tables write the exponent.
+    axis->setLabelFormat(QStringLiteral("%.0E"));
     axis->setMinorTickCount(-1);
   }
   addAxis(axisX, Qt::AlignBottom);
@@ -81,6 +84,7 @@ ConvergenceChart::ConvergenceChart(QGraphicsItem* parent) : QChart(parent) {
     s->attachAxis(axisX);
     s->attachAxis(axisY);
   }
+  UseChartFontFamily(*this);
 }
 
 void ConvergenceChart::ShowStudy(const ConvergenceStudy* study) {

@@ -11,6 +11,7 @@
 
 #include "experiment/Curves.h"
 #include "experiment/PinnedRuns.h"
+#include "window/ChartFonts.h"
 #include "window/ChartPresentation.h"
 #include "window/CurveLook.h"
 #include "window/SeriesOrder.h"
@@ -58,13 +59,14 @@ ErrorChart::ErrorChart(QGraphicsItem* parent) : QChart(parent) {
   axisX->setTitleText(QStringLiteral("t"));
   axisY->setTitleText(tr("погрешность"));
   axisX->setLabelFormat(QStringLiteral("%.2f"));
-  axisY->setLabelFormat(QStringLiteral("%.3g"));
+  axisY->setLabelFormat(QStringLiteral("%.3G"));  // an exponent after a capital E in every locale
   addAxis(axisX, Qt::AlignBottom);
   addAxis(axisY, Qt::AlignLeft);
   for (QLineSeries* s : {curves_[0], curves_[1], curves_[2], curves_[3], zero_}) {
     s->attachAxis(axisX);
     s->attachAxis(axisY);
   }
+  UseChartFontFamily(*this);
 }
 
 void ErrorChart::ShowRun(const ThinnedErrors& errors, const std::vector<KeptErrors>& kept) {

@@ -14,7 +14,6 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QScreen>
-#include <QSvgGenerator>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -445,20 +444,12 @@ QString Escaped(const std::string& utf8) { return Text(utf8).toHtmlEscaped(); }
 // its own with `prefix`, which no other drawing of the page has.
 QString SvgOf(const LabReportDocument& document, LabReportChart which, const QString& prefix) {
   const QChart& chart = document.Chart(which);
-  QBuffer buffer;
-  buffer.open(QIODevice::WriteOnly);
   const QSize size = chart.size().toSize();
-  {
-    QSvgGenerator svg;
-    svg.setOutputDevice(&buffer);
-    svg.setSize(size);
-    svg.setViewBox(QRect(QPoint(0, 0), size));
-    svg.setResolution(int(UnitsPerInch()));
-    svg.setTitle(chart.title());
-    QPainter painter(&svg);
-    document.PaintChart(which, painter, QRectF(QPointF(0, 0), size));
-  }
-  QString drawing = QString::fromUtf8(buffer.data());
+  QString drawing = QString::fromUtf8(
+      SvgDrawing(size, int(UnitsPerInch()), chart.title(), [&](QPaintDevice& device) {
+        QPainter painter(&device);
+        document.PaintChart(which, painter, QRectF(QPointF(0, 0), size));
+      }));
   drawing.remove(0, drawing.indexOf(QLatin1String("<svg")));
   return drawing.replace(QLatin1String("id=\""), "id=\"" + prefix)
       .replace(QLatin1String("url(#"), "url(#" + prefix);

@@ -56,6 +56,7 @@ const TestClass kTestClasses[] = {
     {"TypedTextTest", NewTypedTextTest},
     {"RememberedSettingsTest", NewRememberedSettingsTest},
     {"SizeHintsWarningTest", NewSizeHintsWarningTest},
+    {"PicturesTest", NewPicturesTest},
 };
 
 const TestClass* FindTestClass(const char* name) {

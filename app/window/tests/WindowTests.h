@@ -25,6 +25,7 @@ QObject* NewChartAxesTest();
 QObject* NewTypedTextTest();
 QObject* NewRememberedSettingsTest();
 QObject* NewSizeHintsWarningTest();
+QObject* NewPicturesTest();
 
 // Settings of a test process, in a folder of their own that goes with it.
 void UseTemporarySettings();

@@ -4,6 +4,7 @@
 #include <QtGlobal>
 
 class QChart;
+class QLegend;
 
 // What a presentation does to a window's text and to any chart, whichever
 // window shows it.
@@ -37,3 +38,6 @@ void ShowChartAsDesigned(QChart& chart);
 // larger text), where each label would be cut short. Called whenever the legend's entries, its font
 // or the chart's size change; PresentChart and ShowChartAsDesigned call it.
 void FitLegendToChart(QChart& chart);
+// The legend's font as designed or presented, before FitLegendToChart made
+// it smaller for the chart's size.
+QFont UnfittedLegendFont(const QLegend& legend);
