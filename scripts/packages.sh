@@ -15,9 +15,14 @@ WINDOW_PACKAGES=(qt6-base-dev qt6-charts-dev qt6-svg-dev qt6-qpa-plugins fonts-l
   qt6-translations-l10n help2man qt6-l10n-tools qt6-tools-dev)
 # lint.sh reads the compilation database with python3; the tests read the
 # lab report's PDF with pdftotext and its fonts with pdffonts (poppler-utils),
-# and open the saved drawings and the HTML report in headless Chromium.
+# and open the saved drawings and the HTML report in headless Chromium where
+# the distribution ships it as a package of its own: Debian's chromium is one,
+# Ubuntu's a snap that does not install without snapd (that test skips then).
 TEST_PACKAGES=(libgtest-dev libbenchmark-dev clang-tidy clang-format python3 shellcheck
-  poppler-utils chromium)
+  poppler-utils)
+if [ "$(. /etc/os-release 2>/dev/null && echo "${ID:-}")" = debian ]; then
+  TEST_PACKAGES+=(chromium)
+fi
 # What cpack needs to write the Debian package with its Depends: dpkg-shlibdeps
 # (dpkg-dev), and file, with which cpack finds the binaries it hands it
 # (scripts/package.sh).

@@ -97,7 +97,6 @@ QStringList PdfFonts(const QString& path) {
 bool DrawInChromium(const QString& page, QSize size, const QString& png, const QString& pdf,
                     QString& said) {
   const QString chromium = QStandardPaths::findExecutable("chromium");
-  if (chromium.isEmpty()) qFatal("the tests need chromium (Debian package chromium)");
   for (const QString& output : {QString("--screenshot=") + png, QString("--print-to-pdf=") + pdf}) {
     const QTemporaryDir profile;  // a new, empty profile each time
     QStringList arguments{"--headless",
@@ -360,6 +359,8 @@ class PicturesTest : public QObject {
     QTest::newRow("lab report HTML") << "report.html";
   }
   void chromiumDrawsTheTextInTheChartsFace() {
+    if (QStandardPaths::findExecutable("chromium").isEmpty())
+      QSKIP("no chromium on PATH (Debian package chromium; Ubuntu ships it only as a snap)");
     QFETCH(QString, file);
     const QString page = folder->filePath(file);
     if (file.endsWith(".svg")) {
