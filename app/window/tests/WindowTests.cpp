@@ -50,6 +50,7 @@ const TestClass kTestClasses[] = {
     {"PresentationTest", NewPresentationTest},
     {"PinnedCurvesTest", NewPinnedCurvesTest},
     {"InterfaceLanguageTest", NewInterfaceLanguageTest},
+    {"ReadableChartsTest", NewReadableChartsTest},
 };
 
 const TestClass* FindTestClass(const char* name) {

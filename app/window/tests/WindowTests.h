@@ -21,6 +21,7 @@ QObject* NewHelpWindowTest();
 QObject* NewPresentationTest();
 QObject* NewPinnedCurvesTest();
 QObject* NewInterfaceLanguageTest();
+QObject* NewReadableChartsTest();
 
 // Settings of a test process, in a folder of their own that goes with it.
 void UseTemporarySettings();
