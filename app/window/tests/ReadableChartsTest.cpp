@@ -350,7 +350,7 @@ class ReadableChartsTest : public QObject {
     QVERIFY(view != nullptr);
     QStringList said;
     for (const QLabel* label : view->findChildren<QLabel*>())
-      if (label->isVisible() && label->text().contains(QLatin1String("логарифмической")))
+      if (label->isVisible() && label->text().contains(QString("логарифмической")))
         said << label->text();
     QCOMPARE(said, note.isEmpty() ? QStringList() : QStringList{note});
     if (!note.isEmpty()) SaveGrab(*view, "F5-zero-change-" + QString(QTest::currentDataTag()));
@@ -376,7 +376,8 @@ class ReadableChartsTest : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     if (height > 0) form->resize(form->width(), height);
     QTRY_COMPARE(form->Chart1->height(), form->height() - 19);
-    qInfo("window %d x %d", form->width(), form->height());
+    qInfo("window %d x %d; the column whole down to %d", form->width(), form->height(),
+          form->Additions->Fit().ColumnHeight());
     QVERIFY(!form->Additions->Fit().ColumnScrollBar()->isVisible());
     const int dx = form->width() - 964;  // the column keeps its place at the right edge
     for (QWidget* control : ColumnControls(*form)) {
@@ -397,7 +398,10 @@ class ReadableChartsTest : public QObject {
           QVERIFY2(control->geometry().bottom() < other->geometry().top(), qPrintable(name));
       }
     }
-    if (height == 0) SaveGrab(*form, QStringLiteral("main"));
+    if (height == 0) {
+      Run("100");  // the error captions, for the picture
+      SaveGrab(*form, QStringLiteral("main"));
+    }
   }
 };
 
