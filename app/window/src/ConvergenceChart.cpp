@@ -1,13 +1,15 @@
 #include "window/ConvergenceChart.h"
 
 #include <QCoreApplication>
-
 #include <QPen>
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QLogValueAxis>
 #include <algorithm>
 #include <cmath>
 #include <limits>
+
+#include "window/ChartPresentation.h"
+#include "window/LegendLines.h"
 
 namespace {
 
@@ -81,6 +83,11 @@ ConvergenceChart::ConvergenceChart(QGraphicsItem* parent) : QChart(parent) {
     s->attachAxis(axisX);
     s->attachAxis(axisY);
   }
+  // Three red entries and three black ones differ by their lines' styles
+  // alone, which Qt's markers do not show.
+  new LineLegend(*this);
+  connect(this, &QChart::plotAreaChanged, this, [this] { FitLegendToChart(*this); });
+  FitLegendToChart(*this);
 }
 
 void ConvergenceChart::ShowStudy(const ConvergenceStudy* study) {
@@ -135,4 +142,5 @@ void ConvergenceChart::SetRichardsonShown(bool shown) {
   richardsonShown_ = shown;
   const QList<QAbstractSeries*> curves = series();
   for (const int s : {5, 6, 7}) curves[s]->setVisible(shown);
+  FitLegendToChart(*this);
 }

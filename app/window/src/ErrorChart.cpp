@@ -131,9 +131,6 @@ void ErrorChart::ShowKept(const std::vector<LabelledRun>& kept) {
     }
     kept_.push_back(curves);
   }
-  // Beside the chart the legend has room for the runs' long names, which a
-  // row under it would cut short.
-  legend()->setAlignment(kept_.empty() ? Qt::AlignBottom : Qt::AlignRight);
   if (!kept_.empty()) {
     // The run's own errors and the zero line over the kept runs': the chart
     // draws its series in the order they were added.
@@ -141,7 +138,9 @@ void ErrorChart::ShowKept(const std::vector<LabelledRun>& kept) {
       DrawOverTheOthers(*this, *series);
     for (QLegendMarker* marker : legend()->markers(zero_)) marker->setVisible(false);
   }
-  FitLegendToChart(*this);
+  // Beside the chart the legend has room for the runs' long names, which a
+  // row under it would not.
+  SetLegendEdge(*this, kept_.empty() ? Qt::AlignBottom : Qt::AlignRight);
 }
 
 void ErrorChart::Clear() {
