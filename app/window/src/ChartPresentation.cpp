@@ -202,8 +202,8 @@ void FitLegendToChart(QChart& chart) {
   const LegendExtent extent{chart, shown};
   const QSizeF inner = InnerSize(chart);
   const bool fits = legend.isVisible() && !inner.isEmpty() && wanted.pointSizeF() > 0;
-  // A row under the chart that its labels would not fill goes beside the
-  // chart, where each label has its width, rather than be cut short.
+  // A row under the chart too long for its width goes beside the chart,
+  // where each label has its width, rather than have its labels cut short.
   const bool beside = Beside(designed) || (fits && extent.Row(wanted) > inner.width());
   const Qt::Alignment edge = beside && !Beside(designed) ? Qt::AlignRight : designed;
   QFont font = wanted;

@@ -33,7 +33,7 @@ void ShowChartAsDesigned(QChart& chart);
 
 // The chart's legend at its designed edge in its font as designed or
 // presented, where its entries have the room, each label whole: a row under
-// the chart that its labels would not fill goes beside the chart; beside it,
+// the chart too long for its width goes beside the chart; beside it,
 // a column higher than the chart (the entries of kept runs add to the
 // designed ones) takes a smaller font, down to 7.5 points (10 pixels), and
 // the legend is as wide as its widest label, where Qt would cut the labels
