@@ -24,6 +24,7 @@
 
 #include "window/ChartExport.h"
 #include "window/ChartPresentation.h"
+#include "window/LegendLines.h"
 #include "window/SaveDialog.h"
 
 namespace {
@@ -50,44 +51,19 @@ void LayOut(QChart& chart) {
   chart.layout()->activate();
 }
 
-// One line of the picture's legend: a piece of the line as the chart draws
-// it, in the colour of the chart's own marker (greyed for a curve not drawn).
-struct LegendEntry {
-  QString label;
-  QPen pen;
-  QColor labelColour;
-  qreal pointSize;  // the radius of the marks at its points, 0 without
-};
-
-std::vector<LegendEntry> LegendEntries(const QChart& chart) {
-  std::vector<LegendEntry> entries;
-  for (QLegendMarker* marker : chart.legend()->markers()) {
-    if (!marker->isVisible()) continue;
-    const auto* series = qobject_cast<const QXYSeries*>(marker->series());
-    QPen pen = series != nullptr ? series->pen() : marker->pen();
-    if (marker->brush().style() != Qt::NoBrush) pen.setColor(marker->brush().color());
-    const qreal points = series != nullptr && series->pointsVisible() ? series->markerSize() : 0;
-    entries.push_back({marker->label(), pen, marker->labelBrush().color(), points});
-  }
-  return entries;
-}
-
-// The legend of a picture. Qt's own markers, even shaped as the lines, are
-// shorter than one dash of a wide line; these pieces are long enough to show
+// The legend of a picture, drawn as LegendLines: pieces long enough to show
 // dashes and dots.
 class PictureLegend {
  public:
   PictureLegend(const QChart& chart, QSizeF size)
       : entries_(LegendEntries(chart)),
         font_(FontFor(chart, entries_.size(), size)),
-        metrics_(font_),
+        lines_(font_),
         edge_(chart.legend()->alignment() &
               (Qt::AlignLeft | Qt::AlignRight | Qt::AlignTop | Qt::AlignBottom)),
         vertical_(edge_ == Qt::AlignLeft || edge_ == Qt::AlignRight) {
-    const qreal h = metrics_.height();
-    piece_ = 3 * h;
-    gap_ = 0.5 * h;
-    line_ = 1.5 * h;
+    gap_ = lines_.Gap();
+    line_ = lines_.LineHeight();
     if (vertical_) {
       qreal width = 0;
       for (const LegendEntry& e : entries_) width = std::max(width, EntryWidth(e));
@@ -112,7 +88,7 @@ class PictureLegend {
     if (vertical_) {
       qreal y = plotArea.center().y() - qreal(entries_.size()) * line_ / 2;
       for (const LegendEntry& e : entries_) {
-        PaintEntry(painter, e, QPointF(room.left() + gap_, y + line_ / 2));
+        lines_.PaintEntry(painter, e, QPointF(room.left() + gap_, y + line_ / 2));
         y += line_;
       }
     } else {
@@ -125,7 +101,7 @@ class PictureLegend {
         qreal x = std::max(room.left() + gap_, std::min(plotArea.center().x() - rowWidth / 2,
                                                         room.right() - gap_ - rowWidth));
         for (std::size_t i = first; i < last; ++i) {
-          PaintEntry(painter, entries_[i], QPointF(x, y + line_ / 2));
+          lines_.PaintEntry(painter, entries_[i], QPointF(x, y + line_ / 2));
           x += EntryWidth(entries_[i]) + 2 * gap_;
         }
         y += line_;
@@ -161,9 +137,7 @@ class PictureLegend {
     return font;
   }
 
-  qreal EntryWidth(const LegendEntry& e) const {
-    return piece_ + gap_ + metrics_.horizontalAdvance(e.label);
-  }
+  qreal EntryWidth(const LegendEntry& e) const { return lines_.EntryWidth(e.label); }
 
   // Entries [first, last) a row, as many as `width` holds.
   std::vector<std::pair<std::size_t, std::size_t>> Rows(qreal width) const {
@@ -182,31 +156,12 @@ class PictureLegend {
     return rows;
   }
 
-  // The entry with the middle of its line's left end at `at`.
-  void PaintEntry(QPainter& painter, const LegendEntry& e, QPointF at) const {
-    painter.setPen(e.pen);
-    painter.drawLine(at, at + QPointF(piece_, 0));
-    if (e.pointSize > 0) {
-      // As the chart marks a point, a disc of that radius, but small enough
-      // to leave the line's dashes in sight.
-      QPen outline = e.pen;
-      outline.setStyle(Qt::SolidLine);
-      painter.setPen(outline);
-      painter.setBrush(e.pen.color());
-      const qreal radius = std::min(e.pointSize, metrics_.height() / 4);
-      painter.drawEllipse(at + QPointF(piece_ / 2, 0), radius, radius);
-    }
-    painter.setPen(e.labelColour);
-    painter.drawText(at + QPointF(piece_ + gap_, (metrics_.ascent() - metrics_.descent()) / 2),
-                     e.label);
-  }
-
   std::vector<LegendEntry> entries_;
   QFont font_;
-  QFontMetricsF metrics_;
+  LegendLines lines_;
   Qt::Alignment edge_;
   bool vertical_;
-  qreal piece_ = 0, gap_ = 0, line_ = 0, extent_ = 0;
+  qreal gap_ = 0, line_ = 0, extent_ = 0;
   std::vector<std::pair<std::size_t, std::size_t>> rows_;
 };
 

@@ -1,6 +1,7 @@
 #include "window/ChartPresentation.h"
 
 #include <QFontMetricsF>
+#include <QGraphicsLayout>
 #include <QPen>
 #include <QVariant>
 #include <QtCharts/QAbstractAxis>
@@ -14,6 +15,7 @@
 #include <functional>
 
 #include "window/CurveLook.h"
+#include "window/LegendLines.h"
 
 namespace {
 
@@ -24,9 +26,16 @@ constexpr const char* kDesignedTitleFont = "designedTitleFont";
 constexpr const char* kDesignedPen = "designedPen";
 // The legend's font before FitLegendToChart made it smaller.
 constexpr const char* kUnfittedFont = "unfittedFont";
+// The edge of the chart the legend goes to where it has the room.
+constexpr const char* kDesignedEdge = "designedEdge";
 
-// The smallest font the legend is made smaller to, in points.
-constexpr qreal kSmallestLegendPoints = 5;
+// The smallest font the legend is made smaller to, in points: 10 pixels at
+// 96 dots an inch, still read without effort.
+constexpr qreal kSmallestLegendPoints = 7.5;
+// Qt Charts gives a legend beside the chart at most this share of the width
+// inside the chart's margins, unless its minimum width asks for more, and
+// cuts its labels short to it.
+constexpr qreal kBesideShare = 0.4;
 
 // The legend's font as designed or presented.
 QFont UnfittedFont(const QLegend& legend) {
@@ -50,8 +59,70 @@ qreal LegendHeight(const QFont& font, qsizetype entries) {
 qreal LegendWidth(const QFont& font, const QStringList& labels) {
   const QFontMetricsF metrics(font);
   qreal width = 20;
-  for (const QString& label : labels) width += std::ceil(metrics.horizontalAdvance(label)) + 30;
+  for (const QString& label : labels)
+    width += std::ceil(metrics.horizontalAdvance(label)) + 15 + std::ceil(metrics.height() / 2);
   return width;
+}
+
+// The width a column of entries with these labels takes in `font`: the
+// widest label, its marker and margins, and the legend's own margins.
+qreal ColumnWidth(const QFont& font, const QStringList& labels) {
+  const QFontMetricsF metrics(font);
+  qreal widest = 0;
+  for (const QString& label : labels)
+    widest = std::max(widest, std::ceil(metrics.horizontalAdvance(label)));
+  return widest + 32 + std::ceil(metrics.height() / 2);
+}
+
+// The room inside the chart's margins, where its legend and plot go.
+QSizeF InnerSize(const QChart& chart) {
+  qreal left = 0, top = 0, right = 0, bottom = 0;
+  if (chart.layout() != nullptr) chart.layout()->getContentsMargins(&left, &top, &right, &bottom);
+  const QMargins margins = chart.margins();
+  return {chart.size().width() - left - right - margins.left() - margins.right(),
+          chart.size().height() - top - bottom - margins.top() - margins.bottom()};
+}
+
+// How large the chart's legend is with these entries in `font`: a column
+// beside the chart, a row under it; drawn by Qt or as LegendLines.
+struct LegendExtent {
+  const QChart& chart;
+  const QStringList& labels;
+
+  qreal Row(const QFont& font) const {
+    if (LineLegend::Of(chart) == nullptr) return LegendWidth(font, labels);
+    const LegendLines lines(font);
+    qreal width = 2 * lines.Gap();
+    for (const QString& label : labels) width += lines.EntryWidth(label) + 2 * lines.Gap();
+    return width;
+  }
+  qreal ColumnWidth(const QFont& font) const {
+    return LineLegend::Of(chart) == nullptr ? ::ColumnWidth(font, labels)
+                                            : LegendLines(font).ColumnWidth(labels);
+  }
+  qreal ColumnHeight(const QFont& font) const {
+    if (LineLegend::Of(chart) == nullptr) return LegendHeight(font, labels.size());
+    const LegendLines lines(font);
+    return qreal(labels.size()) * lines.LineHeight() + 2 * lines.Gap();
+  }
+};
+
+// The labels of the legend's entries whose series show. By their series: a
+// marker shows only once the legend has been laid out.
+QStringList ShownLabels(const QLegend& legend) {
+  QStringList shown;
+  for (QLegendMarker* marker : legend.markers())
+    if (marker->series() != nullptr && marker->series()->isVisible()) shown << marker->label();
+  return shown;
+}
+
+bool Beside(Qt::Alignment edge) { return (edge & (Qt::AlignLeft | Qt::AlignRight)) != 0; }
+
+Qt::Alignment DesignedEdge(QLegend& legend) {
+  const QVariant kept = legend.property(kDesignedEdge);
+  if (kept.isValid()) return Qt::Alignment(kept.toInt());
+  legend.setProperty(kDesignedEdge, int(legend.alignment()));
+  return legend.alignment();
 }
 
 // The designed value of an object's look, noted on first use.
@@ -118,25 +189,55 @@ void ShowChartAsDesigned(QChart& chart) {
   FitLegendToChart(chart);
 }
 
+void SetLegendEdge(QChart& chart, Qt::Alignment edge) {
+  chart.legend()->setProperty(kDesignedEdge, int(edge));
+  FitLegendToChart(chart);
+}
+
 void FitLegendToChart(QChart& chart) {
   QLegend& legend = *chart.legend();
   const QFont wanted = UnfittedFont(legend);
-  const bool beside = (legend.alignment() & (Qt::AlignLeft | Qt::AlignRight)) != 0;
-  // A column beside the chart as high as the chart, a row under it as wide.
-  const qreal room = beside ? legend.geometry().height() : legend.geometry().width();
-  QStringList shown;
-  // By their series: a marker shows only once the legend has been laid out.
-  for (QLegendMarker* marker : legend.markers())
-    if (marker->series() != nullptr && marker->series()->isVisible()) shown << marker->label();
-  const auto needed = [&](const QFont& font) {
-    return beside ? LegendHeight(font, shown.size()) : LegendWidth(font, shown);
-  };
+  const Qt::Alignment designed = DesignedEdge(legend);
+  const QStringList shown = ShownLabels(legend);
+  const LegendExtent extent{chart, shown};
+  const QSizeF inner = InnerSize(chart);
+  const bool fits = legend.isVisible() && !inner.isEmpty() && wanted.pointSizeF() > 0;
+  // A row under the chart too long for its width goes beside the chart,
+  // where each label has its width, rather than have its labels cut short.
+  const bool beside = Beside(designed) || (fits && extent.Row(wanted) > inner.width());
+  const Qt::Alignment edge = beside && !Beside(designed) ? Qt::AlignRight : designed;
   QFont font = wanted;
-  if (legend.isVisible() && room > 0 && wanted.pointSizeF() > 0)
-    while (font.pointSizeF() > kSmallestLegendPoints && needed(font) > room)
+  // A column as high as the chart: its entries in a smaller font rather
+  // than its last ones cut off, down to a size still read without effort.
+  if (fits && beside)
+    while (font.pointSizeF() > kSmallestLegendPoints && extent.ColumnHeight(font) > inner.height())
       font.setPointSizeF(std::max(kSmallestLegendPoints, font.pointSizeF() - 0.25));
+  // As wide as its labels, where Qt would give it less and cut them short.
+  qreal least = 0;
+  if (beside) {
+    const qreal width = extent.ColumnWidth(font);
+    if (LineLegend::Of(chart) != nullptr || width > kBesideShare * inner.width()) least = width;
+  }
   legend.setProperty(kUnfittedFont, font == wanted ? QVariant() : QVariant::fromValue(wanted));
+  if (legend.alignment() != edge) legend.setAlignment(edge);
   if (legend.font() != font) legend.setFont(font);
+  if (legend.minimumWidth() != least) {
+    legend.setMinimumWidth(least);
+    // The legend keeps the width it was laid out in until told.
+    if (legend.layout() != nullptr) legend.layout()->invalidate();
+  }
+}
+
+QSize LeastChartSizeForLegend(const QChart& chart) {
+  const QLegend& legend = *chart.legend();
+  const QStringList shown = ShownLabels(legend);
+  const LegendExtent extent{chart, shown};
+  QFont smallest = UnfittedFont(legend);
+  if (smallest.pointSizeF() > 0) smallest.setPointSizeF(kSmallestLegendPoints);
+  const QSizeF inner = InnerSize(chart);
+  const QSizeF margins = chart.size() - inner;
+  return QSize(int(std::ceil(extent.ColumnWidth(smallest) / kBesideShare + margins.width())),
+               int(std::ceil(extent.ColumnHeight(smallest) + margins.height())));
 }
 
 QFont UnfittedLegendFont(const QLegend& legend) { return UnfittedFont(legend); }

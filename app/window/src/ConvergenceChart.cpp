@@ -1,7 +1,6 @@
 #include "window/ConvergenceChart.h"
 
 #include <QCoreApplication>
-
 #include <QPen>
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QLogValueAxis>
@@ -10,6 +9,8 @@
 #include <limits>
 
 #include "window/ChartFonts.h"
+#include "window/ChartPresentation.h"
+#include "window/LegendLines.h"
 
 namespace {
 
@@ -85,6 +86,11 @@ ConvergenceChart::ConvergenceChart(QGraphicsItem* parent) : QChart(parent) {
     s->attachAxis(axisY);
   }
   UseChartFontFamily(*this);
+  // Three red entries and three black ones differ by their lines' styles
+  // alone, which Qt's markers do not show.
+  new LineLegend(*this);
+  connect(this, &QChart::plotAreaChanged, this, [this] { FitLegendToChart(*this); });
+  FitLegendToChart(*this);
 }
 
 void ConvergenceChart::ShowStudy(const ConvergenceStudy* study) {
@@ -139,4 +145,5 @@ void ConvergenceChart::SetRichardsonShown(bool shown) {
   richardsonShown_ = shown;
   const QList<QAbstractSeries*> curves = series();
   for (const int s : {5, 6, 7}) curves[s]->setVisible(shown);
+  FitLegendToChart(*this);
 }

@@ -25,6 +25,7 @@
 #include "experiment/ConvergenceTable.h"
 #include "window/ChartExport.h"
 #include "window/ChartPicture.h"
+#include "window/ChartPresentation.h"
 #include "window/ConvergenceChart.h"
 #include "window/CopyableTableView.h"
 #include "window/FileSaving.h"
@@ -51,8 +52,10 @@ ConvergenceView::ConvergenceView(const LastRun& lastRun, const QWidget& mainWind
   status_->setTextFormat(Qt::PlainText);
 
   chart_->setRenderHint(QPainter::Antialiasing);
-  // Low enough that on a screen 600 pixels high the table keeps all its rows.
-  chart_->setMinimumSize(400, 200);
+  // High enough for each of the nine or ten decades a study spans to have
+  // room for its label, besides the title and the axis under the plot, and
+  // wide enough for the legend: on a low screen the table above scrolls.
+  chart_->setMinimumSize(LeastChartSizeForLegend(*convergence_).expandedTo(QSize(400, 330)));
 
   auto* label = new QLabel(QStringLiteral("&N0:"), this);
   label->setBuddy(n0_);
@@ -82,6 +85,7 @@ ConvergenceView::ConvergenceView(const LastRun& lastRun, const QWidget& mainWind
   splitter_->addWidget(table_);
   splitter_->addWidget(chart_);
   splitter_->setStretchFactor(1, 1);
+  splitter_->setCollapsible(1, false);
   Content()->addWidget(splitter_, 1);
   auto* bottom = new QHBoxLayout;
   bottom->addWidget(status_, 1);
@@ -318,7 +322,8 @@ void ConvergenceView::ShowStudy() {
   }
   model_->SetTable(ConvergenceTextTable(table), copiedRows);
   table_->resizeColumnsToContents();
-  // The table as high as its rows, the chart below it the rest.
+  // The table as high as its rows, the chart below it the rest; where the
+  // chart keeps its least height, the table scrolls.
   const int tableHeight = table_->horizontalHeader()->sizeHint().height() +
                           kConvergenceLevels * table_->verticalHeader()->defaultSectionSize() +
                           table_->horizontalScrollBar()->sizeHint().height() +

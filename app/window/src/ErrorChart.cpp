@@ -115,9 +115,6 @@ void ErrorChart::ShowKept(const std::vector<KeptErrors>& kept) {
     }
     kept_.push_back(curves);
   }
-  // Beside the chart the legend has room for the runs' long names, which a
-  // row under it would cut short.
-  legend()->setAlignment(kept_.empty() ? Qt::AlignBottom : Qt::AlignRight);
   if (!kept_.empty()) {
     // The run's own errors and the zero line over the kept runs': the chart
     // draws its series in the order they were added.
@@ -125,7 +122,9 @@ void ErrorChart::ShowKept(const std::vector<KeptErrors>& kept) {
       DrawOverTheOthers(*this, *series);
     for (QLegendMarker* marker : legend()->markers(zero_)) marker->setVisible(false);
   }
-  FitLegendToChart(*this);
+  // Beside the chart the legend has room for the runs' long names, which a
+  // row under it would not.
+  SetLegendEdge(*this, kept_.empty() ? Qt::AlignBottom : Qt::AlignRight);
 }
 
 void ErrorChart::Clear() {

@@ -3,9 +3,9 @@
 # of the classes in classes_by_function, on the desktop screen; the window's
 # fit on the laptop's screen, a netbook's, the plain offscreen one and four a
 # pixel either side of the window's outer rectangle, the windows of the views
-# on the laptop's and the netbook's screens, and the help window's place on
-# the netbook's. Set by the file that includes this one:
-# executable, cmake, classes_by_function, screens.
+# and the readability of the charts on the laptop's and the netbook's screens,
+# and the help window's place on the netbook's. Set by the file that includes
+# this one: executable, cmake, classes_by_function, screens.
 
 set(desktop "QT_QPA_PLATFORM=offscreen:configfile=${screens}/desktop-1920x1080.json")
 set(laptop "QT_QPA_PLATFORM=offscreen:configfile=${screens}/laptop-1366x768.json"
@@ -73,5 +73,7 @@ add_window_test(window.WindowFitTest.on_971x629_a_pixel_smaller "${a_pixel_small
 add_window_test(window.WindowFitTest.on_1030x692_a_pixel_short "${a_pixel_short}" WindowFitTest)
 add_window_test(window.ViewWindowsTest.on_1366x768_at_125_percent "${laptop}" ViewWindowsTest)
 add_window_test(window.ViewWindowsTest.on_1024x600 "${netbook}" ViewWindowsTest)
+add_window_test(window.ReadableChartsTest.on_1366x768_at_125_percent "${laptop}" ReadableChartsTest)
+add_window_test(window.ReadableChartsTest.on_1024x600 "${netbook}" ReadableChartsTest)
 add_window_test(window.HelpWindowTest.on_1024x600 "${netbook}" HelpWindowTest
                 opensWithinTheScreensAvailableArea)

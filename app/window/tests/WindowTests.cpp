@@ -57,6 +57,7 @@ const TestClass kTestClasses[] = {
     {"RememberedSettingsTest", NewRememberedSettingsTest},
     {"SizeHintsWarningTest", NewSizeHintsWarningTest},
     {"PicturesTest", NewPicturesTest},
+    {"ReadableChartsTest", NewReadableChartsTest},
 };
 
 const TestClass* FindTestClass(const char* name) {

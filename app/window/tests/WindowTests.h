@@ -26,6 +26,7 @@ QObject* NewTypedTextTest();
 QObject* NewRememberedSettingsTest();
 QObject* NewSizeHintsWarningTest();
 QObject* NewPicturesTest();
+QObject* NewReadableChartsTest();
 
 // Settings of a test process, in a folder of their own that goes with it.
 void UseTemporarySettings();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QSize>
 #include <QtGlobal>
 
 class QChart;
@@ -31,13 +32,23 @@ QFont ScaledFont(const QFont& designed, qreal scale);
 void PresentChart(QChart& chart, qreal scale, bool lines);
 void ShowChartAsDesigned(QChart& chart);
 
-// The chart's legend in its font as designed or presented, or in a smaller
-// one where its entries would not all fit: beside the chart, the chart's
-// height (the entries of kept runs add to the designed ones), where its last
-// entries would be cut off; under it, the chart's width (a presented legend's
-// larger text), where each label would be cut short. Called whenever the legend's entries, its font
-// or the chart's size change; PresentChart and ShowChartAsDesigned call it.
+// The chart's legend at its designed edge in its font as designed or
+// presented, where its entries have the room, each label whole: a row under
+// the chart too long for its width goes beside the chart; beside it,
+// a column higher than the chart (the entries of kept runs add to the
+// designed ones) takes a smaller font, down to 7.5 points (10 pixels), and
+// the legend is as wide as its widest label, where Qt would cut the labels
+// short to 40 % of the chart's width. A legend drawn as LegendLines gets the
+// room its pieces take. Called whenever the legend's entries, its font or the
+// chart's size change; PresentChart and ShowChartAsDesigned call it.
 void FitLegendToChart(QChart& chart);
 // The legend's font as designed or presented, before FitLegendToChart made
 // it smaller for the chart's size.
 QFont UnfittedLegendFont(const QLegend& legend);
+// Puts the chart's legend at `edge` where it has the room, and fits it
+// (FitLegendToChart). Otherwise a legend's edge is where it was first fitted.
+void SetLegendEdge(QChart& chart, Qt::Alignment edge);
+// The least size of the chart in which its legend, beside the chart in its
+// smallest font, shows every entry whole and takes at most 40 % of the
+// chart's width.
+QSize LeastChartSizeForLegend(const QChart& chart);
