@@ -30,6 +30,7 @@
 #include "WindowTestSupport.h"
 #include "WindowTests.h"
 #include "experiment/NewtonTrace.h"
+#include "window/ChartFonts.h"
 #include "window/ConvergenceView.h"
 #include "window/CopyableTableView.h"
 #include "window/ErrorChartView.h"
@@ -277,7 +278,11 @@ class ReadableChartsTest : public QObject {
           chart.legend()->alignment() == Qt::AlignBottom ? "under the chart" : "beside it",
           font.pointSizeF(), QFontInfo(font).pixelSize());
     QVERIFY(QFontInfo(font).pixelSize() >= kReadablePixels);
-    if (chart.legend()->alignment() == Qt::AlignBottom) QCOMPARE(font, QFont());
+    // Under the chart, the legend keeps its designed font: the default one,
+    // in the charts' face.
+    QFont designed;
+    designed.setFamily(QString::fromLatin1(kChartFontFamily));
+    if (chart.legend()->alignment() == Qt::AlignBottom) QCOMPARE(font, designed);
     SaveGrab(*view, QStringLiteral("F3-%1kept-%2")
                         .arg(kept.size())
                         .arg(size.isValid() ? QString::number(size.width()) : "opened"));
