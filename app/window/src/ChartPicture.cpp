@@ -59,7 +59,7 @@ class PictureLegend {
       : entries_(LegendEntries(chart)),
         font_(FontFor(chart, entries_.size(), size)),
         lines_(font_),
-        edge_(chart.legend()->alignment() &
+        edge_(UnfittedLegendEdge(*chart.legend()) &
               (Qt::AlignLeft | Qt::AlignRight | Qt::AlignTop | Qt::AlignBottom)),
         vertical_(edge_ == Qt::AlignLeft || edge_ == Qt::AlignRight) {
     gap_ = lines_.Gap();
@@ -112,12 +112,13 @@ class PictureLegend {
 
  private:
   // The legend's font as designed or presented, whatever the fit of the
-  // chart's window made of it: a row under the chart wraps to the picture's
+  // chart's window made of it: a row under the chart (where it was designed
+  // to stand, though the window moved it beside) wraps to the picture's
   // width, and a column beside it is in a smaller font only where it would be
   // higher than the picture.
   static QFont FontFor(const QChart& chart, std::size_t entries, QSizeF size) {
     QFont font = UnfittedLegendFont(*chart.legend());
-    if (!(chart.legend()->alignment() & (Qt::AlignLeft | Qt::AlignRight))) return font;
+    if (!(UnfittedLegendEdge(*chart.legend()) & (Qt::AlignLeft | Qt::AlignRight))) return font;
     // Each entry a line and a half, and half a line above and below them.
     const qreal needed = (1.5 * qreal(entries) + 1) * QFontMetricsF(font).height();
     const qreal room = size.height() - chart.margins().top() - chart.margins().bottom();

@@ -241,3 +241,8 @@ QSize LeastChartSizeForLegend(const QChart& chart) {
 }
 
 QFont UnfittedLegendFont(const QLegend& legend) { return UnfittedFont(legend); }
+
+Qt::Alignment UnfittedLegendEdge(const QLegend& legend) {
+  const QVariant kept = legend.property(kDesignedEdge);
+  return kept.isValid() ? Qt::Alignment(kept.toInt()) : legend.alignment();
+}

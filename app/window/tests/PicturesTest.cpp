@@ -307,6 +307,24 @@ class PicturesTest : public QObject {
     QVERIFY2(!all.contains(QChar(0x2026)), qPrintable(texts.join('|')));  // nothing cut short
   }
 
+  // F3's picture is the same whether its window is as opened, with the
+  // legend under the chart, or at its least size, where the window's legend
+  // goes beside the chart: the picture's legend stands where it was designed
+  // and wraps to the picture's width.
+  void theErrorPictureIsTheSameAtAnyWindowSize() {
+    QWidget* window = OpenChart(1);
+    QVERIFY(window != nullptr);
+    ChartPicture& picture = PictureOf(*window);
+    const QChart& chart = *picture.View().chart();
+    QCOMPARE(chart.legend()->alignment(), Qt::AlignBottom);
+    const QImage opened = picture.Image(1);
+    window->resize(1, 1);
+    QTRY_COMPARE(chart.legend()->alignment(), Qt::AlignRight);
+    const QImage least = picture.Image(1);
+    QCOMPARE(least.size(), opened.size());
+    QVERIFY(least == opened);
+  }
+
   // Every font-family of a saved chart's drawing and of the HTML report's
   // drawings names first an installed face and last a generic family for a
   // reader without it; that of each text, the face Qt drew the chart's text

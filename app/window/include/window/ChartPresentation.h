@@ -48,6 +48,9 @@ QFont UnfittedLegendFont(const QLegend& legend);
 // Puts the chart's legend at `edge` where it has the room, and fits it
 // (FitLegendToChart). Otherwise a legend's edge is where it was first fitted.
 void SetLegendEdge(QChart& chart, Qt::Alignment edge);
+// The edge the legend goes to where it has the room, before FitLegendToChart
+// moved it beside the chart for the chart's size.
+Qt::Alignment UnfittedLegendEdge(const QLegend& legend);
 // The least size of the chart in which its legend, beside the chart in its
 // smallest font, shows every entry whole and takes at most 40 % of the
 // chart's width.
