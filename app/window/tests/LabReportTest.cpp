@@ -13,6 +13,8 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QSvgRenderer>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTranslator>
 #include <QtTest/QtTest>
 #include <algorithm>
@@ -190,8 +192,9 @@ std::map<QString, QString> FillTitleFields(QWidget& dialog,
 }
 
 // Answers the next print dialog by printing to the PDF file `path`, with
-// `typed` typed into the title block's fields of its tab; notes what the
-// fields held.
+// `typed` typed into the title block's fields of its tab, which a person
+// opens with the dialog's options button and the tab's own; notes what the
+// fields held, and whether they could be seen.
 class PrintDialogAnswer : public QObject {
  public:
   explicit PrintDialogAnswer(QString path, std::map<QString, QString> typed = {})
@@ -201,6 +204,7 @@ class PrintDialogAnswer : public QObject {
   }
   bool answered = false;
   std::map<QString, QString> found;
+  bool fieldsShown = false;
 
  private:
   void Answer() {
@@ -208,6 +212,7 @@ class PrintDialogAnswer : public QObject {
     if (dialog == nullptr || !dialog->isVisible()) return;
     answered = true;
     timer_.stop();
+    if (!typed_.empty()) ShowTitleFields(*dialog);
     found = FillTitleFields(*dialog, typed_);
     if (path_.isEmpty()) return dialog->reject();
     // Qt's own dialog: without a print server, its one printer is a PDF file.
@@ -217,6 +222,22 @@ class PrintDialogAnswer : public QObject {
     printers->setCurrentIndex(printers->count() - 1);
     file->setText(path_);
     dialog->accept();
+  }
+
+  // Opens the dialog's options ("Параметры >>") and the title block's tab.
+  void ShowTitleFields(QPrintDialog& dialog) {
+    auto* fields = dialog.findChild<LabReportTitleFields*>();
+    if (fields == nullptr) return;
+    for (QPushButton* button : dialog.findChildren<QPushButton*>())
+      if (button->isVisible() && button->text().endsWith(QLatin1String(">>")))
+        QTest::mouseClick(button, Qt::LeftButton);
+    for (QTabWidget* tabs : dialog.findChildren<QTabWidget*>()) {
+      const int tab = tabs->indexOf(fields);
+      if (tab >= 0 && tabs->isVisible())
+        QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {},
+                          tabs->tabBar()->tabRect(tab).center());
+    }
+    fieldsShown = fields->isVisible();
   }
 
   QString path_;
@@ -243,6 +264,7 @@ class TitledSaveAnswer : public QObject {
 
   bool answered = false;
   std::map<QString, QString> found;
+  bool fieldsShown = false;  // each of them, as the dialog came up
 
  protected:
   // A dialog lists its folder after it shows: it says so once it has.
@@ -265,6 +287,11 @@ class TitledSaveAnswer : public QObject {
     if (name == nullptr || buttons == nullptr) qFatal("the file dialog is not Qt's own");
     answered = true;
     timer_.stop();
+    const QList<LabReportTitleFields*> title = dialog->findChildren<LabReportTitleFields*>();
+    fieldsShown = title.size() == 1 && title[0]->isVisible();
+    for (const QLineEdit* edit :
+         title.isEmpty() ? QList<QLineEdit*>() : title[0]->findChildren<QLineEdit*>())
+      fieldsShown = fieldsShown && edit->isVisible();
     found = FillTitleFields(*dialog, typed_);
     if (path_.isEmpty()) {
       QTest::mouseClick(buttons->button(QDialogButtonBox::Cancel), Qt::LeftButton);
@@ -664,6 +691,7 @@ class LabReportTest : public QObject {
       TitledSaveAnswer answer(pdf, LabReportMenu::kPdfFilter, typed);
       Press(*form, Qt::CTRL | Qt::Key_R);
       QVERIFY(answer.answered);
+      QVERIFY(answer.fieldsShown);
       QCOMPARE(answer.found,
                (std::map<QString, QString>{
                    {"student", ""}, {"group", ""}, {"variant", ""}, {"teacher", ""}}));
@@ -714,6 +742,7 @@ class LabReportTest : public QObject {
     PrintDialogAnswer answer(path, {{"teacher", "Петров"}});
     Press(*form, Qt::CTRL | Qt::Key_P);
     QVERIFY(answer.answered);
+    QVERIFY(answer.fieldsShown);
     QCOMPARE(answer.found,
              (std::map<QString, QString>{
                  {"student", "Иванов"}, {"group", "ПМ-21"}, {"variant", ""}, {"teacher", ""}}));
