@@ -97,7 +97,7 @@ void LabReportMenu::AskAndPrint() {
   printer.setDocName(tr("Отчёт"));
   QPrintDialog dialog(&printer, parent);
   dialog.setWindowTitle(tr("Печать отчёта"));
-  auto* title = new LabReportTitleFields;  // the dialog's tab, deleted with it
+  auto* title = new LabReportTitleFields(&dialog);  // a tab of the dialog
   dialog.setOptionTabs({title});
   if (dialog.exec() != QDialog::Accepted) return;
   RememberAuthor(title->Author());

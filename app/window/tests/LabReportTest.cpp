@@ -989,10 +989,8 @@ class LabReportTest : public QObject {
     QVERIFY(html.contains("<span class=\"formula\">1 ≤ t ≤ 2</span>"));
     QVERIFY(html.contains("<span class=\"formula\">h = 1 / N = 0,025</span>"));
     static const QRegularExpression noWrap(
-        QStringLiteral("\\.formula\\s*\\{[^}]*white-space:\\s*nowrap|"
-                       "\\.formula\\s*[,{][^}]*white-space:\\s*nowrap"));
-    QVERIFY(noWrap.match(html).hasMatch() ||
-            html.contains(QRegularExpression("[,.\\w\\s]*\\.formula[^{]*\\{[^}]*nowrap")));
+        QStringLiteral("\\.formula[^{}]*\\{[^}]*white-space:\\s*nowrap"));
+    QVERIFY(noWrap.match(html).hasMatch());
   }
 
   // The report's main chart draws the run's curves whose boxes are checked,

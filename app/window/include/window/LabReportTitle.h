@@ -7,6 +7,7 @@
 #include <QString>
 #include <QWidget>
 #include <array>
+#include <iterator>
 
 #include "experiment/LabReport.h"
 
