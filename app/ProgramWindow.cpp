@@ -191,7 +191,7 @@ class WindowInThisProcess : public WindowModes {
       // shown, gives the main chart its look.
       const OffscreenApplication application(argv[0]);
       const TForm1 form;
-      LabReportDocument(form, results, LabReportDate()).Save(*file);
+      LabReportDocument(form, results, LabReportDate(), CommandLineAuthor(parser)).Save(*file);
     } catch (...) {
       return Failure(std::current_exception());
     }

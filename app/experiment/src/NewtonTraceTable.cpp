@@ -71,6 +71,17 @@ TextTable NewtonTraceTable(const NewtonTrace& trace, const std::string& decimalS
   return table;
 }
 
+std::string OneIterationNote(const RunInputs& inputs, const NewtonIterations& pass) {
+  if (!EveryStepTookOneIteration(pass)) return {};
+  return inputs.toTolerance
+             ? InterfaceText("NewtonTraceTable",
+                             "Каждый шаг закончился после одной итерации: уменьшите Eps "
+                             "(например, 1E-15) или N, чтобы увидеть квадратичную сходимость.")
+             : InterfaceText("NewtonTraceTable",
+                             "Каждый шаг закончился после одной итерации (K = 1): увеличьте K, "
+                             "чтобы увидеть квадратичную сходимость.");
+}
+
 std::string NewtonTraceNote(const NewtonTrace& trace, int steps) {
   std::string note = InterfaceText(
       "NewtonTraceTable",

@@ -234,8 +234,8 @@ TEST(PinnedRuns, ComparisonTableHasARowForEachRun) {
   EXPECT_THROW(ComparisonTable(pinned, last, Method::Exact, ","), std::logic_error);
 }
 
-// The section follows the errors' when a run is kept, and is absent
-// otherwise; the other sections stay as they are.
+// The section is the last, after the Newton steps', when a run is kept, and
+// is absent otherwise; the other sections stay as they are.
 TEST(PinnedRuns, LabReportComparesOnlyWhenARunIsKept) {
   const RunResults last = RunOf(Steps("40")).results;
   const ConvergenceStudy study = RunConvergenceStudy(last.inputs);
@@ -251,8 +251,7 @@ TEST(PinnedRuns, LabReportComparesOnlyWhenARunIsKept) {
   std::vector<std::string> headings;
   for (const LabReportSection& section : report.sections) headings.push_back(section.heading);
   std::vector<std::string> expected(std::begin(kLabReportHeadings), std::end(kLabReportHeadings));
-  expected.insert(std::find(expected.begin(), expected.end(), "Погрешность") + 1,
-                  kLabReportComparisonHeading);
+  expected.push_back(kLabReportComparisonHeading);  // after the Newton steps
   EXPECT_EQ(headings, expected);
   const auto at = std::find(headings.begin(), headings.end(), kLabReportComparisonHeading);
   const LabReportSection& comparison = report.sections[std::size_t(at - headings.begin())];

@@ -8,6 +8,7 @@
 #include <QtCharts/QChartView>
 #include <algorithm>
 #include <optional>
+#include <string>
 
 #include "experiment/NewtonTraceTable.h"
 #include "window/CopyableTableView.h"
@@ -60,13 +61,9 @@ void NewtonTraceView::ShowRun(const RunResults& results) {
   table_->resizeColumnsToContents();
   note_->setText(QString::fromStdString(NewtonTraceNote(trace_)));
   note_->show();
-  if (EveryStepTookOneIteration(results.iterations)) {
-    oneIteration_->setText(
-        results.inputs.toTolerance
-            ? tr("Каждый шаг закончился после одной итерации: уменьшите Eps (например, 1E-15) "
-                 "или N, чтобы увидеть квадратичную сходимость.")
-            : tr("Каждый шаг закончился после одной итерации (K = 1): увеличьте K, чтобы "
-                 "увидеть квадратичную сходимость."));
+  if (const std::string why = ::OneIterationNote(results.inputs, results.iterations);
+      !why.empty()) {
+    oneIteration_->setText(QString::fromStdString(why));
     oneIteration_->show();
   } else {
     oneIteration_->clear();

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <algorithm>
@@ -25,13 +26,44 @@ QString& LastFolder() {
   return folder;
 }
 
+// Hands a widget placed in a dialog back to its owner before the dialog,
+// which would delete it, goes.
+class PlacedWidget {
+ public:
+  explicit PlacedWidget(QWidget* widget) : widget_(widget) {}
+  ~PlacedWidget() {
+    if (widget_ == nullptr) return;
+    widget_->hide();
+    widget_->setParent(nullptr);
+  }
+  PlacedWidget(const PlacedWidget&) = delete;
+  PlacedWidget& operator=(const PlacedWidget&) = delete;
+
+ private:
+  QWidget* widget_;
+};
+
+// Places `extra` in the dialog's layout below its own fields; Qt's own file
+// dialog lays them out in a grid.
+void PlaceBelow(QFileDialog& dialog, QWidget& extra) {
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout())) {
+    grid->addWidget(&extra, grid->rowCount(), 0, 1, grid->columnCount());
+  } else if (dialog.layout() != nullptr) {
+    dialog.layout()->addWidget(&extra);
+  }
+  extra.show();
+}
+
 }  // namespace
 
 QString RunFileName(const QString& what, int N) { return QString("%1-N%2").arg(what).arg(N); }
 
 QString AskSaveFileName(QWidget* parent, const QString& title, const QStringList& filters,
-                        const QString& name) {
+                        const QString& name, QWidget* extra) {
   QFileDialog dialog(parent, title, LastFolder());
+  const PlacedWidget placed(extra);
+  if (extra != nullptr) PlaceBelow(dialog, *extra);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setNameFilters(filters);
   // The suffix may still change below, so the question whether to replace a

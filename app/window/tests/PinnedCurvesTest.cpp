@@ -584,7 +584,8 @@ class PinnedCurvesTest : public QObject {
 
   // The data file and the lab report hold the kept runs only while runs are
   // kept: the file their columns after the run's own, the report a section
-  // "Сравнение" after the errors' and the kept curves in its two charts.
+  // "Сравнение" after the Newton steps, its last, and the kept curves in its
+  // two charts.
   void theFileAndTheReportCompareWhileRunsAreKept() {
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
@@ -614,7 +615,9 @@ class PinnedCurvesTest : public QObject {
     QVERIFY2(kept.contains("\"Y, N = 10\""), kept.constData());
     QVERIFY(kept.contains("\"t, N = 10\""));
     const QStringList withKept = headings();
-    QCOMPARE(withKept.indexOf(comparison), withKept.indexOf(QString::fromUtf8("Погрешность")) + 1);
+    QCOMPARE(withKept.indexOf(comparison), withKept.size() - 1);  // after the Newton steps
+    QCOMPARE(withKept.indexOf(comparison),
+             withKept.indexOf(QString::fromUtf8("Итерации Ньютона")) + 1);
     const auto document = form->Additions->LabReport().Document();
     QCOMPARE(document->Chart(LabReportChart::Solutions).series().size(), 12);
     QVERIFY(Names(document->Chart(LabReportChart::Solutions).series())
