@@ -657,6 +657,13 @@ change(k − 1)²</translation>
         <source>Каждый шаг закончился после одной итерации (K = 1): увеличьте K, чтобы увидеть квадратичную сходимость.</source>
         <translation>Every step ended after one iteration (K = 1): make K larger to see the quadratic convergence.</translation>
     </message>
+</context>
+<context>
+    <name>NewtonTraceView</name>
+    <message>
+        <source>Итерации Ньютона</source>
+        <translation>Newton iterations</translation>
+    </message>
     <message>
         <source>Изменение на итерации %1 равно 0 и не показано: на логарифмической оси нет места для нуля.</source>
         <translation>The change at iteration %1 is 0 and not drawn: a logarithmic axis has no place for zero.</translation>
@@ -664,13 +671,6 @@ change(k − 1)²</translation>
     <message>
         <source>Изменения на итерациях %1–%2 равны 0 и не показаны: на логарифмической оси нет места для нуля.</source>
         <translation>The changes at iterations %1–%2 are 0 and not drawn: a logarithmic axis has no place for zero.</translation>
-    </message>
-</context>
-<context>
-    <name>NewtonTraceView</name>
-    <message>
-        <source>Итерации Ньютона</source>
-        <translation>Newton iterations</translation>
     </message>
 </context>
 <context>
