@@ -276,6 +276,7 @@ void ConvergenceView::ShowStudy() {
     status_->setText(QString::fromStdString(ConvergenceNote(*study_)));
   table_->show();
   chart_->show();
+  FitPresentationToContent();
 }
 
 void ConvergenceView::ShowRichardson(bool shown) {
@@ -284,15 +285,7 @@ void ConvergenceView::ShowRichardson(bool shown) {
   ShowStudy();
   table_->setVisible(tableShown);
   chart_->setVisible(tableShown);
-  if (shown) WidenToTheTable();
-}
-
-void ConvergenceView::WidenToTheTable() {
-  const int lacking = table_->horizontalHeader()->length() - table_->viewport()->width();
-  if (lacking <= 0 || screen() == nullptr) return;
-  QRect outer = OuterRect(*this);
-  outer.setWidth(outer.width() + lacking);
-  SetOuterRect(*this, FittedInto(outer, screen()->availableGeometry()));
+  if (shown) WidenToTables();
 }
 
 void ConvergenceView::ShowNoRun() {

@@ -56,4 +56,5 @@ void RunView::Refresh() {
   inputs_->setText(tr("Последний расчёт: ") +
                    QString::fromStdString(DescribeInputs(results->inputs, DecimalSeparator())));
   ShowRun(*results);
+  FitPresentationToContent();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QWidget>
 
@@ -21,9 +22,14 @@ class QResizeEvent;
 // back when it next opens, moved and shrunk onto the screen if that has
 // changed meanwhile. Esc closes it.
 //
-// In a presentation its text (tables, lines, fields, buttons) is larger,
-// growing with its height (PresentationScale), and its charts are presented
-// (PresentChart); off, it looks as designed.
+// In a presentation the window grows by the presentation scale of its screen
+// (ScreenPresentationScale), within the screen's available area, and its text
+// (tables, lines, fields, buttons) is larger, growing with its height
+// (PresentationScale); its charts are presented (PresentChart), with room for
+// their larger text, and it stays wholly on its screen, its text smaller where
+// the room the text asks for would not fit there. Off, it takes back the size
+// and place it had and looks as designed; the size and place remembered are
+// those it has off.
 class ViewWindow : public QWidget {
   Q_OBJECT
 
@@ -49,11 +55,26 @@ class ViewWindow : public QWidget {
   // After the window's font has changed: the tables' rows and columns sized
   // to it.
   virtual void FitToFont();
+  // After the window's content has changed: in a presentation, the window
+  // wider where a table's columns lack room, as far as the screen has room,
+  // and its text smaller where the screen has none, down to the least
+  // presentation scale.
+  void FitPresentationToContent();
+  // Wider by what the tables' columns lack, as far as the screen has room.
+  void WidenToTables();
 
  private:
   // The text and the charts in the presentation's look for the window's
   // height, or as designed.
   void ApplyPresentation();
+  // The text at the scale the height asks for, smaller where the room it
+  // asks for would not fit the screen.
+  void Present();
+  void ShowInScale(qreal scale);
+  // How much wider than their viewports the tables' columns are, the widest.
+  int TablesLacking() const;
+  // Larger by the screen's presentation scale, within its available area.
+  void GrowForPresentation();
 
   void PlaceBesideMainWindow();
   void KeepOnScreen();
@@ -61,5 +82,9 @@ class ViewWindow : public QWidget {
   const QWidget& mainWindow_;
   bool placed_ = false;
   bool presents_ = false;
+  bool applying_ = false;
+  qreal wantedScale_ = 0;     // the scale the window's height asks for, 0 as designed
   qreal presentedScale_ = 0;  // the scale the window's text has, 0 as designed
+  // saveGeometry() before a presentation grew the window, empty otherwise.
+  QByteArray unpresentedGeometry_;
 };
