@@ -125,11 +125,11 @@ void HelpWindow::SetPresentation(bool on) {
   SetPresentedScale(*this, scale);
   if (!placed_) return;
   if (on) {
-    unpresentedGeometry_ = saveGeometry();
+    unpresentedPlace_ = OuterRect(*this);
     FitToScreenOf(*this);
-  } else if (!unpresentedGeometry_.isEmpty()) {
-    restoreGeometry(unpresentedGeometry_);
-    unpresentedGeometry_.clear();
+  } else if (!unpresentedPlace_.isEmpty()) {
+    SetOuterRect(*this, unpresentedPlace_);
+    unpresentedPlace_ = {};
   }
 }
 

@@ -84,10 +84,7 @@ void ViewWindow::hideEvent(QHideEvent* event) {
 
 void ViewWindow::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  if (!presents_ || applying_) return;
-  ApplyPresentation();
-  // The room larger text asks for may have grown the window.
-  if (placed_) KeepOnScreen();
+  if (presents_ && !applying_) ApplyPresentation();
 }
 
 void ViewWindow::SetPresentation(bool on) {
@@ -96,20 +93,21 @@ void ViewWindow::SetPresentation(bool on) {
   if (on) {
     if (placed_) GrowForPresentation();
     ApplyPresentation();
-    if (placed_) KeepOnScreen();
     return;
   }
   ApplyPresentation();
   if (unpresentedGeometry_.isEmpty()) return;
   // The designed text asks for less room again.
   if (layout() != nullptr) layout()->activate();
-  restoreGeometry(unpresentedGeometry_);
+  SetOuterRect(*this, unpresentedPlace_);
+  unpresentedPlace_ = {};
   unpresentedGeometry_.clear();
 }
 
 void ViewWindow::GrowForPresentation() {
   unpresentedGeometry_ = saveGeometry();
-  const QRect outer = OuterRect(*this);
+  unpresentedPlace_ = OuterRect(*this);
+  const QRect outer = unpresentedPlace_;
   const QScreen* on = QGuiApplication::screenAt(outer.center());
   if (on == nullptr) on = mainWindow_.screen();
   const QRect available = on->availableGeometry();
@@ -182,6 +180,8 @@ void ViewWindow::Present() {
     }
   }
   applying_ = false;
+  // The larger text may have grown the window beyond the screen's edge.
+  if (presents_ && placed_) KeepOnScreen();
 }
 
 void ViewWindow::ShowInScale(qreal scale) {

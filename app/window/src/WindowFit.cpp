@@ -119,7 +119,9 @@ bool WindowFit::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void WindowFit::FitToRealFrame() {
-  if (FrameOf(form_) != kDesignedFrame && form_.size() == designedSize_) FitToScreen();
+  const bool maximized = (form_.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) != 0;
+  if (FrameOf(form_) != kDesignedFrame && form_.size() == designedSize_ && !maximized)
+    FitToScreen();
 }
 
 void WindowFit::UpdateColumn() {

@@ -2,8 +2,9 @@
 # runs: an entry for each test class window_tests lists, or for each function
 # of the classes in classes_by_function, on the desktop screen; the window's
 # fit on the laptop's screen, a netbook's and the plain offscreen one, the
-# windows of the views on the laptop's and the netbook's screens, and the help
-# window's place on the netbook's. Set by the file that includes this one:
+# windows of the views on the laptop's and the netbook's screens, the help
+# window's place on the netbook's, and the presented windows' places on the
+# laptop's and the netbook's. Set by the file that includes this one:
 # executable, cmake, classes_by_function, screens.
 
 set(desktop "QT_QPA_PLATFORM=offscreen:configfile=${screens}/desktop-1920x1080.json")
@@ -55,3 +56,10 @@ add_window_test(window.ViewWindowsTest.on_1366x768_at_125_percent "${laptop}" Vi
 add_window_test(window.ViewWindowsTest.on_1024x600 "${netbook}" ViewWindowsTest)
 add_window_test(window.HelpWindowTest.on_1024x600 "${netbook}" HelpWindowTest
                 opensWithinTheScreensAvailableArea)
+set(presented_on_every_screen f11FillsTheScreenAndGivesTheWindowBack
+    theRememberedModeFillsTheScreenFromTheStart everyPresentedWindowLiesOnTheScreen
+    aViewGivesBackItsSizeAndPlace)
+add_window_test(window.PresentationTest.on_1366x768_at_125_percent "${laptop}" PresentationTest
+                ${presented_on_every_screen})
+add_window_test(window.PresentationTest.on_1024x600 "${netbook}" PresentationTest
+                ${presented_on_every_screen})

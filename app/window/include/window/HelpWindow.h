@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QByteArray>
+#include <QRect>
 #include <QUrl>
 #include <QWidget>
 
@@ -47,6 +47,7 @@ class HelpWindow : public QWidget {
   QTextBrowser* browser_;
   bool placed_ = false;
   bool presents_ = false;
-  // saveGeometry() before a presentation grew the window, empty otherwise.
-  QByteArray unpresentedGeometry_;
+  // Where the window was before a presentation grew it, frame included;
+  // empty otherwise.
+  QRect unpresentedPlace_;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QRect>
 #include <QString>
 #include <QWidget>
 
@@ -85,6 +86,8 @@ class ViewWindow : public QWidget {
   bool applying_ = false;
   qreal wantedScale_ = 0;     // the scale the window's height asks for, 0 as designed
   qreal presentedScale_ = 0;  // the scale the window's text has, 0 as designed
-  // saveGeometry() before a presentation grew the window, empty otherwise.
+  // Where the window was before a presentation grew it, frame included, and
+  // that as saveGeometry() gives it; empty otherwise.
+  QRect unpresentedPlace_;
   QByteArray unpresentedGeometry_;
 };

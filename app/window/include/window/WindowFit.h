@@ -53,7 +53,7 @@ class WindowFit : public QObject {
 
  private:
   // Fits again once the window system has told the frame, unless the window
-  // has been resized since the start.
+  // has been resized or maximized since the start.
   void FitToRealFrame();
   void UpdateColumn();
   void PlaceColumn();
