@@ -15,6 +15,15 @@
 #include "window/CopyableTableView.h"
 #include "window/WindowFit.h"
 
+namespace {
+
+// How much of its size a presented window's text gives up at most for every
+// column of its tables to show: more would no longer read from afar, and the
+// tables scroll sideways instead.
+constexpr qreal kTablesShare = 0.25;
+
+}  // namespace
+
 ViewWindow::ViewWindow(const QWidget& mainWindow) : QWidget(nullptr), mainWindow_(mainWindow) {
   // The main window alone keeps the program running.
   setAttribute(Qt::WA_QuitOnClose, false);
@@ -161,7 +170,10 @@ void ViewWindow::Present() {
     if (placed_) WidenToTables();
     // Smaller text where the room it asks for would not fit the screen:
     // the least room the layout asks for down to the design's text if need
-    // be, and each table's columns down to the least presentation scale.
+    // be, and each table's columns by at most kTablesShare of the text's
+    // size, never below the least presentation scale.
+    const qreal leastForTables =
+        std::max(kLeastPresentationScale, wantedScale_ * (1 - kTablesShare));
     for (int attempt = 0; attempt < 8; ++attempt) {
       layout()->activate();
       const QSize least = layout()->totalMinimumSize();
@@ -170,9 +182,9 @@ void ViewWindow::Present() {
       if (least.width() > room.width() || least.height() > room.height())
         smaller = std::max(1.0, scale * std::min(qreal(room.width()) / least.width(),
                                                  qreal(room.height()) / least.height()));
-      else if (lacking > 0 && scale > kLeastPresentationScale)
+      else if (lacking > 0 && scale > leastForTables)
         smaller =
-            std::max(kLeastPresentationScale,
+            std::max(leastForTables,
                      scale * width() / (width() + lacking + fontMetrics().averageCharWidth()));
       if (smaller >= scale) break;
       scale = smaller;

@@ -21,6 +21,7 @@
 #include "WindowTests.h"
 #include "experiment/Curves.h"
 #include "window/ChartPresentation.h"
+#include "window/CopyableTableView.h"
 #include "window/CurveLook.h"
 #include "window/CurveTooltip.h"
 #include "window/HelpWindow.h"
@@ -570,6 +571,31 @@ class PresentationTest : public QObject {
     }
     if (const auto* help = qobject_cast<const HelpWindow*>(shown))
       QVERIFY(Pixels(help->Browser()->font()) >= kReadablePixels);
+  }
+
+  // Richardson's four columns in a presented convergence view on a screen
+  // 1920 x 1080: the window stays on the screen and its text readable, the
+  // table scrolling sideways to its last column where the screen has no room
+  // for all twelve.
+  void richardsonsColumnsKeepThePresentedTextReadable() {
+    auto* view = qobject_cast<ConvergenceView*>(OpenPresented(2));
+    QVERIFY(view != nullptr);
+    QTest::mouseClick(view->RichardsonBox(), Qt::LeftButton);
+    QCOMPARE(view->Table()->model()->columnCount(), 12);
+    QTRY_VERIFY2(Available(*view).contains(Outer(*view)), qPrintable(Describe(Outer(*view))));
+    QVERIFY2(Pixels(view->font()) >= kReadablePixels,
+             qPrintable(QString::number(Pixels(view->font()))));
+    QTableView& table = *view->Table();
+    const int last = table.model()->columnCount() - 1;
+    table.scrollTo(table.model()->index(0, last));
+    QVERIFY(table.columnViewportPosition(last) >= 0);
+    QVERIFY(table.columnViewportPosition(last) + table.columnWidth(last) <=
+            table.viewport()->width());
+    // Without them every column shows again, in the text as large as before.
+    const int before = Pixels(view->font());
+    QTest::mouseClick(view->RichardsonBox(), Qt::LeftButton);
+    QTRY_COMPARE(TablesLackingRoom(*view), QStringList());
+    QVERIFY(Pixels(view->font()) >= before);
   }
 
   // A view opened as designed grows in the mode, wholly on the screen, and
