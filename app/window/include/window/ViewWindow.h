@@ -26,11 +26,12 @@ class QResizeEvent;
 // In a presentation the window grows by the presentation scale of its screen
 // (ScreenPresentationScale), within the screen's available area, and its text
 // (tables, lines, fields, buttons) is larger, growing with its height
-// (PresentationScale); its charts are presented (PresentChart), with room for
-// their larger text, and it stays wholly on its screen, its text smaller where
-// the room the text asks for would not fit there. Off, it takes back the size
-// and place it had and looks as designed; the size and place remembered are
-// those it has off.
+// (PresentationScale); its charts are presented (PresentChart). It stays
+// wholly on its screen: its text is smaller where the least room its layout
+// asks for would not fit there, and a little smaller (a quarter at most)
+// where its tables' columns would not all show; wider where they lack room
+// and the screen has some. Off, it takes back the size and place it had and
+// looks as designed; the size and place remembered are those it has off.
 class ViewWindow : public QWidget {
   Q_OBJECT
 
