@@ -8,7 +8,6 @@
 #include <QLineEdit>
 #include <QProgressDialog>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QTimer>
@@ -30,7 +29,6 @@
 #include "window/SaveDialog.h"
 #include "window/TextTableModel.h"
 #include "window/WaitCursor.h"
-#include "window/WindowFit.h"
 
 ConvergenceView::ConvergenceView(const LastRun& lastRun, const QWidget& mainWindow)
     : RunView(lastRun, tr("Сходимость"), mainWindow),
