@@ -1,9 +1,16 @@
 #include "window/ChartPresentation.h"
 
+#include <QApplication>
+#include <QDialog>
+#include <QEvent>
 #include <QFontMetricsF>
 #include <QGraphicsLayout>
+#include <QMenu>
 #include <QPen>
+#include <QPointer>
+#include <QScreen>
 #include <QVariant>
+#include <QWidget>
 #include <QtCharts/QAbstractAxis>
 #include <QtCharts/QAbstractSeries>
 #include <QtCharts/QChart>
@@ -16,6 +23,7 @@
 
 #include "window/CurveLook.h"
 #include "window/LegendLines.h"
+#include "window/WindowFit.h"
 
 namespace {
 
@@ -28,6 +36,10 @@ constexpr const char* kDesignedPen = "designedPen";
 constexpr const char* kUnfittedFont = "unfittedFont";
 // The edge of the chart the legend goes to where it has the room.
 constexpr const char* kDesignedEdge = "designedEdge";
+// The scale a top-level window presents with (PresentedScaleOf).
+constexpr const char* kPresentedScale = "presentedScale";
+// Whether a popup had a font of its own before it was presented.
+constexpr const char* kDesignedOwnFont = "designedOwnFont";
 
 // The smallest font the legend is made smaller to, in points: 10 pixels at
 // 96 dots an inch, still read without effort.
@@ -144,7 +156,89 @@ void Restore(QObject& object, const char* property, const std::function<void(con
   object.setProperty(property, QVariant());
 }
 
+// The scale of the nearest window under `popup` that says how it presents
+// (a popup over a popup over a view takes the view's), 0 when none presents.
+qreal ScaleUnder(const QWidget& popup) {
+  for (const QWidget* under = popup.parentWidget(); under != nullptr;
+       under = under->window()->parentWidget()) {
+    const QVariant scale = under->window()->property(kPresentedScale);
+    if (scale.isValid()) return scale.toReal();
+  }
+  return 0;
+}
+
+// A popup's text in the scale of the window under it, or as it was.
+void PresentPopup(QWidget& popup) {
+  const qreal scale = ScaleUnder(popup);
+  if (scale == 0 && !popup.property(kPresentedScale).isValid()) return;
+  if (scale > 0) {
+    const bool ownFont = popup.testAttribute(Qt::WA_SetFont);
+    popup.setFont(ScaledFont(Designed(popup, kDesignedFont, popup.font()), scale));
+    if (!popup.property(kDesignedOwnFont).isValid()) popup.setProperty(kDesignedOwnFont, ownFont);
+  } else if (popup.property(kDesignedFont).isValid()) {
+    const bool ownFont = popup.property(kDesignedOwnFont).toBool();
+    Restore<QFont>(popup, kDesignedFont,
+                   [&](const QFont& f) { popup.setFont(ownFont ? f : QFont()); });
+    if (!ownFont) popup.setAttribute(Qt::WA_SetFont, false);
+    popup.setProperty(kDesignedOwnFont, QVariant());
+  }
+  SetPresentedScale(popup, scale);
+}
+
+bool IsPopup(const QWidget& widget) {
+  return widget.isWindow() && widget.parentWidget() != nullptr &&
+         (qobject_cast<const QDialog*>(&widget) != nullptr ||
+          qobject_cast<const QMenu*>(&widget) != nullptr || widget.windowType() == Qt::ToolTip);
+}
+
+// Sees each popup before it is first laid out, and each dialog before it is
+// placed on the screen.
+class PopupPresentation : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    const QEvent::Type type = event->type();
+    if ((type != QEvent::Polish && type != QEvent::Show) || !watched->isWidgetType()) return false;
+    auto& widget = static_cast<QWidget&>(*watched);
+    if (!IsPopup(widget)) return false;
+    if (type == QEvent::Polish) {
+      PresentPopup(widget);
+      // A menu kept for the next time sizes itself anew when it opens.
+      if (auto* menu = qobject_cast<QMenu*>(&widget))
+        connect(menu, &QMenu::aboutToShow, menu, [menu] { PresentPopup(*menu); });
+    } else if (qobject_cast<QDialog*>(&widget) != nullptr && PresentedScaleOf(widget) > 0) {
+      // Before the dialog centres itself, within the screen.
+      const QScreen* screen = widget.screen();
+      if (screen != nullptr)
+        widget.resize(
+            widget.size().boundedTo(screen->availableGeometry().size().shrunkBy(FrameOf(widget))));
+    }
+    return false;
+  }
+};
+
 }  // namespace
+
+qreal ScreenPresentationScale(const QScreen& screen) {
+  return PresentationScale(screen.availableGeometry().height());
+}
+
+qreal PresentedScaleOf(const QWidget& window) { return window.property(kPresentedScale).toReal(); }
+
+void SetPresentedScale(QWidget& window, qreal scale) {
+  if (window.property(kPresentedScale) != QVariant(scale))
+    window.setProperty(kPresentedScale, scale);
+}
+
+void PresentPopupsOverPresentedWindows() {
+  // One for the application, which goes with it.
+  static QPointer<PopupPresentation> installed;
+  if (installed != nullptr) return;
+  installed = new PopupPresentation(qApp);
+  qApp->installEventFilter(installed);
+}
 
 qreal PresentationScale(int windowHeight) {
   return std::clamp(kLeastPresentationScale * windowHeight / kPresentationBaseHeight,

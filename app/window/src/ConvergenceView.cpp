@@ -8,7 +8,6 @@
 #include <QLineEdit>
 #include <QProgressDialog>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QTimer>
@@ -33,7 +32,6 @@
 #include "window/SaveDialog.h"
 #include "window/TextTableModel.h"
 #include "window/WaitCursor.h"
-#include "window/WindowFit.h"
 
 ConvergenceView::ConvergenceView(const LastRun& lastRun, const QWidget& mainWindow)
     : RunView(lastRun, tr("Сходимость"), mainWindow),
@@ -343,6 +341,7 @@ void ConvergenceView::ShowStudy() {
     status_->setText(QString::fromStdString(ConvergenceNote(*study_)));
   table_->show();
   chart_->show();
+  FitPresentationToContent();
 }
 
 void ConvergenceView::ShowRichardson(bool shown) {
@@ -351,15 +350,7 @@ void ConvergenceView::ShowRichardson(bool shown) {
   ShowStudy();
   table_->setVisible(tableShown);
   chart_->setVisible(tableShown);
-  if (shown) WidenToTheTable();
-}
-
-void ConvergenceView::WidenToTheTable() {
-  const int lacking = table_->horizontalHeader()->length() - table_->viewport()->width();
-  if (lacking <= 0 || screen() == nullptr) return;
-  QRect outer = OuterRect(*this);
-  outer.setWidth(outer.width() + lacking);
-  SetOuterRect(*this, FittedInto(outer, screen()->availableGeometry()));
+  if (shown) WidenToTables();
 }
 
 void ConvergenceView::ShowNoRun() {

@@ -190,10 +190,18 @@ void TForm1::Button2Click() { close(); }
 void TForm1::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   // How far the layout is from its design now, and how far it must be.
-  const int dx = (width() - kDesignedWidth) - (Chart1->width() - kDesignedChartWidth);
+  const int dx =
+      (width() - kDesignedWidth - columnWidening_) - (Chart1->width() - kDesignedChartWidth);
   const int dy = (height() - kDesignedHeight) - (Chart1->height() - kDesignedChartHeight);
-  if (dx == 0 && dy == 0) return;
-  Chart1->resize(Chart1->width() + dx, Chart1->height() + dy);
-  for (QWidget* child : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-    if (child != Chart1 && !child->isWindow()) child->move(child->x() + dx, child->y());
+  if (dx != 0 || dy != 0) {
+    Chart1->resize(Chart1->width() + dx, Chart1->height() + dy);
+    for (QWidget* child : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+      if (child != Chart1 && !child->isWindow()) child->move(child->x() + dx, child->y());
+  }
+  emit LaidOut();
+}
+
+void TForm1::SetColumnWidening(int pixels) {
+  Chart1->resize(Chart1->width() + columnWidening_ - pixels, Chart1->height());
+  columnWidening_ = pixels;
 }

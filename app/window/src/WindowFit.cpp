@@ -146,8 +146,10 @@ bool WindowFit::eventFilter(QObject* watched, QEvent* event) {
 
 void WindowFit::FitToRealFrame() {
   // Fitted for the assumed frame, the window would be smaller than it need be
-  // under a thinner one, and reach beyond the screen under a thicker one.
-  if (FrameOf(form_) != kDesignedFrame && form_.size() == fittedSize_) FitToScreen();
+  // under a thinner one, and reach beyond the screen under a thicker one. A
+  // maximized window has the size the window system gives it.
+  const bool maximized = (form_.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) != 0;
+  if (FrameOf(form_) != kDesignedFrame && form_.size() == fittedSize_ && !maximized) FitToScreen();
 }
 
 int WindowFit::Squeezed(std::size_t row) const {

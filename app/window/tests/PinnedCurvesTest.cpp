@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QGraphicsTextItem>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QtCharts/QLegend>
 #include <QtCharts/QLegendMarker>
@@ -129,6 +130,8 @@ class PinnedCurvesTest : public QObject {
   void theLegendShowsEveryEntryWithThreeKeptRuns() {
     QFETCH(bool, presented);
     form->Additions->Presentation().SetOn(presented);
+    // The presented window fills the screen, its legend's font with it.
+    if (presented) QTRY_COMPARE(form->frameGeometry(), form->screen()->availableGeometry());
     const QFont font = Chart().legend()->font();
     RunAndPin("10");
     RunAndPin("20");

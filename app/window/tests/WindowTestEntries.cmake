@@ -4,8 +4,9 @@
 # fit on the laptop's screen, a netbook's, the plain offscreen one and four a
 # pixel either side of the window's outer rectangle, the windows of the views
 # and the readability of the charts on the laptop's and the netbook's screens,
-# and the help window's place on the netbook's. Set by the file that includes
-# this one: executable, cmake, classes_by_function, screens.
+# the help window's place on the netbook's, and the presented windows' places
+# on the laptop's and the netbook's. Set by the file that includes this one:
+# executable, cmake, classes_by_function, screens.
 
 set(desktop "QT_QPA_PLATFORM=offscreen:configfile=${screens}/desktop-1920x1080.json")
 set(laptop "QT_QPA_PLATFORM=offscreen:configfile=${screens}/laptop-1366x768.json"
@@ -77,3 +78,10 @@ add_window_test(window.ReadableChartsTest.on_1366x768_at_125_percent "${laptop}"
 add_window_test(window.ReadableChartsTest.on_1024x600 "${netbook}" ReadableChartsTest)
 add_window_test(window.HelpWindowTest.on_1024x600 "${netbook}" HelpWindowTest
                 opensWithinTheScreensAvailableArea)
+set(presented_on_every_screen f11FillsTheScreenAndGivesTheWindowBack
+    theRememberedModeFillsTheScreenFromTheStart everyPresentedWindowLiesOnTheScreen
+    aViewGivesBackItsSizeAndPlace)
+add_window_test(window.PresentationTest.on_1366x768_at_125_percent "${laptop}" PresentationTest
+                ${presented_on_every_screen})
+add_window_test(window.PresentationTest.on_1024x600 "${netbook}" PresentationTest
+                ${presented_on_every_screen})

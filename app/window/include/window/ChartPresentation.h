@@ -6,9 +6,11 @@
 
 class QChart;
 class QLegend;
+class QScreen;
+class QWidget;
 
 // What a presentation does to a window's text and to any chart, whichever
-// window shows it.
+// window shows it, and to the dialogs, menus and tooltips opened over it.
 
 // How much larger a presentation's text is than designed in a window
 // `windowHeight` pixels high: growing with the height, from
@@ -20,6 +22,20 @@ inline constexpr qreal kGreatestPresentationScale = 2.6;
 // The window height from which the scale is kLeastPresentationScale and
 // grows with it.
 inline constexpr int kPresentationBaseHeight = 596;
+// The scale of a window as high as the screen's available area: by how much a
+// window of its own (a view, the guide) grows in a presentation.
+qreal ScreenPresentationScale(const QScreen& screen);
+
+// The scale a presentation gives the text of a top-level window and of the
+// dialogs, menus and tooltips opened over it; 0 while it shows as designed.
+// Each window that presents itself sets its own.
+qreal PresentedScaleOf(const QWidget& window);
+void SetPresentedScale(QWidget& window, qreal scale);
+// From now on in the application, each dialog, menu and tooltip opened over a
+// window that presents takes that window's scale: its text ScaledFont of its
+// own, a dialog no larger than its screen's available area. Over a window as
+// designed they keep their own look.
+void PresentPopupsOverPresentedWindows();
 
 // `designed` scaled by `scale`, in points or in pixels as it was given.
 QFont ScaledFont(const QFont& designed, qreal scale);

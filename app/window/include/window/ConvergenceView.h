@@ -103,8 +103,6 @@ class ConvergenceView : public RunView {
   void ShowStudy();
   // "Уточнение Ричардсона" checked or cleared.
   void ShowRichardson(bool shown);
-  // Wider by what the table's columns lack, as far as the screen has room.
-  void WidenToTheTable();
   QString FileName() const;
 
   QLineEdit* n0_;

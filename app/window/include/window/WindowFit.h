@@ -61,7 +61,7 @@ class WindowFit : public QObject {
 
  private:
   // Fits again once the window system has told the frame, unless the window
-  // has been resized since it was fitted at the start.
+  // has been resized or maximized since it was fitted at the start.
   void FitToRealFrame();
   void UpdateColumn();
   void PlaceColumn();
