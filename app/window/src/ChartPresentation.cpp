@@ -60,10 +60,11 @@ void SetUnfittedFont(QLegend& legend, const QFont& font) {
   legend.setFont(font);
 }
 
-// The height the legend's entries take in `font`: each is a line of text with
-// a margin above and below it; the legend has its own margins.
+// The height the legend's entries take in `font`: each is a line of text,
+// its leading included, with a margin above and below it; the legend has its
+// own margins.
 qreal LegendHeight(const QFont& font, qsizetype entries) {
-  return qreal(entries) * (std::ceil(QFontMetricsF(font).height()) + 8) + 20;
+  return qreal(entries) * (std::ceil(QFontMetricsF(font).lineSpacing()) + 8) + 20;
 }
 
 // The width a row of entries with these labels takes in `font`: each is its
@@ -303,8 +304,12 @@ void FitLegendToChart(QChart& chart) {
   QFont font = wanted;
   // A column as high as the chart: its entries in a smaller font rather
   // than its last ones cut off, down to a size still read without effort.
+  // Beside the chart already, it has the height Qt gives it under the
+  // chart's title; going there, that inside the chart's margins.
+  const qreal laidOut = legend.geometry().height();
+  const qreal room = Beside(legend.alignment()) && laidOut > 0 ? laidOut : inner.height();
   if (fits && beside)
-    while (font.pointSizeF() > kSmallestLegendPoints && extent.ColumnHeight(font) > inner.height())
+    while (font.pointSizeF() > kSmallestLegendPoints && extent.ColumnHeight(font) > room)
       font.setPointSizeF(std::max(kSmallestLegendPoints, font.pointSizeF() - 0.25));
   // As wide as its labels, where Qt would give it less and cut them short.
   qreal least = 0;
