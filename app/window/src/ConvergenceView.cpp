@@ -33,6 +33,13 @@
 #include "window/TextTableModel.h"
 #include "window/WaitCursor.h"
 
+namespace {
+
+// The chart's least height in the designed text, for each decade's label.
+constexpr int kLeastChartHeight = 330;
+
+}  // namespace
+
 ConvergenceView::ConvergenceView(const LastRun& lastRun, const QWidget& mainWindow)
     : RunView(lastRun, tr("Сходимость"), mainWindow),
       n0_(new QLineEdit(this)),
@@ -50,10 +57,7 @@ ConvergenceView::ConvergenceView(const LastRun& lastRun, const QWidget& mainWind
   status_->setTextFormat(Qt::PlainText);
 
   chart_->setRenderHint(QPainter::Antialiasing);
-  // High enough for each of the nine or ten decades a study spans to have
-  // room for its label, besides the title and the axis under the plot, and
-  // wide enough for the legend: on a low screen the table above scrolls.
-  chart_->setMinimumSize(LeastChartSizeForLegend(*convergence_).expandedTo(QSize(400, 330)));
+  ConvergenceView::FitToFont();
 
   auto* label = new QLabel(QStringLiteral("&N0:"), this);
   label->setBuddy(n0_);
@@ -307,6 +311,18 @@ void ConvergenceView::StopStudy() {
 
 void ConvergenceView::UpdateRecompute() {
   recompute_->setEnabled(runInputs_.has_value() && job_ == nullptr);
+}
+
+void ConvergenceView::FitToFont() {
+  RunView::FitToFont();
+  // High enough for each of the nine or ten decades a study spans to have
+  // room for its label, besides the title and the axis under the plot, and
+  // wide enough for the legend: on a low screen the table above scrolls. The
+  // labels, the title and the axis grow with a presentation's text, and the
+  // room with them; the legend is made smaller to fit.
+  const qreal scale = std::max<qreal>(1, PresentedScaleOf(*this));
+  chart_->setMinimumSize(LeastChartSizeForLegend(*convergence_)
+                             .expandedTo(QSize(400, qRound(kLeastChartHeight * scale))));
 }
 
 void ConvergenceView::ShowStudy() {

@@ -219,8 +219,9 @@ void ViewWindow::ShowInScale(qreal scale) {
     else
       ShowChartAsDesigned(*view->chart());
   }
-  FitToFont();
+  // The scale first, which a view's fit to the font may read.
   SetPresentedScale(*this, scale);
+  FitToFont();
 }
 
 void ViewWindow::FitToFont() {

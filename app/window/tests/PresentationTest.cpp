@@ -13,6 +13,7 @@
 #include <QtCharts/QAbstractAxis>
 #include <QtCharts/QLegend>
 #include <QtCharts/QLegendMarker>
+#include <QtCharts/QLogValueAxis>
 #include <QtTest/QtTest>
 #include <cmath>
 #include <map>
@@ -22,6 +23,7 @@
 #include "WindowTests.h"
 #include "experiment/Curves.h"
 #include "window/ChartPresentation.h"
+#include "window/ConvergenceView.h"
 #include "window/CopyableTableView.h"
 #include "window/CurveLook.h"
 #include "window/CurveTooltip.h"
@@ -597,6 +599,39 @@ class PresentationTest : public QObject {
     QTest::mouseClick(view->RichardsonBox(), Qt::LeftButton);
     QTRY_COMPARE(TablesLackingRoom(*view), QStringList());
     QVERIFY(Pixels(view->font()) >= before);
+  }
+
+  // The presented convergence chart keeps a height in which each decade of
+  // its logarithmic axis has room for its label in the presented font, as
+  // the view opens and at the least height it takes, the view on the screen;
+  // the table above it scrolls instead.
+  void thePresentedConvergenceChartKeepsRoomForEachDecade_data() {
+    QTest::addColumn<bool>("lowest");
+    QTest::newRow("as opened") << false;
+    QTest::newRow("at its least height") << true;
+  }
+  void thePresentedConvergenceChartKeepsRoomForEachDecade() {
+    QFETCH(bool, lowest);
+    auto* view = qobject_cast<ConvergenceView*>(OpenPresented(2));
+    QVERIFY(view != nullptr);
+    QTest::mouseClick(view->RichardsonBox(), Qt::LeftButton);
+    if (lowest) view->resize(view->width(), 1);
+    QTRY_VERIFY(view->Chart()->height() >= view->Chart()->minimumHeight());
+    QTRY_VERIFY2(Available(*view).contains(Outer(*view)), qPrintable(Describe(Outer(*view))));
+    QCoreApplication::processEvents();
+    const QChart& chart = *view->Chart()->chart();
+    const QList<QAbstractAxis*> vertical = chart.axes(Qt::Vertical);
+    QVERIFY(!vertical.isEmpty());
+    const auto* axis = qobject_cast<const QLogValueAxis*>(vertical.first());
+    QVERIFY(axis != nullptr);
+    const double decades = std::log10(axis->max() / axis->min());
+    const qreal label = QFontMetricsF(axis->labelsFont()).height();
+    QVERIFY(decades > 8);
+    QVERIFY2(chart.plotArea().height() / decades >= 1.5 * label,
+             qPrintable(QString("%1 px a decade for labels %2 px high")
+                            .arg(chart.plotArea().height() / decades)
+                            .arg(label)));
+    QCOMPARE(ElidedTexts(*view->Chart()), QStringList());
   }
 
   // A view opened as designed grows in the mode, wholly on the screen, and

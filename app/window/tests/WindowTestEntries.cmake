@@ -80,7 +80,7 @@ add_window_test(window.HelpWindowTest.on_1024x600 "${netbook}" HelpWindowTest
                 opensWithinTheScreensAvailableArea)
 set(presented_on_every_screen f11FillsTheScreenAndGivesTheWindowBack
     theRememberedModeFillsTheScreenFromTheStart everyPresentedWindowLiesOnTheScreen
-    aViewGivesBackItsSizeAndPlace)
+    aViewGivesBackItsSizeAndPlace thePresentedConvergenceChartKeepsRoomForEachDecade)
 add_window_test(window.PresentationTest.on_1366x768_at_125_percent "${laptop}" PresentationTest
                 ${presented_on_every_screen})
 add_window_test(window.PresentationTest.on_1024x600 "${netbook}" PresentationTest

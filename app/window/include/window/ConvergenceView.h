@@ -81,6 +81,8 @@ class ConvergenceView : public RunView {
  protected:
   void ShowRun(const RunResults& results) override;
   void ShowNoRun() override;
+  // The chart's least height with its axes' labels: larger in a presentation.
+  void FitToFont() override;
 
  private:
   class StudyJob;
