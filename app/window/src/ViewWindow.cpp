@@ -36,13 +36,25 @@ QString ViewWindow::GeometryKey() const {
 
 void ViewWindow::ShowInFront() {
   if (!placed_) {
-    placed_ = true;
+    // Placed in the designed look, in which its size and place are
+    // remembered; a presentation grows it from there.
+    const bool presenting = presents_;
+    SetPresentation(false);
+    if (presenting && layout() != nullptr) layout()->activate();
     // Smaller than its layout allows or a quarter of the size it asks for,
     // a window shows too little to be a size a person chose.
     const QSize smallest = minimumSizeHint().expandedTo(size() / 4);
-    if (!RestoreRememberedGeometry(*this, QSettings().value(GeometryKey()).toByteArray(), smallest))
-      PlaceBesideMainWindow();
-    if (presents_) GrowForPresentation();
+    const bool restored =
+        RestoreRememberedGeometry(*this, QSettings().value(GeometryKey()).toByteArray(), smallest);
+    if (!restored) PlaceBesideMainWindow();
+    placed_ = true;
+    if (presenting) {
+      presents_ = true;
+      // restoreGeometry() places the client area of a window not shown yet,
+      // move() its frame's corner.
+      GrowForPresentation(restored ? geometry().marginsAdded(FrameOf(*this)) : OuterRect(*this));
+      ApplyPresentation();
+    }
   }
   KeepOnScreen();
   show();
@@ -104,7 +116,7 @@ void ViewWindow::SetPresentation(bool on) {
   if (on == presents_) return;
   presents_ = on;
   if (on) {
-    if (placed_) GrowForPresentation();
+    if (placed_) GrowForPresentation(OuterRect(*this));
     ApplyPresentation();
     return;
   }
@@ -117,10 +129,9 @@ void ViewWindow::SetPresentation(bool on) {
   unpresentedGeometry_.clear();
 }
 
-void ViewWindow::GrowForPresentation() {
+void ViewWindow::GrowForPresentation(const QRect& outer) {
   unpresentedGeometry_ = saveGeometry();
-  unpresentedPlace_ = OuterRect(*this);
-  const QRect outer = unpresentedPlace_;
+  unpresentedPlace_ = outer;
   const QScreen* on = QGuiApplication::screenAt(outer.center());
   if (on == nullptr) on = mainWindow_.screen();
   const QRect available = on->availableGeometry();

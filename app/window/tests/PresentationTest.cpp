@@ -665,6 +665,43 @@ class PresentationTest : public QObject {
     MenuAction(*form, "Режим презентации")->trigger();
   }
 
+  // A view's size and place remembered from an earlier session, first
+  // opened in the mode: it grows from them and takes them back when the mode
+  // ends.
+  void aRememberedPlaceIsWhereAPresentedViewComesBackTo_data() { AddOwnWindowRows(); }
+  void aRememberedPlaceIsWhereAPresentedViewComesBackTo() {
+    QFETCH(int, window);
+    RunWithSteps(*form, "100");
+    ViewWindow* view = OpenByKey(*form, *form, std::size_t(window));
+    QVERIFY(view != nullptr);
+    // Somewhere the view would not open by itself, in the middle of the
+    // screen, clear of its edges, where restoring may nudge a window; a
+    // little larger than the least size of its designed text, less than that
+    // of its presented text.
+    const QRect available = Available(*view);
+    const QSize size = view->minimumSizeHint().expandedTo(QSize(520, 360)) + QSize(40, 40);
+    const QRect remembered(
+        available.center() - QPoint(size.width() / 2, size.height() / 2) + QPoint(37, 41), size);
+    view->move(remembered.topLeft());
+    view->resize(remembered.size());
+    view->close();
+    form = ShownForm();
+    RunWithSteps(*form, "100");
+    QVERIFY(Activate(*form));
+    Press(*form, Qt::Key_F11);
+    QTRY_VERIFY(FillsTheScreen(*form));
+    view = OpenByKey(*form, *form, std::size_t(window));
+    QVERIFY(view != nullptr);
+    QVERIFY(view->Presents());
+    QTRY_VERIFY2(Outer(*view).height() > Available(*view).height() * 3 / 4,
+                 qPrintable(Describe(Outer(*view))));
+    QVERIFY(Activate(*view));
+    Press(*view, Qt::Key_F11);
+    QVERIFY(!view->Presents());
+    QTRY_COMPARE(view->pos(), remembered.topLeft());
+    QCOMPARE(view->size(), remembered.size());
+  }
+
   // Dialogs, menus and tooltips over a presented window are as large as its
   // text and lie on the screen; over a window as designed they keep the
   // application's own font.

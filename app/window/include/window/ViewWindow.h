@@ -78,8 +78,9 @@ class ViewWindow : public QWidget {
   void ShowInScale(qreal scale);
   // How much wider than their viewports the tables' columns are, the widest.
   int TablesLacking() const;
-  // Larger by the screen's presentation scale, within its available area.
-  void GrowForPresentation();
+  // Larger by the screen's presentation scale, within its available area,
+  // from `outer`, where it is now, frame included.
+  void GrowForPresentation(const QRect& outer);
 
   void PlaceBesideMainWindow();
   void KeepOnScreen();
