@@ -158,9 +158,9 @@ qreal PresentationMode::PresentedColumnScale(qreal textScale) const {
 }
 
 void PresentationMode::LayOutColumn(qreal scale) {
-  // As designed the form's layout and the column's scrolling place it.
+  // As designed the form's layout and the window's fit place it.
   if (scale == 1 && columnScale_ == 1) return;
-  const int scrolled = ColumnScrolled(form_);
+  const int scrolled = scale == 1 ? 0 : ColumnScrolled(form_);
   for (const ColumnControl& control : column_) {
     QWidget& widget = *control.widget;
     widget.setFont(scale == 1 ? control.font : ScaledFont(control.font, scale));
@@ -178,6 +178,7 @@ void PresentationMode::LayOutColumn(qreal scale) {
   const int columnAndGap = designedSize_.width() - designedChartRight_;
   form_.SetColumnWidening(qRound(scale * columnAndGap) - columnAndGap);
   columnScale_ = scale;
+  if (scale == 1) emit ColumnAsDesigned();
 }
 
 void PresentationMode::FitCaptions() {

@@ -181,6 +181,11 @@ void WindowFit::PlaceColumn() {
   }
 }
 
+void WindowFit::PlaceColumnFromItsDesign() {
+  for (Control& control : column_) control.placed = 0;
+  PlaceColumn();
+}
+
 void WindowFit::ShowInColumn(QWidget* widget) {
   if (scroll_->maximum() == 0) return;
   for (const Control& control : column_) {

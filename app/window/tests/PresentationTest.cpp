@@ -29,6 +29,7 @@
 #include "window/CurveTooltip.h"
 #include "window/HelpWindow.h"
 #include "window/PresentationMode.h"
+#include "window/WindowFit.h"
 
 namespace {
 
@@ -433,6 +434,36 @@ class PresentationTest : public QObject {
     MenuAction(*form, "Режим презентации")->trigger();
     QCOMPARE(form->geometry(), designedPlace);
     QVERIFY(LookOf(*form) == designed);
+  }
+
+  // A window lower than designed, presented and given back its size while
+  // presenting, from its column grown with the screen: the column shrinks its
+  // gaps as it does as designed, each control in the window without
+  // scrolling and none over another, and so after the mode.
+  void aPresentedWindowGivenBackALowSizeShowsItsColumnWhole() {
+    RunWithSteps(*form, "10");
+    form->resize(form->width(), 500);
+    QTRY_COMPARE(form->height(), 500);
+    MenuAction(*form, "Режим презентации")->trigger();
+    QTRY_VERIFY(FillsTheScreen(*form));
+    QVERIFY(form->Additions->Presentation().ColumnScale() > 1);
+    form->showNormal();
+    QTRY_COMPARE(form->height(), 500);
+    for (const bool presented : {true, false}) {
+      if (!presented) MenuAction(*form, "Режим презентации")->trigger();
+      QCOMPARE(Presenting(*form), presented);
+      QCOMPARE(form->Additions->Presentation().ColumnScale(), 1.0);
+      QVERIFY(!form->Additions->Fit().ColumnScrollBar()->isVisible());
+      const QList<QWidget*> column = ColumnControls(*form);
+      for (QWidget* control : column) {
+        const QString name = (presented ? "presented: " : "as designed: ") + NameOf(*control) +
+                             QString(" at %1 of %2").arg(control->y()).arg(form->height());
+        QVERIFY2(form->rect().contains(control->geometry()), qPrintable(name));
+        for (QWidget* other : column)
+          QVERIFY2(other == control || !other->geometry().intersects(control->geometry()),
+                   qPrintable(name + " and " + NameOf(*other)));
+      }
+    }
   }
 
   // F11 maximizes the main window to the screen's available area, the chart

@@ -51,6 +51,10 @@ class PresentationMode : public QObject {
 
  signals:
   void Changed(bool on);
+  // The column's controls stand at their designed places again, after a
+  // presentation scaled them: the window's fit moves them from there in a
+  // window lower than designed (WindowFit::PlaceColumnFromItsDesign).
+  void ColumnAsDesigned();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -44,6 +44,10 @@ class WindowFit : public QObject {
   // Places and sizes the window as at start.
   void FitToScreen();
   QScrollBar* ColumnScrollBar() const { return scroll_; }
+  // Once the column's controls stand at their designed tops again (a
+  // presentation has scaled them): each moved by its gaps and the scrolling,
+  // as in a window of this height.
+  void PlaceColumnFromItsDesign();
   // The least height in which the column of controls shows whole: the
   // designed client height less what its gaps give.
   int ColumnHeight() const { return designedSize_.height() - slack_; }
