@@ -9,6 +9,8 @@
 #include <cmath>
 #include <limits>
 
+#include "window/UserLocale.h"
+
 namespace {
 
 QLineSeries* AddSeries(QChart* chart, const QString& name, QColor colour, int width,
@@ -51,6 +53,7 @@ QString DescribeStudy(const ConvergenceStudy& study, const std::string& decimalS
 ConvergenceChart::ConvergenceChart(QGraphicsItem* parent) : QChart(parent) {
   setTitle(tr("Погрешность при t = 2 в зависимости от шага h"));
   legend()->setAlignment(Qt::AlignRight);
+  setLocale(NumbersLocale());  // whichever language the texts are in
   setLocalizeNumbers(true);
   // The two methods' errors nearly coincide: the explicit one is drawn wide
   // under the implicit one, so that both show.

@@ -16,6 +16,7 @@
 #include "window/CurveLook.h"
 #include "window/SeriesDecimation.h"
 #include "window/SeriesOrder.h"
+#include "window/UserLocale.h"
 
 namespace {
 
@@ -58,7 +59,8 @@ ErrorChart::ErrorChart(QGraphicsItem* parent) : QChart(parent) {
   legend()->setAlignment(Qt::AlignBottom);
   // The kept runs' entries make the legend longer than designed.
   connect(this, &QChart::plotAreaChanged, this, [this] { FitLegendToChart(*this); });
-  setLocalizeNumbers(true);  // the axes with the locale's decimal separator
+  setLocale(NumbersLocale());  // whichever language the texts are in
+  setLocalizeNumbers(true);    // the axes with the locale's decimal separator
   for (std::size_t c = 0; c < curves_.size(); ++c) {
     const ErrorCurve& curve = kErrorCurves[c];
     curves_[c] = AddCurve(this, tr(curve.name), ColourOf(CurveOf(curve.method, curve.component)),

@@ -10,6 +10,7 @@
 #include <limits>
 
 #include "experiment/NewtonTrace.h"
+#include "window/UserLocale.h"
 
 namespace {
 
@@ -39,6 +40,7 @@ double IterationTickInterval(double last) {
 
 NewtonChangeChart::NewtonChangeChart(QGraphicsItem* parent) : QChart(parent) {
   legend()->hide();
+  setLocale(NumbersLocale());  // whichever language the texts are in
   setLocalizeNumbers(true);
   auto* changes = new QLineSeries(this);
   changes->setName(tr("изменение"));

@@ -51,6 +51,7 @@ const TestClass kTestClasses[] = {
     {"PinnedCurvesTest", NewPinnedCurvesTest},
     {"InterfaceLanguageTest", NewInterfaceLanguageTest},
     {"ChartAxesTest", NewChartAxesTest},
+    {"OneLanguageTest", NewOneLanguageTest},
 };
 
 const TestClass* FindTestClass(const char* name) {

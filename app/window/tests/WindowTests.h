@@ -22,6 +22,7 @@ QObject* NewPresentationTest();
 QObject* NewPinnedCurvesTest();
 QObject* NewInterfaceLanguageTest();
 QObject* NewChartAxesTest();
+QObject* NewOneLanguageTest();
 
 // Settings of a test process, in a folder of their own that goes with it.
 void UseTemporarySettings();
