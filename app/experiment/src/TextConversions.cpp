@@ -247,16 +247,12 @@ std::string FixedText(double value, int decimals, const std::string& decimalSepa
   return Written(value, std::chars_format::fixed, std::max(decimals, 0), decimalSeparator);
 }
 
-namespace {
-
-constexpr const char* kMinusSign = "\u2212";
-
-// `text`, a number FloatToStr, ScientificText or FixedText wrote, with the
-// minus sign of the views for its leading hyphen.
 std::string WithMinusSign(std::string text) {
   if (!text.empty() && text.front() == '-') text.replace(0, 1, kMinusSign);
   return text;
 }
+
+namespace {
 
 // An exponent as ScientificText writes it: its sign and two digits at least.
 std::string SignedExponent(int exponent10) {

@@ -94,10 +94,10 @@ QString CurveTooltip::TextAt(QPoint position) const {
   const std::string separator = LocaleDecimalSeparator();
   return QString("%1\nt = %2\n%3 = %4")
       .arg(best->line->name(),
-           QString::fromStdString(FloatToStr(best->results->T[bestPoint], separator)),
+           QString::fromStdString(FullNumberText(best->results->T[bestPoint], separator)),
            TextOf(NameOf(best->curve->component)),
            QString::fromStdString(
-               FloatToStr(((*best->results).*best->curve->values)[bestPoint], separator)));
+               FullNumberText(((*best->results).*best->curve->values)[bestPoint], separator)));
 }
 
 void CurveTooltip::SetLook(Look look, qreal scale) {

@@ -381,9 +381,9 @@ class PinnedCurvesTest : public QObject {
     const QPoint ownEnd = ViewportPointOf(*form, form->Series1->points().back(), form->Series1);
     QVERIFY((at - ownEnd).manhattanLength() > 4 * CurveTooltip::kReach);
     const CurveTooltip& tooltip = form->Additions->Tooltip();
-    QCOMPARE(tooltip.TextAt(at),
-             QString::fromUtf8("Y, N = 2\nt = 2\nY = ") +
-                 QString::fromStdString(FloatToStr(Pinned().Runs().Runs()[0]->YExpl.back(), ",")));
+    QCOMPARE(tooltip.TextAt(at), QString::fromUtf8("Y, N = 2\nt = 2\nY = ") +
+                                     QString::fromStdString(FullNumberText(
+                                         Pinned().Runs().Runs()[0]->YExpl.back(), ",")));
     QCOMPARE(tooltip.TextAt(ownEnd).section('\n', 0, 0), QString::fromUtf8("Y"));
   }
 

@@ -52,6 +52,7 @@ const TestClass kTestClasses[] = {
     {"InterfaceLanguageTest", NewInterfaceLanguageTest},
     {"ChartAxesTest", NewChartAxesTest},
     {"OneLanguageTest", NewOneLanguageTest},
+    {"ViewNumbersTest", NewViewNumbersTest},
 };
 
 const TestClass* FindTestClass(const char* name) {

@@ -23,6 +23,7 @@ QObject* NewPinnedCurvesTest();
 QObject* NewInterfaceLanguageTest();
 QObject* NewChartAxesTest();
 QObject* NewOneLanguageTest();
+QObject* NewViewNumbersTest();
 
 // Settings of a test process, in a folder of their own that goes with it.
 void UseTemporarySettings();

@@ -64,6 +64,13 @@ std::string FixedText(double value, int decimals, const std::string& decimalSepa
 // negative number begins with the minus sign of the formulas around it,
 // U+2212 (−0,005); an exponent keeps the sign a field takes (E-06).
 //
+inline constexpr const char* kMinusSign = "\u2212";
+
+// `text`, a number as FloatToStr, ScientificText or FixedText (or the
+// locale's rules) wrote it, with the minus sign of the views for its leading
+// hyphen.
+std::string WithMinusSign(std::string text);
+
 // In full: the fifteen digits FloatToStr writes, positional in the same range
 // (0,667392062399073; 0,0003633), beyond it scientific with the exponent of
 // ScientificText (7,39281324990682E-06; 1E+15).

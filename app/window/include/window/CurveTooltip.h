@@ -14,8 +14,8 @@ class TForm1;
 // The tooltip over the chart near a curve: the series' title (which names the
 // run of a kept run's curve, PinnedCurves), then t and the curve's value at
 // the grid point nearest the pointer, read from the arrays of the curve's run
-// and written as every number of the window is (FloatToStr with the locale's
-// separator). Elsewhere the chart's own tooltip shows. In a presentation the
+// and written in full as the views write numbers (FullNumberText with the
+// locale's separator). Elsewhere the chart's own tooltip shows. In a presentation the
 // text is larger and the title in its curve's colour.
 class CurveTooltip : public QObject {
   Q_OBJECT
