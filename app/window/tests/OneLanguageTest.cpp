@@ -203,15 +203,17 @@ class FileDialogReader : public QObject {
   QTimer timer_;
 };
 
-// The name of the type of a file named `name` in `language`, as the MIME
-// database has it.
-QString TypeNameIn(const QLocale& language, const QString& name) {
+// The names of the types of the files `files` holds in `language`, as the
+// MIME database has them, by the files' names. Asked while no file dialog
+// reads the database.
+QMap<QString, QString> TypeNamesIn(const QLocale& language, const FilesOfEachType& files) {
   const QLocale before;
   QLocale::setDefault(language);
-  const QString type =
-      QMimeDatabase().mimeTypeForFile(name, QMimeDatabase::MatchExtension).comment();
+  QMap<QString, QString> types;
+  for (const QString& name : files.names)
+    types[name] = QMimeDatabase().mimeTypeForFile(name, QMimeDatabase::MatchExtension).comment();
   QLocale::setDefault(before);
-  return type;
+  return types;
 }
 
 // The file dialog `open` shows, read as FileDialogReader reads it.
@@ -315,7 +317,8 @@ class OneLanguageTest : public QObject {
     QFETCH(bool, english);
     QFETCH(QLocale, locale);
     QFETCH(QString, separator);
-    const QLocale interfaceLocale(english ? QLocale::English : QLocale::Russian);
+    const QMap<QString, QString> expected =
+        TypeNamesIn(QLocale(english ? QLocale::English : QLocale::Russian), FilesOfEachType());
     StartIn(english ? InterfaceLanguage::English : InterfaceLanguage::Russian, locale);
     QCOMPARE(QString::fromStdString(LocaleDecimalSeparator()), separator);
     QCOMPARE(form->Edit3->text(), "0" + separator + "01");
@@ -343,7 +346,7 @@ class OneLanguageTest : public QObject {
       QVERIFY2(!read.types.isEmpty(), dialog.name);
       for (auto type = read.types.cbegin(); type != read.types.cend(); ++type) {
         const QString what = QString("%1: %2 is \"%3\"").arg(dialog.name, type.key(), type.value());
-        QVERIFY2(type.value() == TypeNameIn(interfaceLocale, type.key()), qPrintable(what));
+        QVERIFY2(type.value() == expected.value(type.key()), qPrintable(what));
         QVERIFY2(type.value().contains(kCyrillic) != english, qPrintable(what));
       }
       if (english)
