@@ -10,7 +10,6 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QFileDialog>
-#include <QFileSystemModel>
 #include <QGraphicsTextItem>
 #include <QGroupBox>
 #include <QLabel>
@@ -22,6 +21,7 @@
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QTranslator>
+#include <QTreeView>
 #include <QtCharts/QAbstractAxis>
 #include <QtCharts/QChartView>
 #include <QtTest/QtTest>
@@ -127,7 +127,9 @@ QStringList Russian(const QStringList& texts) {
   return russian;
 }
 
-// Files of the kinds the program saves and one more, in a folder of their own.
+// Files of the kinds the program saves and one more, in a folder of their
+// own, each of kFileSize bytes.
+constexpr qint64 kFileSize = 500;  // "500 bytes", "500 байт"
 struct FilesOfEachType {
   QTemporaryDir folder;
   const QStringList names{"chart.png",  "chart.svg",   "euler.csv",
@@ -135,17 +137,23 @@ struct FilesOfEachType {
   FilesOfEachType() {
     for (const QString& name : names) {
       QFile file(folder.filePath(name));
-      if (!file.open(QIODevice::WriteOnly)) qWarning("cannot write %s", qPrintable(name));
+      if (!file.open(QIODevice::WriteOnly) || file.write(QByteArray(kFileSize, 'x')) != kFileSize)
+        qWarning("cannot write %s", qPrintable(name));
     }
   }
 };
 
+// A file as a file dialog's list of details shows it.
+struct ListedFile {
+  QString size, type, date;
+};
+
 // What a file dialog showed once it had listed a folder: every text of it,
-// and the type of each of the folder's files as its list names it.
+// and each of the folder's files as its list of details shows it.
 struct FileDialogTexts {
   bool shown = false;
   QStringList texts;
-  QMap<QString, QString> types;  // by the file's name
+  QMap<QString, ListedFile> files;  // by the file's name
 };
 
 // The patterns of a file dialog's filter: "PNG (*.png)" -> {"*.png"}.
@@ -154,6 +162,21 @@ QStringList PatternsOf(const QString& filter) {
   static const QRegularExpression pattern(QStringLiteral(R"(\*\.\w+)"));
   for (const QRegularExpressionMatch& m : pattern.globalMatch(filter)) patterns << m.captured();
   return patterns;
+}
+
+// The files the list of details of `dialog` shows, by name: the columns
+// Name, Size, Type and Date Modified of each of its rows.
+QMap<QString, ListedFile> ListedFiles(const QFileDialog& dialog) {
+  QMap<QString, ListedFile> files;
+  const auto* view = dialog.findChild<QTreeView*>();
+  if (view == nullptr || view->model() == nullptr) return files;
+  const QAbstractItemModel& model = *view->model();
+  const QModelIndex folder = view->rootIndex();
+  for (int r = 0; r < model.rowCount(folder); ++r) {
+    const auto column = [&](int c) { return model.index(r, c, folder).data().toString(); };
+    files[column(0)] = {column(1), column(2), column(3)};
+  }
+  return files;
 }
 
 // Answers the next file dialog: goes to `files`' folder and chooses each of
@@ -175,25 +198,22 @@ class FileDialogReader : public QObject {
     timer_.stop();
     read.shown = true;
     dialog->setDirectory(files_.folder.path());
-    const auto* model = dialog->findChild<QFileSystemModel*>();
     for (const QString& filter : dialog->nameFilters()) {
       dialog->selectNameFilter(filter);
       const QStringList shown =
           QDir(files_.folder.path()).entryList(PatternsOf(filter), QDir::Files);
-      const auto typeOf = [&](const QString& name) {
-        const QModelIndex file = model->index(files_.folder.filePath(name));
-        return file.isValid() ? model->type(file) : QString();
+      QMap<QString, ListedFile> listed;
+      const auto allListed = [&] {
+        listed = ListedFiles(*dialog);
+        return std::all_of(shown.begin(), shown.end(), [&](const QString& name) {
+          return listed.contains(name) && !listed[name].type.isEmpty();
+        });
       };
-      const auto listed = [&] {
-        return model != nullptr &&
-               std::all_of(shown.begin(), shown.end(),
-                           [&](const QString& name) { return !typeOf(name).isEmpty(); });
-      };
-      if (shown.isEmpty() || !QTest::qWaitFor(listed, 20000)) {
+      if (shown.isEmpty() || !QTest::qWaitFor(allListed, 20000)) {
         qWarning("the filter %s listed none of its files", qPrintable(filter));
         continue;
       }
-      for (const QString& name : shown) read.types[name] = typeOf(name);
+      for (const QString& name : shown) read.files[name] = listed[name];
       read.texts << TextsOf(*dialog);
     }
     static_cast<QDialog*>(dialog)->reject();  // public there
@@ -203,27 +223,35 @@ class FileDialogReader : public QObject {
   QTimer timer_;
 };
 
-// The names of the types of the files `files` holds in `language`, as the
-// MIME database has them, by the files' names. Asked while no file dialog
-// reads the database.
-QMap<QString, QString> TypeNamesIn(const QLocale& language, const FilesOfEachType& files) {
+// The files of `files` as a file dialog of `texts`, the locale of Qt's own
+// texts, lists them: the type names the MIME database has in its language,
+// the size and the date as it writes them. Asked while no file dialog reads
+// the database.
+QMap<QString, ListedFile> ListedIn(const QLocale& texts, const FilesOfEachType& files) {
   const QLocale before;
-  QLocale::setDefault(language);
-  QMap<QString, QString> types;
-  for (const QString& name : files.names)
-    types[name] = QMimeDatabase().mimeTypeForFile(name, QMimeDatabase::MatchExtension).comment();
+  QLocale::setDefault(texts);
+  QMap<QString, ListedFile> listed;
+  for (const QString& name : files.names) {
+    const QFileInfo file(files.folder.filePath(name));
+    listed[name] = {texts.formattedDataSize(file.size()),
+                    QMimeDatabase().mimeTypeForFile(file, QMimeDatabase::MatchExtension).comment(),
+                    texts.toString(file.lastModified(), QLocale::ShortFormat)};
+  }
   QLocale::setDefault(before);
-  return types;
+  return listed;
 }
 
-// The file dialog `open` shows, read as FileDialogReader reads it.
-FileDialogTexts FileDialogOf(const std::function<void()>& open) {
+// The file dialog `open` shows, read as FileDialogReader reads it, and the
+// files it lists as they are listed in `texts`.
+std::pair<FileDialogTexts, QMap<QString, ListedFile>> FileDialogOf(
+    const std::function<void()>& open, const QLocale& texts) {
   const FilesOfEachType files;
+  const QMap<QString, ListedFile> expected = ListedIn(texts, files);
   FileDialogReader reader(files);
   open();
   if (!QTest::qWaitFor([&] { return reader.read.shown; }, 20000))
     qWarning("no file dialog was shown");
-  return reader.read;
+  return {reader.read, expected};
 }
 
 }  // namespace
@@ -301,8 +329,10 @@ class OneLanguageTest : public QObject {
 
   // The file dialogs of the main window and of the convergence view, once
   // they have listed a folder with a file of every type the program saves:
-  // the dialog's own texts and the type of every file in the interface's
-  // language, whatever the locale, and the numbers in the user's.
+  // the dialog's own texts and the type, size and date of every file in the
+  // interface's language, whatever the locale of the system and the user's
+  // numbers (Qt writes the sizes and dates by the system's), and the
+  // numbers of the views in the user's.
   void theFileDialogsSpeakTheInterfacesLanguage_data() {
     QTest::addColumn<bool>("english");
     QTest::addColumn<QLocale>("locale");
@@ -317,8 +347,6 @@ class OneLanguageTest : public QObject {
     QFETCH(bool, english);
     QFETCH(QLocale, locale);
     QFETCH(QString, separator);
-    const QMap<QString, QString> expected =
-        TypeNamesIn(QLocale(english ? QLocale::English : QLocale::Russian), FilesOfEachType());
     StartIn(english ? InterfaceLanguage::English : InterfaceLanguage::Russian, locale);
     QCOMPARE(QString::fromStdString(LocaleDecimalSeparator()), separator);
     QCOMPARE(form->Edit3->text(), "0" + separator + "01");
@@ -340,14 +368,21 @@ class OneLanguageTest : public QObject {
                return QTest::mouseClick(button, Qt::LeftButton);
            qWarning("the convergence view has no save button");
          }}};
+    const QLocale texts = LocaleOfTexts(RememberedLanguage());
+    QCOMPARE(texts.language(), english ? QLocale::English : QLocale::Russian);
     for (const Dialog& dialog : dialogs) {
-      const FileDialogTexts read = FileDialogOf(dialog.open);
+      const auto [read, expected] = FileDialogOf(dialog.open, texts);
       QVERIFY2(read.shown, dialog.name);
-      QVERIFY2(!read.types.isEmpty(), dialog.name);
-      for (auto type = read.types.cbegin(); type != read.types.cend(); ++type) {
-        const QString what = QString("%1: %2 is \"%3\"").arg(dialog.name, type.key(), type.value());
-        QVERIFY2(type.value() == expected.value(type.key()), qPrintable(what));
-        QVERIFY2(type.value().contains(kCyrillic) != english, qPrintable(what));
+      QVERIFY2(!read.files.isEmpty(), dialog.name);
+      for (auto file = read.files.cbegin(); file != read.files.cend(); ++file) {
+        const ListedFile& shown = file.value();
+        const QString what = QString("%1: %2 is listed as \"%3\", \"%4\", \"%5\"")
+                                 .arg(dialog.name, file.key(), shown.size, shown.type, shown.date);
+        QVERIFY2(shown.type == expected[file.key()].type, qPrintable(what));
+        QVERIFY2(shown.type.contains(kCyrillic) != english, qPrintable(what));
+        QVERIFY2(shown.size == expected[file.key()].size, qPrintable(what));
+        QVERIFY2(shown.size.contains(kCyrillic) != english, qPrintable(what));
+        QVERIFY2(shown.date == expected[file.key()].date, qPrintable(what));
       }
       if (english)
         QVERIFY2(Russian(read.texts).isEmpty(), qPrintable(Russian(read.texts).join('\n')));
