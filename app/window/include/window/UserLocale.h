@@ -14,7 +14,8 @@ std::string LocaleDecimalSeparator();
 
 // While it lives, Qt's default locale is `texts`, which those of Qt's own
 // texts follow that no translation holds (the type names of the files in a
-// file dialog, their dates), and numbers keep the default it replaced
+// file dialog; AskSaveFileName writes their sizes and dates by it too), and
+// numbers keep the default it replaced
 // (NumbersLocale). The program makes one at start, before any widget, for
 // the interface's language; one at a time.
 class TextsLocale {
