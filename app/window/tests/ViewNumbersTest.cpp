@@ -162,30 +162,38 @@ class ViewNumbersTest : public QObject {
 
   // The implicit method's errors are negative: the error chart's axis writes
   // them with the minus sign of its legend's formulas, as its saved picture
-  // does.
-  void negativeNumbersHaveTheMinusSignOfTheFormulas_data() {
-    QTest::addColumn<QString>("n");
-    QTest::newRow("N = 100, positional") << "100";
-    QTest::newRow("N = 20000, with exponents") << "20000";
-  }
+  // does; its labels follow each run, positional at N = 100, with exponents
+  // at N = 20000.
   void negativeNumbersHaveTheMinusSignOfTheFormulas() {
-    QFETCH(QString, n);
-    Run(n, "0,01");
+    Run("100", "0,01");
     auto* view = qobject_cast<ErrorChartView*>(OpenByKey(*form, *form, 1));
     QVERIFY(view != nullptr);
     QVERIFY(view->Curves()[0]->name().contains(QChar(0x2212)));  // "Y явный − Y точное"
-    const QStringList shown = NumbersShownBy(*view->Chart());
-    const QStringList negative = shown.filter(QRegularExpression(QStringLiteral("^\u2212")));
-    QVERIFY2(negative.size() >= 2, qPrintable(shown.join(' ')));
-    QCOMPARE(shown.filter(QRegularExpression(QStringLiteral("^-"))), QStringList());
+    QStringList before;
+    for (const QString n : {"100", "20000"}) {
+      if (n != "100") Run(n, "0,01");
+      QTRY_VERIFY(view->InputsText().contains("N = " + n));
+      // The axis is laid out anew once the view has shown the run.
+      QStringList shown, negative;
+      const auto laidOut = [&] {
+        shown = NumbersShownBy(*view->Chart());
+        negative = shown.filter(QRegularExpression(QStringLiteral("^[-\u2212]")));
+        return negative.size() >= 2 && (WithExponent(negative) > 0) == (n == "20000");
+      };
+      QVERIFY2(QTest::qWaitFor(laidOut), qPrintable(n + ": " + shown.join(' ')));
+      QCOMPARE(shown.filter(QRegularExpression(QStringLiteral("^-"))), QStringList());
+      for (const QString& earlier : before)
+        QVERIFY2(!shown.contains(earlier), qPrintable(earlier + " still among " + shown.join(' ')));
+      before = negative;
 
-    const QTemporaryDir folder;
-    const QString svg = folder.filePath("errors.svg");
-    view->Picture().Save(svg);
-    const QStringList saved = NumbersInSvg(svg);
-    QCOMPARE(saved.filter(QRegularExpression(QStringLiteral("^-"))), QStringList());
-    for (const QString& number : negative)
-      QVERIFY2(saved.contains(number), qPrintable(number + " not among " + saved.join(' ')));
+      const QTemporaryDir folder;
+      const QString svg = folder.filePath("errors.svg");
+      view->Picture().Save(svg);
+      const QStringList saved = NumbersInSvg(svg);
+      QCOMPARE(saved.filter(QRegularExpression(QStringLiteral("^-"))), QStringList());
+      for (const QString& number : negative)
+        QVERIFY2(saved.contains(number), qPrintable(number + " not among " + saved.join(' ')));
+    }
   }
 };
 
