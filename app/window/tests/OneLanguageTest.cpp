@@ -34,6 +34,8 @@
 #include "window/ChartMenu.h"
 #include "window/HelpWindow.h"
 #include "window/InterfaceLanguage.h"
+#include "window/LabReportDocument.h"
+#include "window/LabReportMenu.h"
 #include "window/PinnedCurves.h"
 #include "window/UserLocale.h"
 
@@ -418,6 +420,26 @@ class OneLanguageTest : public QObject {
       QVERIFY2(items.contains(item), qPrintable(item + " among " + items.join(" | ")));
     }
     QCOMPARE(form->Additions->Errors()->windowTitle(), errorsTitle);
+  }
+
+  // The lab report of the English interface as HTML, its charts' drawings
+  // and a kept run included: nothing Russian, its date neither.
+  void theEnglishLabReportIsEnglish() {
+    StartIn(InterfaceLanguage::English, QLocale(QLocale::Russian, QLocale::Russia));
+    RunWithSteps(*form, "10");
+    PressInForm(Qt::CTRL | Qt::Key_K);
+    RunWithSteps(*form, "40");
+    const QTemporaryDir folder;
+    const auto document = form->Additions->LabReport().Document();
+    QVERIFY(document != nullptr);
+    document->Save(folder.filePath("lab.html"));
+    QFile html(folder.filePath("lab.html"));
+    QVERIFY(html.open(QIODevice::ReadOnly));
+    const QString page = QString::fromUtf8(html.readAll());
+    QVERIFY(page.contains("Newton"));
+    const QRegularExpressionMatch russian =
+        QRegularExpression(QStringLiteral(".{0,40}[А-Яа-яЁё]+.{0,20}")).match(page);
+    QVERIFY2(!russian.hasMatch(), qPrintable(russian.captured()));
   }
 
   // The English guide: no Russian word, and no sentence broken by a dash
