@@ -33,7 +33,7 @@ LabReportSection Problem(const std::string& sep) {
        LabReportFormulas{{"y′ = z / t,", "z′ = z·(2z + y − 1) / ((y − 1)·t),"}},
        Text(WithArguments(
            InterfaceText("LabReport", "начальные значения: y(1) = %1, z(1) = %2. Точное решение:"),
-           {FloatToStr(kInitialY, sep), FloatToStr(kInitialZ, sep)})),
+           {FullNumberText(kInitialY, sep), FullNumberText(kInitialZ, sep)})),
        LabReportFormulas{{"y(t) = t / (t + 1),", "z(t) = t / (t + 1)²."}},
        Text(InterfaceText(
            "LabReport",
@@ -57,7 +57,7 @@ LabReportSection Inputs(const RunInputs& inputs, const std::string& date, const 
                            Text(WithArguments(InterfaceText("LabReport",
                                                             "Шаг h = 1 / N = %1, сетка t = 1, "
                                                             "1 + h, …, 2. %2"),
-                                              {FloatToStr(StepSize(inputs.N), sep), mode})),
+                                              {FullNumberText(StepSize(inputs.N), sep), mode})),
                            Text(WithArguments(InterfaceText("LabReport", "Дата: %1"), {date}))});
 }
 

@@ -196,6 +196,9 @@ INSTANTIATE_TEST_SUITE_P(
                     LabelCase{"SameNOtherEps",
                               {Tolerance("10", "0,001"), Steps("10"), Steps("20")},
                               {"N = 10, Eps = 0,001", "N = 10, Eps = 0,01", "N = 20"}},
+                    LabelCase{"SameNSmallEps",
+                              {Tolerance("10", "1e-5"), Steps("10")},
+                              {"N = 10, Eps = 1E-05", "N = 10, Eps = 0,01"}},
                     LabelCase{"SameNFixedAndTolerance",
                               {Fixed("10", "3"), Steps("10")},
                               {"N = 10, K = 3", "N = 10, Eps = 0,01"}}),
@@ -217,11 +220,11 @@ TEST(PinnedRuns, ComparisonTableHasARowForEachRun) {
     for (std::size_t r = 0; r < runs.size(); ++r) {
       const RunResults& run = *runs[r];
       const TVector2& end = method == Method::Explicit ? run.explicitEnd : run.implicitEnd;
-      EXPECT_EQ(table.rows[r],
-                (std::vector<std::string>{r < 2 ? "закреплённый" : "последний",
-                                          IntToStr(run.inputs.N), StoppingRule(run.inputs, ","),
-                                          FloatToStr(end[0], ","), FloatToStr(end[1], ","),
-                                          FloatToStr(LargerDifference(end, run.exactEnd), ",")}));
+      EXPECT_EQ(table.rows[r], (std::vector<std::string>{
+                                   r < 2 ? "закреплённый" : "последний", IntToStr(run.inputs.N),
+                                   StoppingRule(run.inputs, ","), FullNumberText(end[0], ","),
+                                   FullNumberText(end[1], ","),
+                                   FullNumberText(LargerDifference(end, run.exactEnd), ",")}));
     }
     EXPECT_EQ(table.rows[1][2], "K = 3");
     EXPECT_EQ(table.rows[2][2], "Eps = 0,01");

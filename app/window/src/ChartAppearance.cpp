@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QCheckBox>
-#include <QLocale>
 #include <QSettings>
 #include <QtCharts/QChart>
 #include <QtCharts/QChartView>
@@ -20,6 +19,7 @@
 #include "window/LastRun.h"
 #include "window/RememberedSettings.h"
 #include "window/Unit1.h"
+#include "window/UserLocale.h"
 
 namespace {
 
@@ -44,9 +44,7 @@ const QColor kGreyed(160, 160, 160);
 ChartAppearance::ChartAppearance(TForm1& form, const LastRun& lastRun, ChartMenu& menu)
     : QObject(&form), form_(form), lastRun_(lastRun) {
   QChart& chart = *form.Chart1->chart();
-  QLocale numbers;  // the user's, as every field and caption has it
-  numbers.setNumberOptions(QLocale::OmitGroupSeparator);
-  chart.setLocale(numbers);
+  chart.setLocale(NumbersLocale());  // the user's, as every field and caption has it
   chart.setLocalizeNumbers(true);
   UseChartFontFamily(chart);
 

@@ -11,6 +11,7 @@
 #include "window/ChartFonts.h"
 #include "window/ChartPresentation.h"
 #include "window/LegendLines.h"
+#include "window/UserLocale.h"
 
 namespace {
 
@@ -54,6 +55,7 @@ QString DescribeStudy(const ConvergenceStudy& study, const std::string& decimalS
 ConvergenceChart::ConvergenceChart(QGraphicsItem* parent) : QChart(parent) {
   setTitle(tr("Погрешность при t = 2 в зависимости от шага h"));
   legend()->setAlignment(Qt::AlignRight);
+  setLocale(NumbersLocale());  // whichever language the texts are in
   setLocalizeNumbers(true);
   // The two methods' errors nearly coincide: the explicit one is drawn wide
   // under the implicit one, so that both show.

@@ -11,6 +11,7 @@
 
 #include "experiment/NewtonTrace.h"
 #include "window/ChartFonts.h"
+#include "window/UserLocale.h"
 
 namespace {
 
@@ -40,6 +41,7 @@ double IterationTickInterval(double last) {
 
 NewtonChangeChart::NewtonChangeChart(QGraphicsItem* parent) : QChart(parent) {
   legend()->hide();
+  setLocale(NumbersLocale());  // whichever language the texts are in
   setLocalizeNumbers(true);
   auto* changes = new QLineSeries(this);
   changes->setName(tr("изменение"));

@@ -4,7 +4,10 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
 #include <QGridLayout>
+#include <QIdentityProxyModel>
+#include <QLocale>
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <algorithm>
@@ -19,6 +22,35 @@ QString SuffixOf(const QString& filter) {
   const QRegularExpressionMatch match = QRegularExpression(R"(\*\.(\w+))").match(filter);
   return match.hasMatch() ? match.captured(1) : QString();
 }
+
+// The files of a file dialog with their sizes and dates written by the
+// locale of Qt's texts, the interface's language (TextsLocale), as their
+// type names are: the model of the files writes them by the system's.
+class FilesInTheInterfacesLanguage : public QIdentityProxyModel {
+ public:
+  using QIdentityProxyModel::QIdentityProxyModel;
+
+  QVariant data(const QModelIndex& index, int role) const override {
+    const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
+    if (role != Qt::DisplayRole || files == nullptr) return QIdentityProxyModel::data(index, role);
+    const QModelIndex file = mapToSource(index);
+    switch (index.column()) {
+      case kSizeColumn:
+        if (files->isDir(file)) break;
+        return QLocale().formattedDataSize(files->size(file));
+      case kDateColumn:
+        return QLocale().toString(files->lastModified(file), QLocale::ShortFormat);
+      default:
+        break;
+    }
+    return QIdentityProxyModel::data(index, role);
+  }
+
+ private:
+  // QFileSystemModel's columns: name, size, type, date modified.
+  static constexpr int kSizeColumn = 1;
+  static constexpr int kDateColumn = 3;
+};
 
 // Where the last file went, in any window of the program.
 QString& LastFolder() {
@@ -69,6 +101,8 @@ QString AskSaveFileName(QWidget* parent, const QString& title, const QStringList
   // The suffix may still change below, so the question whether to replace a
   // file is asked for the final name, here.
   dialog.setOption(QFileDialog::DontConfirmOverwrite);
+  // In Qt's own dialog; a desktop's has its own.
+  dialog.setProxyModel(new FilesInTheInterfacesLanguage(&dialog));
   dialog.selectFile(name);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
   QString path = dialog.selectedFiles().first();

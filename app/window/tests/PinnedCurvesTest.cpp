@@ -387,7 +387,7 @@ class PinnedCurvesTest : public QObject {
     QVERIFY((at - ownEnd).manhattanLength() > 4 * CurveTooltip::kReach);
     const CurveTooltip& tooltip = form->Additions->Tooltip();
     QCOMPARE(tooltip.TextAt(at), QString::fromUtf8("Y, N = 2\nt = 2\nY = ") +
-                                     QString::fromStdString(FloatToStr(
+                                     QString::fromStdString(FullNumberText(
                                          Pinned().Runs().Runs()[0]->explicitEnd[0], ",")));
     QCOMPARE(tooltip.TextAt(ownEnd).section('\n', 0, 0), QString::fromUtf8("Y"));
   }

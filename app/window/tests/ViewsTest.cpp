@@ -89,7 +89,8 @@ QString Cell(const CopyableTableView* table, int row, int column) {
   return table->model()->index(row, column).data().toString();
 }
 
-QString Number(double value) { return QString::fromStdString(FloatToStr(value, ",")); }
+// A number as the views write it in full.
+QString Number(double value) { return QString::fromStdString(FullNumberText(value, ",")); }
 
 RunInputs FixedOrTolerance(int N, bool toTolerance, int K, double Eps) {
   RunInputs in;

@@ -58,6 +58,8 @@ const TestClass kTestClasses[] = {
     {"SizeHintsWarningTest", NewSizeHintsWarningTest},
     {"PicturesTest", NewPicturesTest},
     {"ReadableChartsTest", NewReadableChartsTest},
+    {"OneLanguageTest", NewOneLanguageTest},
+    {"ViewNumbersTest", NewViewNumbersTest},
 };
 
 const TestClass* FindTestClass(const char* name) {

@@ -259,7 +259,7 @@
     <name>ErrorChartView</name>
     <message>
         <source>Погрешность</source>
-        <translation>Error</translation>
+        <translation>Errors along t</translation>
     </message>
 </context>
 <context>
@@ -870,7 +870,7 @@ change(k − 1)²</translation>
     </message>
     <message>
         <source>Погрешность…</source>
-        <translation>Error…</translation>
+        <translation>Errors along t…</translation>
     </message>
     <message>
         <source>Сходимость…</source>

@@ -103,8 +103,9 @@ inline constexpr const char* kLabReportComparisonHeading =
 
 // The report of `results`, with the study and the trace of its inputs
 // (RunConvergenceStudy, TraceNewton), by `author`; `date` in the report's
-// language. Texts are UTF-8, in the interface's language; numbers as
-// FloatToStr writes them.
+// language. Texts are UTF-8, in the interface's language; numbers as the
+// views write them (FullNumberText, the convergence table's as it writes
+// them), the messages and captions as the window showed them (FloatToStr).
 LabReport MakeLabReport(const RunResults& results, const ConvergenceStudy& study,
                         const NewtonTrace& trace, const std::string& date,
                         const std::string& decimalSeparator, const LabReportAuthor& author = {});

@@ -1,7 +1,7 @@
 #pragma once
 
 // Newton's iterations as the Newton view and the lab report show them: a row
-// per listed iterate, numbers as FloatToStr writes them, why each step
+// per listed iterate, numbers in full (FullNumberText), why each step
 // stopped beside its last iterate, and a note on how to read the rows.
 
 #include <string>
