@@ -411,7 +411,8 @@ class PicturesTest : public QObject {
 
   // The axes' numbers of every chart in the tables' notation, whatever the
   // locale: an exponent after a capital E with its sign and two digits
-  // (1E-05), the locale's decimal separator.
+  // (1E-05), the locale's decimal separator, a negative number after the
+  // legends' minus sign (−2E-06), never a hyphen.
   void theAxesWriteNumbersInOneNotation_data() {
     QTest::addColumn<QString>("locale");
     for (const char* locale : {"C", "ru_RU", "en_US", "de_DE"}) QTest::newRow(locale) << locale;
@@ -424,25 +425,26 @@ class PicturesTest : public QObject {
     RunWithSteps(*form, "20000");  // errors small enough for the error view's exponents
     static const QRegularExpression exponent(QStringLiteral("[eE]"));
     static const QRegularExpression notation(
-        QStringLiteral("^[-\u2212]?[0-9]+([.,][0-9]+)?E[-+][0-9]{2,3}$"));
+        QStringLiteral("^\u2212?[0-9]+([.,][0-9]+)?E[-+][0-9]{2,3}$"));
     const QString separator = QLocale().decimalPoint();
     struct Chart {
       const char* name;
       const QChartView* view;
       bool exponents;  // whether its axes have some at N = 20000
+      bool negatives;  // and negative numbers: the error view's
     };
-    std::vector<Chart> charts{{"main", form->Chart1, false}};
+    std::vector<Chart> charts{{"main", form->Chart1, false, false}};
     for (const std::size_t w : {1, 2, 3}) {
       const ViewWindow* view = OpenByKey(*form, *form, w);
       QVERIFY2(view != nullptr, kOwnWindows[w].name);
       const QChartView* chart = view->findChild<QChartView*>();
       QVERIFY(chart != nullptr);
-      charts.push_back({kOwnWindows[w].name, chart, true});
+      charts.push_back({kOwnWindows[w].name, chart, true, w == 1});
     }
     for (const Chart& chart : charts) {
       const QStringList numbers = AxisNumbers(*chart.view);
       QVERIFY2(numbers.size() >= 4, chart.name);
-      int exponents = 0;
+      int exponents = 0, negatives = 0;
       for (const QString& number : numbers) {
         const QString what = QString("%1: %2 among %3").arg(chart.name, number, numbers.join(' '));
         if (number.contains(exponent)) {
@@ -451,8 +453,11 @@ class PicturesTest : public QObject {
         }
         if (number.contains(QRegularExpression("[.,]")))
           QVERIFY2(number.contains(separator), qPrintable(what));
+        QVERIFY2(!number.startsWith('-'), qPrintable(what));
+        if (number.startsWith(QChar(0x2212))) ++negatives;
       }
       if (chart.exponents) QVERIFY2(exponents > 0, qPrintable(numbers.join(' ')));
+      if (chart.negatives) QVERIFY2(negatives > 0, qPrintable(numbers.join(' ')));
     }
   }
 };
