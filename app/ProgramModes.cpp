@@ -14,6 +14,7 @@
 #include "experiment/ConvergenceStudy.h"
 #include "experiment/ExperimentRun.h"
 #include "experiment/InitialInputs.h"
+#include "experiment/LabReport.h"
 #include "experiment/NewtonTrace.h"
 #include "report/ReportFailure.h"
 #include "report/ReportOutput.h"
@@ -53,6 +54,10 @@ void AddOptions(QCommandLineParser& parser) {
       {"k", "Report modes: the fixed Newton iteration count K (default 50).", "TEXT"},
       {"eps", "Report modes: the tolerance Eps (default 0,01 in the locale's notation).", "TEXT"},
       {"fixed", "Report modes: a fixed count of K iterations instead of the tolerance."},
+      {"student", "Lab report: the student's name in its title block (default none).", "TEXT"},
+      {"group", "Lab report: the student's group in its title block (default none).", "TEXT"},
+      {"variant", "Lab report: the exercise's variant in its title block (default none).", "TEXT"},
+      {"teacher", "Lab report: the teacher's name in its title block (default none).", "TEXT"},
       {"csv", "Report mode: then write the N-step pass as CSV to FILE (- for standard output).",
        "FILE"},
       {"screenshot",
@@ -64,6 +69,14 @@ void AddOptions(QCommandLineParser& parser) {
 
 // The inputs of the report modes; the window has fields for them.
 const QStringList kReportInputOptions{"n", "k", "eps", "fixed"};
+// The fields of the lab report's title block, by their names.
+QStringList AuthorOptions() {
+  QStringList options;
+  for (const LabReportAuthorField& field : kLabReportAuthorFields)
+    options << QString::fromLatin1(field.name);
+  return options;
+}
+
 // What the program can do besides showing the window for the user, one at a time.
 const QStringList kModes{"report", "convergence", "newton", "lab-report", "screenshot"};
 
@@ -85,6 +98,11 @@ QStringList ParsedArguments(int argc, char** argv) {
 // flushes standard output. The one registered here flushes it first, so that
 // a help that could not be written ends with status 1, as a report does.
 [[noreturn]] void ShowHelpOrVersion(QCommandLineParser& parser, char** argv, WindowModes& window) {
+  // The whole text waits in the buffer until then, so that a write that
+  // fails does so there, where its reason is known: a help longer than the
+  // buffer stdio would choose (a block of the file) fails while Qt writes it.
+  static char whole[1 << 16];
+  std::setvbuf(stdout, whole, _IOFBF, sizeof whole);
   std::atexit([] {
     errno = 0;
     const bool flushed = std::fflush(stdout) == 0;
@@ -188,6 +206,18 @@ std::string NotAFileNameMessage(const char* option, const std::string& typed) {
   return std::string(option) + " takes a file name in UTF-8, which '" + typed + "' is not";
 }
 
+LabReportAuthor CommandLineAuthor(const QCommandLineParser& parser) {
+  LabReportAuthor author;
+  for (const LabReportAuthorField& field : kLabReportAuthorFields) {
+    const QString option = QString::fromLatin1(field.name);
+    if (parser.isSet(option))
+      author.*field.text =
+          QString::fromUtf8(QByteArray::fromStdString(TypedBytes(parser.value(option))))
+              .toStdString();
+  }
+  return author;
+}
+
 int Failure(const std::exception_ptr& failure) {
   std::cout.flush();
   const ReportFailure described = [&failure]() -> ReportFailure {
@@ -234,6 +264,10 @@ int ProgramMain(int argc, char** argv, WindowModes& window) {
   if (modes > 1)
     return UsageError(
         "--report, --convergence, --newton, --lab-report and --screenshot exclude each other");
+  if (!parser.isSet("lab-report"))
+    for (const QString& option : AuthorOptions())
+      if (parser.isSet(option))
+        return UsageError("--" + option.toStdString() + " is used only with --lab-report");
   if (parser.isSet("report")) return Report(parser);
   if (parser.isSet("csv")) return UsageError("--csv is used only with --report");
   if (parser.isSet("convergence")) return Convergence(parser);

@@ -13,6 +13,8 @@
 #include <optional>
 #include <string>
 
+#include "experiment/LabReport.h"
+
 class QCommandLineParser;
 
 // What needs the window's libraries.
@@ -58,6 +60,11 @@ std::string NotAFileNameMessage(const char* option, const std::string& typed);
 // initial text.
 std::string InputText(const QCommandLineParser& parser, const QString& option,
                       const std::string& initial);
+
+// The lab report's author as given by --student, --group, --variant and
+// --teacher: the text typed, read as UTF-8 (a byte that is not becomes
+// U+FFFD); empty where an option is not given.
+LabReportAuthor CommandLineAuthor(const QCommandLineParser& parser);
 
 // Prints what ended a report mode and returns its exit status.
 int Failure(const std::exception_ptr& failure);

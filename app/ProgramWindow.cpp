@@ -191,7 +191,7 @@ class WindowInThisProcess : public WindowModes {
       // shown, gives the main chart its look.
       const OffscreenApplication application(argv[0]);
       const TForm1 form;
-      LabReportDocument(form, results, LabReportDate()).Save(*file);
+      LabReportDocument(form, results, LabReportDate(), CommandLineAuthor(parser)).Save(*file);
     } catch (...) {
       return Failure(std::current_exception());
     }
@@ -230,6 +230,10 @@ class WindowInThisProcess : public WindowModes {
     } catch (...) {
       return Failure(std::current_exception());
     }
+    // Qt's texts that no translation holds, the type names of a file
+    // dialog's files among them, in the same language; numbers keep the
+    // user's locale.
+    const TextsLocale texts(LocaleOfTexts(language));
     if (!screenshot && language == InterfaceLanguage::Russian && InstallQtTranslation() == nullptr)
       std::cerr << "warning: Qt's Russian texts cannot be loaded; is qt6-translations-l10n "
                    "installed?"

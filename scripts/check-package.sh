@@ -197,6 +197,6 @@ plugins=/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/qt6/plugins
 needs "$(owner "$plugins/platforms/libqxcb.so")" "the X11 platform plugin"
 needs "$(owner "$plugins/imageformats/libqsvg.so")" "the SVG image plugin for the window icon"
 needs "$(owner /usr/share/qt6/translations/qtbase_ru.qm)" "Qt's Russian texts"
-needs fonts-liberation "the font of the window"
+needs fonts-liberation "the face of the charts and of the window's captions"
 
 echo "check-package: $(basename "$deb") ($(stat -c %s "$deb") bytes) passed every check"

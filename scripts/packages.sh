@@ -8,13 +8,21 @@ BUILD_PACKAGES=(g++ make cmake ninja-build)
 # Russian texts (file dialogs, edit menus, standard buttons); help2man writes
 # the manual page from --help at build time; qt6-l10n-tools has lupdate and
 # lrelease, which build and check the interface's English texts, and
-# qt6-tools-dev the CMake functions that call them (Qt6LinguistTools).
+# qt6-tools-dev the CMake functions that call them (Qt6LinguistTools);
+# fonts-liberation the face of the charts' text (Liberation Sans, which their
+# SVG drawings name) and of the window's captions.
 WINDOW_PACKAGES=(qt6-base-dev qt6-charts-dev qt6-svg-dev qt6-qpa-plugins fonts-liberation libqt6svg6
   qt6-translations-l10n help2man qt6-l10n-tools qt6-tools-dev)
 # lint.sh reads the compilation database with python3; the tests read the
-# lab report's PDF with pdftotext (poppler-utils).
+# lab report's PDF with pdftotext and its fonts with pdffonts (poppler-utils),
+# and open the saved drawings and the HTML report in headless Chromium where
+# the distribution ships it as a package of its own: Debian's chromium is one,
+# Ubuntu's a snap that does not install without snapd (that test skips then).
 TEST_PACKAGES=(libgtest-dev libbenchmark-dev clang-tidy clang-format python3 shellcheck
   poppler-utils)
+if [ "$(. /etc/os-release 2>/dev/null && echo "${ID:-}")" = debian ]; then
+  TEST_PACKAGES+=(chromium)
+fi
 # What cpack needs to write the Debian package with its Depends: dpkg-shlibdeps
 # (dpkg-dev), and file, with which cpack finds the binaries it hands it
 # (scripts/package.sh).

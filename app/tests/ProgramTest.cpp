@@ -7,6 +7,7 @@
 #include <QProcessEnvironment>
 #include <QStandardPaths>
 #include <QtTest/QtTest>
+#include <algorithm>
 #include <array>
 #include <charconv>
 
@@ -100,11 +101,36 @@ QString PdfText(const QString& path) {
   return QString::fromUtf8(process.readAllStandardOutput()).simplified();
 }
 
+// The HTML file's text as a browser shows it: without its markup (the
+// elements that keep a formula on one line, say), the few entities the
+// report writes read back.
+QString HtmlText(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  static const QRegularExpression tag(QStringLiteral("<[^>]*>"));
+  return QString::fromUtf8(file.readAll())
+      .remove(tag)
+      .replace("&lt;", "<")
+      .replace("&gt;", ">")
+      .replace("&quot;", "\"")
+      .replace("&#39;", "'")
+      .replace("&amp;", "&");
+}
+
 // A lab report's text: the PDF's as pdftotext reads it, or the HTML file's.
 QString LabReportText(const QString& path) {
-  if (path.endsWith(".pdf", Qt::CaseInsensitive)) return PdfText(path);
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+  return path.endsWith(".pdf", Qt::CaseInsensitive) ? PdfText(path) : HtmlText(path);
+}
+
+// The lines of a PDF file's first page as pdftotext's layout mode sets
+// them, the words of a line as far apart as on the page.
+QStringList PdfFirstPageLayout(const QString& path) {
+  const QString reader = QStandardPaths::findExecutable("pdftotext");
+  if (reader.isEmpty()) qFatal("the tests need pdftotext (Debian package poppler-utils)");
+  QProcess process;
+  process.start(reader, {"-layout", "-f", "1", "-l", "1", "-enc", "UTF-8", path, "-"});
+  if (!process.waitForFinished(30000) || process.exitCode() != 0) return {};
+  return QString::fromUtf8(process.readAllStandardOutput()).split('\n');
 }
 
 QStringList Entries(const QTemporaryDir& folder) {
@@ -318,6 +344,16 @@ class ProgramTest : public QObject {
         << QStringList{"--lab-report", "report.pdf", "--report"} << twoModes;
     QTest::newRow("--lab-report --csv") << QStringList{"--lab-report", "report.pdf", "--csv", "-"}
                                         << "error: --csv is used only with --report\n";
+    for (const char* option : {"--student", "--group", "--variant", "--teacher"}) {
+      const QString used = QString("error: %1 is used only with --lab-report\n").arg(option);
+      QTest::addRow("--report %s", option) << QStringList{"--report", option, "x"} << used;
+      QTest::addRow("--convergence %s", option)
+          << QStringList{"--convergence", option, "x"} << used;
+      QTest::addRow("the window, %s", option) << QStringList{option, "x"} << used;
+    }
+    QTest::newRow("--lab-report --student without its value")
+        << QStringList{"--lab-report", "report.pdf", "--student"}
+        << "error: Missing value after '--student'.\n";
     QTest::newRow("--lab-report without its file")
         << QStringList{"--lab-report"} << "error: Missing value after '--lab-report'.\n";
     QTest::newRow("--csv ''") << QStringList{"--report", "--csv", ""}
@@ -680,6 +716,9 @@ class ProgramTest : public QObject {
     const Result help = RunProgram({"--help"});
     QCOMPARE(help.exitCode, 0);
     QVERIFY(help.out.join('\n').contains("--report"));
+    for (const char* option :
+         {"--student <TEXT>", "--group <TEXT>", "--variant <TEXT>", "--teacher <TEXT>"})
+      QVERIFY2(help.out.join('\n').contains(option), option);
     QVERIFY2(help.out.first().startsWith("Usage: ") && help.out.first().contains("Project1"),
              qPrintable(help.out.first()));  // the manual page's synopsis
     QVERIFY(!help.out.join('\n').contains("--platform"));
@@ -888,6 +927,83 @@ class ProgramTest : public QObject {
     QVERIFY(text.contains("N = 10, фиксированное число итераций K = 3"));
     QVERIFY(text.contains("K = 3 итераций"));  // the Newton steps
     QVERIFY(text.contains("h = 1 / N = 0.1"));
+  }
+
+  // The title block as the options give it, on the first page: plain text,
+  // markup as its characters (escaped in the HTML file), control characters
+  // and bidirectional overrides left out, line breaks as spaces, a byte that
+  // is not UTF-8 as U+FFFD; a field not given is left out.
+  void labReportTitleBlockFromTheOptions_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("PDF") << "report.pdf";
+    QTest::newRow("HTML") << "report.html";
+  }
+  void labReportTitleBlockFromTheOptions() {
+    QFETCH(QString, name);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath(name);
+    const Result r =
+        RunProgram({"--lab-report", path, "--n", "4", "--student", "<b>Иванов</b>\nИван", "--group",
+                    "ПМ\x1b[31m-21\x07", "--teacher", QString::fromUtf8("\u202EПетров")},
+                   "C.UTF-8");
+    QCOMPARE(r.exitCode, 0);
+    QCOMPARE(WithoutPlatformNotes(r.err), QString());
+    const QMap<QString, QString> shown{
+        {"Студент", "<b>Иванов</b> Иван"}, {"Группа", "ПМ[31m-21"}, {"Преподаватель", "Петров"}};
+    if (name.endsWith(".pdf")) {
+      const QStringList lines = PdfFirstPageLayout(path);
+      for (auto field = shown.begin(); field != shown.end(); ++field) {
+        const QRegularExpression beside(QRegularExpression::escape(field.key() + ':') + "\\s+" +
+                                        QRegularExpression::escape(field.value()) + "(\\s|$)");
+        QVERIFY2(std::any_of(lines.begin(), lines.end(),
+                             [&beside](const QString& l) { return beside.match(l).hasMatch(); }),
+                 qPrintable(lines.mid(0, 6).join('\n')));
+      }
+      QVERIFY(!lines.join('\n').contains("Вариант"));
+      return;
+    }
+    const QString html = QString::fromUtf8(Contents(path));
+    for (auto field = shown.begin(); field != shown.end(); ++field)
+      QVERIFY2(html.contains("<th>" + field.key() + ":</th><td>" + field.value().toHtmlEscaped() +
+                             "</td>"),
+               qPrintable(field.key()));
+    QVERIFY(!html.contains("<b>Иванов"));
+    QVERIFY(!html.contains("Вариант"));
+    for (const QChar c : {QChar(0x1b), QChar(0x07), QChar(0x202E)}) QVERIFY(!html.contains(c));
+  }
+
+  // A byte of a title field that is not UTF-8 shows as U+FFFD.
+  void labReportTitleFieldOfBytesThatAreNotUtf8() {
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath("report.html");
+    const Result r = RunProgramWithBytes(
+        {"--lab-report", path.toUtf8(), "--n", "4", "--student", "\xD0\x98\xFF"});
+    QCOMPARE(r.exitCode, 0);
+    QVERIFY(QString::fromUtf8(Contents(path)).contains(QString::fromUtf8("<td>И\uFFFD</td>")));
+  }
+
+  // The date is in Russian, as the report is, whatever the locale: C, a
+  // German or an English one.
+  void labReportDateIsRussianInEveryLocale_data() {
+    QTest::addColumn<QString>("lang");
+    for (const char* lang : {"C", "C.UTF-8", "de_DE.UTF-8", "en_US.UTF-8", "ru_RU.UTF-8"})
+      QTest::newRow(lang) << lang;
+  }
+  void labReportDateIsRussianInEveryLocale() {
+    QFETCH(QString, lang);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath("report.pdf");
+    const Result r = RunProgram({"--lab-report", path, "--n", "4"}, lang);
+    QCOMPARE(r.exitCode, 0);
+    static const QRegularExpression russianDate(QString::fromUtf8(
+        "Дата: (понедельник|вторник|среда|четверг|пятница|суббота|воскресенье), \\d{1,2} "
+        "(января|февраля|марта|апреля|мая|июня|июля|августа|сентября|октября|ноября|декабря) "
+        "\\d{4} г\\."));
+    const QString text = LabReportText(path);
+    QVERIFY2(russianDate.match(text).hasMatch(), qPrintable(text.mid(text.indexOf("Дата"), 60)));
   }
 
   // A name of another ending is a mistake of the command line: status 2, the

@@ -10,14 +10,13 @@
 
 namespace {
 
-ConvergenceCell Scientific(double value, const std::string& separator) {
-  return {ScientificText(value, kConvergenceSignificantDigits, separator),
-          FloatToStr(value, separator)};
+ConvergenceCell Short(double value, const std::string& separator) {
+  return {ShortNumberText(value, separator), FullNumberText(value, separator)};
 }
 
 ConvergenceCell Order(const std::optional<double>& order, const std::string& separator) {
   if (!order) return {};
-  return {FixedText(*order, kConvergenceOrderDecimals, separator), FloatToStr(*order, separator)};
+  return {OrderNumberText(*order, separator), FullNumberText(*order, separator)};
 }
 
 ConvergenceTable TableOf(const ConvergenceStudy& study, const std::vector<Method>& methods,
@@ -40,15 +39,15 @@ ConvergenceTable TableOf(const ConvergenceStudy& study, const std::vector<Method
   }
   for (const ConvergenceLevel& level : study.levels) {
     const std::string N = IntToStr(level.N);
-    std::vector<ConvergenceCell> row{{N, N}, Scientific(level.h, separator)};
+    std::vector<ConvergenceCell> row{{N, N}, Short(level.h, separator)};
     for (const Method method : methods) {
       const MethodConvergence& m =
           method == Method::Explicit ? level.explicitMethod : level.implicitMethod;
-      row.push_back(Scientific(m.estimate, separator));
-      row.push_back(Scientific(m.trueError, separator));
+      row.push_back(Short(m.estimate, separator));
+      row.push_back(Short(m.trueError, separator));
       row.push_back(Order(m.order, separator));
       if (!withRichardson) continue;
-      row.push_back(Scientific(m.richardsonError, separator));
+      row.push_back(Short(m.richardsonError, separator));
       row.push_back(Order(m.richardsonOrder, separator));
     }
     table.rows.push_back(std::move(row));

@@ -1,6 +1,5 @@
 #include "experiment/LabReport.h"
 
-#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -34,7 +33,7 @@ LabReportSection Problem(const std::string& sep) {
        LabReportFormulas{{"y′ = z / t,", "z′ = z·(2z + y − 1) / ((y − 1)·t),"}},
        Text(WithArguments(
            InterfaceText("LabReport", "начальные значения: y(1) = %1, z(1) = %2. Точное решение:"),
-           {FloatToStr(kInitialY, sep), FloatToStr(kInitialZ, sep)})),
+           {FullNumberText(kInitialY, sep), FullNumberText(kInitialZ, sep)})),
        LabReportFormulas{{"y(t) = t / (t + 1),", "z(t) = t / (t + 1)²."}},
        Text(InterfaceText(
            "LabReport",
@@ -58,7 +57,7 @@ LabReportSection Inputs(const RunInputs& inputs, const std::string& date, const 
                            Text(WithArguments(InterfaceText("LabReport",
                                                             "Шаг h = 1 / N = %1, сетка t = 1, "
                                                             "1 + h, …, 2. %2"),
-                                              {FloatToStr(StepSize(inputs.N), sep), mode})),
+                                              {FullNumberText(StepSize(inputs.N), sep), mode})),
                            Text(WithArguments(InterfaceText("LabReport", "Дата: %1"), {date}))});
 }
 
@@ -106,11 +105,14 @@ LabReportSection Results(const RunResults& results, const std::string& sep) {
 
 LabReport MakeLabReport(const RunResults& results, const ConvergenceStudy& study,
                         const NewtonTrace& trace, const std::string& date,
-                        const std::string& decimalSeparator) {
+                        const std::string& decimalSeparator, const LabReportAuthor& author) {
   const std::string& sep = decimalSeparator;
   const std::string inputs = DescribeInputs(results.inputs, sep);
   LabReport report;
   report.title = InterfaceText("LabReport", "Явный и неявный методы Эйлера: отчёт о расчёте");
+  for (const LabReportAuthorField& field : kLabReportAuthorFields)
+    if (const std::string& text = author.*field.text; !text.empty())
+      report.titleBlock.push_back({InterfaceText("LabReport", field.label), text});
   report.inputs = inputs;
   report.sections.push_back(Problem(sep));
   report.sections.push_back(Inputs(results.inputs, date, sep));
@@ -152,13 +154,15 @@ LabReport MakeLabReport(const RunResults& results, const ConvergenceStudy& study
   // The view's table in two parts, too wide for a page in one: step, t,
   // iteration, Y, Z; step, iteration, change, its ratio, stop.
   const TextTable newton = NewtonTraceTable(trace, sep, kLabReportNewtonSteps);
-  report.sections.push_back(Section(
-      kNewton,
-      {Text(NewtonTraceNote(trace, kLabReportNewtonSteps)),
-       Text(InterfaceText("LabReport", "Приближения:")), SelectColumns(newton, {0, 1, 2, 3, 4}),
-       Text(InterfaceText("LabReport", "Изменения и остановка:")),
-       SelectColumns(newton, {0, 2, 5, 6, 7})},
-      true));
+  std::vector<LabReportBlock> steps{Text(NewtonTraceNote(trace, kLabReportNewtonSteps))};
+  // The ratio column is empty when no step took a second iteration.
+  if (std::string note = OneIterationNote(results.inputs, results.iterations); !note.empty())
+    steps.emplace_back(Text(std::move(note)));
+  steps.insert(steps.end(), {Text(InterfaceText("LabReport", "Приближения:")),
+                             SelectColumns(newton, {0, 1, 2, 3, 4}),
+                             Text(InterfaceText("LabReport", "Изменения и остановка:")),
+                             SelectColumns(newton, {0, 2, 5, 6, 7})});
+  report.sections.push_back(Section(kNewton, std::move(steps), true));
   return report;
 }
 
@@ -178,9 +182,5 @@ void AddComparison(LabReport& report, const PinnedRuns& pinned, const RunResults
        ComparisonTable(pinned, last, Method::Explicit, sep),
        Text(InterfaceText("LabReport", "Неявный метод:")),
        ComparisonTable(pinned, last, Method::Implicit, sep)}};
-  const auto after =
-      std::find_if(report.sections.begin(), report.sections.end(),
-                   [errors = InterfaceText("LabReport", kLabReportHeadings[kErrors])](
-                       const LabReportSection& s) { return s.heading == errors; });
-  report.sections.insert(after == report.sections.end() ? after : after + 1, std::move(section));
+  report.sections.push_back(std::move(section));
 }

@@ -15,7 +15,7 @@ constexpr const char* kRatioHeader =
 
 // Why a step ended, written beside its last listed iterate.
 std::string StopText(const NewtonTraceStep& step, const RunInputs& inputs, const std::string& sep) {
-  const std::string eps = FloatToStr(inputs.Eps, sep);
+  const std::string eps = FullNumberText(inputs.Eps, sep);
   switch (step.stop) {
     case NewtonStop::FixedCount:
       if (step.iterations == 0) return InterfaceText("NewtonTraceTable", "K ≤ 0: итераций нет");
@@ -29,7 +29,7 @@ std::string StopText(const NewtonTraceStep& step, const RunInputs& inputs, const
       if (step.iterations == 0)
         return WithArguments(
             InterfaceText("NewtonTraceTable", "начальное изменение %1 ≤ Eps: итераций нет"),
-            {FloatToStr(kInitialToleranceChange, sep)});
+            {FullNumberText(kInitialToleranceChange, sep)});
       return WithArguments(InterfaceText("NewtonTraceTable", "изменение ≤ Eps = %1"), {eps});
     case NewtonStop::IterationLimit:
       return WithArguments(
@@ -61,14 +61,26 @@ TextTable NewtonTraceTable(const NewtonTrace& trace, const std::string& decimalS
     for (std::size_t k = 0; k < step.iterates.size(); ++k) {
       const NewtonIterate& it = step.iterates[k];
       const bool last = k + 1 == step.iterates.size();
-      table.rows.push_back({IntToStr(step.step), FloatToStr(step.t, sep), IntToStr(it.iteration),
-                            FloatToStr(it.Y, sep), FloatToStr(it.Z, sep),
-                            it.change ? FloatToStr(*it.change, sep) : std::string(),
-                            it.quadraticRatio ? FloatToStr(*it.quadraticRatio, sep) : std::string(),
-                            last ? StopText(step, trace.inputs, sep) : std::string()});
+      table.rows.push_back(
+          {IntToStr(step.step), FullNumberText(step.t, sep), IntToStr(it.iteration),
+           FullNumberText(it.Y, sep), FullNumberText(it.Z, sep),
+           it.change ? FullNumberText(*it.change, sep) : std::string(),
+           it.quadraticRatio ? FullNumberText(*it.quadraticRatio, sep) : std::string(),
+           last ? StopText(step, trace.inputs, sep) : std::string()});
     }
   }
   return table;
+}
+
+std::string OneIterationNote(const RunInputs& inputs, const NewtonIterations& pass) {
+  if (!EveryStepTookOneIteration(pass)) return {};
+  return inputs.toTolerance
+             ? InterfaceText("NewtonTraceTable",
+                             "Каждый шаг закончился после одной итерации: уменьшите Eps "
+                             "(например, 1E-15) или N, чтобы увидеть квадратичную сходимость.")
+             : InterfaceText("NewtonTraceTable",
+                             "Каждый шаг закончился после одной итерации (K = 1): увеличьте K, "
+                             "чтобы увидеть квадратичную сходимость.");
 }
 
 std::string NewtonTraceNote(const NewtonTrace& trace, int steps) {

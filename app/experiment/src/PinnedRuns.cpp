@@ -14,7 +14,7 @@ bool SameInputs(const RunInputs& a, const RunInputs& b) {
 }
 
 std::string StoppingRule(const RunInputs& inputs, const std::string& decimalSeparator) {
-  return inputs.toTolerance ? "Eps = " + FloatToStr(inputs.Eps, decimalSeparator)
+  return inputs.toTolerance ? "Eps = " + FullNumberText(inputs.Eps, decimalSeparator)
                             : "K = " + IntToStr(inputs.K);
 }
 
@@ -103,8 +103,8 @@ TextTable ComparisonTable(const PinnedRuns& pinned, const RunResults& last, Meth
   const auto add = [&](const std::string& which, const RunResults& run) {
     const TVector2& end = method == Method::Implicit ? run.implicitEnd : run.explicitEnd;
     table.rows.push_back({which, IntToStr(run.inputs.N), StoppingRule(run.inputs, sep),
-                          FloatToStr(end[0], sep), FloatToStr(end[1], sep),
-                          FloatToStr(LargerDifference(end, run.exactEnd), sep)});
+                          FullNumberText(end[0], sep), FullNumberText(end[1], sep),
+                          FullNumberText(LargerDifference(end, run.exactEnd), sep)});
   };
   for (const auto& run : pinned.Runs()) add(InterfaceText("PinnedRuns", "закреплённый"), *run);
   add(InterfaceText("PinnedRuns", "последний"), last);

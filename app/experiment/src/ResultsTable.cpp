@@ -13,7 +13,7 @@ class TableBuilder {
       : table_(table), separator_(decimalSeparator) {}
 
   ResultsCell Number(std::optional<double> value) const {
-    return {value, value ? FloatToStr(*value, separator_) : std::string()};
+    return {value, value ? FullNumberText(*value, separator_) : std::string()};
   }
   static ResultsCell Text(const std::string& text) { return {std::nullopt, text}; }
 

@@ -42,7 +42,7 @@ std::string StepCountRangeMessage() { return "N must be from 1 to " + std::to_st
 std::string DescribeInputs(const RunInputs& inputs, const std::string& decimalSeparator) {
   if (inputs.toTolerance)
     return WithArguments(InterfaceText("RunInputs", "N = %1, окончание по условию, Eps = %2"),
-                         {IntToStr(inputs.N), FloatToStr(inputs.Eps, decimalSeparator)});
+                         {IntToStr(inputs.N), FullNumberText(inputs.Eps, decimalSeparator)});
   return WithArguments(InterfaceText("RunInputs", "N = %1, фиксированное число итераций K = %2"),
                        {IntToStr(inputs.N), IntToStr(inputs.K)});
 }

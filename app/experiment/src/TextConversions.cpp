@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
+#include <string>
 
 #include "numerics/FloatingPointFaults.h"
 
@@ -152,44 +154,63 @@ std::optional<LocaleNotation> InLocaleNotation(const std::string& text,
 
 std::string IntToStr(int value) { return std::to_string(value); }
 
-std::string FloatToStr(double value, const std::string& decimalSeparator) {
-  if (value == 0) return "0";
-  // The digit loop below needs a digit and an exponent, which these lack.
-  if (std::isnan(value)) return "NAN";
-  if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
+namespace {
+
+// A finite value other than 0 correctly rounded to 15 significant digits,
+// trailing zeros dropped: value = ±0.digits × 10^(exponent10 + 1).
+struct FifteenDigits {
+  bool negative;
+  std::string digits;
+  int exponent10;  // of the first digit
+};
+
+FifteenDigits FifteenDigitsOf(double value) {
   // d.dddddddddddddde±x: the exact value correctly rounded to 15 digits.
   std::array<char, 40> buffer{};
   const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
                                     std::chars_format::scientific, 14);
   const std::string scientific(buffer.data(), result.ptr);
-
-  std::string text;
-  std::size_t pos = 0;
-  if (scientific[pos] == '-') {
-    text += '-';
-    ++pos;
-  }
-  std::string digits;
+  FifteenDigits number{scientific[0] == '-', {}, 0};
+  std::size_t pos = number.negative ? 1 : 0;
   for (; scientific[pos] != 'e'; ++pos)
-    if (IsDigit(scientific[pos])) digits += scientific[pos];
-  const int exponent10 = std::atoi(scientific.c_str() + pos + 1);  // value = d.ddd * 10^exponent10
-  while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+    if (IsDigit(scientific[pos])) number.digits += scientific[pos];
+  number.exponent10 = std::atoi(scientific.c_str() + pos + 1);
+  while (number.digits.size() > 1 && number.digits.back() == '0') number.digits.pop_back();
+  return number;
+}
 
-  const int e = exponent10 + 1;  // value = 0.ddd * 10^e
-  if (e >= -3 && e <= 15) {
-    if (e > 0) {
-      if (digits.size() < static_cast<std::size_t>(e)) digits.append(e - digits.size(), '0');
-      text += digits.substr(0, e);
-      if (digits.size() > static_cast<std::size_t>(e)) text += decimalSeparator + digits.substr(e);
-    } else {
-      text += "0" + decimalSeparator + std::string(-e, '0') + digits;
-    }
-  } else {
-    text += digits.substr(0, 1);
-    if (digits.size() > 1) text += decimalSeparator + digits.substr(1);
-    text += "E" + std::to_string(exponent10);
-  }
+// The digits in FloatToStr's positional notation when it has one for them.
+std::optional<std::string> Positional(const FifteenDigits& number,
+                                      const std::string& decimalSeparator) {
+  std::string digits = number.digits;
+  const int e = number.exponent10 + 1;  // value = 0.ddd * 10^e
+  if (e < -3 || e > 15) return std::nullopt;
+  if (e <= 0) return "0" + decimalSeparator + std::string(-e, '0') + digits;
+  if (digits.size() < static_cast<std::size_t>(e)) digits.append(e - digits.size(), '0');
+  std::string text = digits.substr(0, e);
+  if (digits.size() > static_cast<std::size_t>(e)) text += decimalSeparator + digits.substr(e);
   return text;
+}
+
+// d, the separator and the other digits if any: the mantissa of scientific
+// notation.
+std::string Mantissa(const FifteenDigits& number, const std::string& decimalSeparator) {
+  std::string text = number.digits.substr(0, 1);
+  if (number.digits.size() > 1) text += decimalSeparator + number.digits.substr(1);
+  return text;
+}
+
+}  // namespace
+
+std::string FloatToStr(double value, const std::string& decimalSeparator) {
+  if (value == 0) return "0";
+  // The digits below need a digit and an exponent, which these lack.
+  if (std::isnan(value)) return "NAN";
+  if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
+  const FifteenDigits number = FifteenDigitsOf(value);
+  const std::string sign = number.negative ? "-" : "";
+  if (const auto positional = Positional(number, decimalSeparator)) return sign + *positional;
+  return sign + Mantissa(number, decimalSeparator) + "E" + std::to_string(number.exponent10);
 }
 
 namespace {
@@ -224,6 +245,41 @@ std::string ScientificText(double value, int significantDigits,
 
 std::string FixedText(double value, int decimals, const std::string& decimalSeparator) {
   return Written(value, std::chars_format::fixed, std::max(decimals, 0), decimalSeparator);
+}
+
+std::string WithMinusSign(std::string text) {
+  if (!text.empty() && text.front() == '-') text.replace(0, 1, kMinusSign);
+  return text;
+}
+
+namespace {
+
+// An exponent as ScientificText writes it: its sign and two digits at least.
+std::string SignedExponent(int exponent10) {
+  const int magnitude = exponent10 < 0 ? -exponent10 : exponent10;
+  return std::string(exponent10 < 0 ? "-" : "+") + (magnitude < 10 ? "0" : "") +
+         std::to_string(magnitude);
+}
+
+}  // namespace
+
+std::string FullNumberText(double value, const std::string& decimalSeparator) {
+  if (value == 0 || !std::isfinite(value))
+    return WithMinusSign(FloatToStr(value, decimalSeparator));
+  const FifteenDigits number = FifteenDigitsOf(value);
+  const std::string sign = number.negative ? kMinusSign : "";
+  if (const auto positional = Positional(number, decimalSeparator)) return sign + *positional;
+  return sign + Mantissa(number, decimalSeparator) + "E" + SignedExponent(number.exponent10);
+}
+
+std::string ShortNumberText(double value, const std::string& decimalSeparator) {
+  // A negative zero is written as zero, as in full.
+  return WithMinusSign(
+      ScientificText(value == 0 ? 0.0 : value, kShortSignificantDigits, decimalSeparator));
+}
+
+std::string OrderNumberText(double order, const std::string& decimalSeparator) {
+  return WithMinusSign(FixedText(order, kOrderDecimals, decimalSeparator));
 }
 
 double RoundToSevenDecimals(double x) {

@@ -40,7 +40,8 @@ TEST(ConvergenceTable, HeadingsSayWhatAndOfWhichMethod) {
 }
 
 // Levels written by hand, so that each cell's rounding is known; every value
-// differs, so that a cell showing another's shows the wrong text.
+// differs, so that a cell showing another's shows the wrong text. A negative
+// order (of errors that grew) begins with the views' minus sign.
 TEST(ConvergenceTable, EachCellInItsColumnsNotation) {
   ConvergenceStudy study;
   study.levelCount = 2;
@@ -64,9 +65,9 @@ TEST(ConvergenceTable, EachCellInItsColumnsNotation) {
   const std::vector<std::string> shownLast{"1280",       "7,8125E-04", "2,8000E-05", "5,6000E-05",
                                            "",           "7,5000E-10", "",           "0,0000E+00",
                                            "0,0000E+00", "",           "0,0000E+00", ""};
-  const std::vector<std::string> copiedFirst{"10",      "0,1",        "0,00363291", "0,00727999",
-                                             "1,00249", "4,56789E-6", "1,99951",    "0,0035",
-                                             "0,0071",  "",           "3,21E-6",    "2,0125"};
+  const std::vector<std::string> copiedFirst{
+      "10",      "0,1",    "0,00363291", "0,00727999", "1,00249",  "4,56789E-06",
+      "1,99951", "0,0035", "0,0071",     "",           "3,21E-06", "2,0125"};
   for (std::size_t c = 0; c < 12; ++c) {
     SCOPED_TRACE(c);
     EXPECT_EQ(table.rows[0][c].shown, shownFirst[c]);
@@ -74,7 +75,11 @@ TEST(ConvergenceTable, EachCellInItsColumnsNotation) {
     EXPECT_EQ(table.rows[0][c].copied, copiedFirst[c]);
   }
   EXPECT_EQ(table.rows[1][1].copied, "0,00078125");
+  EXPECT_EQ(table.rows[1][5].copied, "7,5E-10");
   EXPECT_EQ(MakeConvergenceTable(study, ".").rows[0][4].shown, "1.002");
+  study.levels[0].explicitMethod.richardsonOrder = -0.4236;
+  EXPECT_EQ(MakeConvergenceTable(study, ",").rows[0][6].shown, "\u22120,424");
+  EXPECT_EQ(MakeConvergenceTable(study, ",").rows[0][6].copied, "\u22120,4236");
   // One method: its five columns after N and h, the cells of the table of both.
   const ConvergenceTable implicitOnly = MakeConvergenceTable(study, Method::Implicit, ",");
   for (std::size_t c = 0; c < 7; ++c)
@@ -103,7 +108,8 @@ TEST(ConvergenceTable, ColumnsOfAStudyAreEquallyWide) {
         const ConvergenceCell& cell = row[column];
         EXPECT_EQ(cell.shown.size(), std::string("3,6329E-04").size()) << cell.shown;
         EXPECT_NEAR(StrToFloat(cell.shown, ","), value, value * 5e-5) << cell.shown;
-        EXPECT_EQ(cell.copied, FloatToStr(value, ","));
+        EXPECT_EQ(cell.shown, ShortNumberText(value, ","));
+        EXPECT_EQ(cell.copied, FullNumberText(value, ","));
       }
       const bool last = l + 1 == study.levels.size();
       for (const auto& [column, order] :
@@ -117,7 +123,8 @@ TEST(ConvergenceTable, ColumnsOfAStudyAreEquallyWide) {
         // One digit and three decimals: 1,002 of the first order, 1,997 of the second.
         EXPECT_EQ(cell.shown.size(), std::string("1,002").size()) << cell.shown;
         EXPECT_NEAR(StrToFloat(cell.shown, ","), *order, 0.0005) << cell.shown;
-        EXPECT_EQ(cell.copied, FloatToStr(*order, ","));
+        EXPECT_EQ(cell.shown, OrderNumberText(*order, ","));
+        EXPECT_EQ(cell.copied, FullNumberText(*order, ","));
       }
     }
   }

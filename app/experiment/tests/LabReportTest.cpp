@@ -29,12 +29,13 @@ struct MadeReport {
   LabReport report;
 };
 
-MadeReport ReportOf(const InputTexts& in, const std::string& separator = ",") {
+MadeReport ReportOf(const InputTexts& in, const std::string& separator = ",",
+                    const LabReportAuthor& author = {}) {
   MadeReport made;
   made.run = RunOf(in);
   made.study = RunConvergenceStudy(made.run.results.inputs);
   made.trace = TraceNewton(made.run.results.inputs);
-  made.report = MakeLabReport(made.run.results, made.study, made.trace, kDate, separator);
+  made.report = MakeLabReport(made.run.results, made.study, made.trace, kDate, separator, author);
   return made;
 }
 
@@ -224,6 +225,98 @@ TEST(LabReport, NumbersInTheSeparatorGiven) {
     const TextTable results = BlocksOf<TextTable>(made.report, "Результаты").at(1);
     EXPECT_NE(results.rows.at(0).at(1).find(separator), std::string::npos);
   }
+}
+
+// The title block names whoever the fields name, in the fields' order, and
+// leaves out a field left empty; a report of no author has none.
+TEST(LabReport, TitleBlockNamesTheAuthor) {
+  using Fields = std::vector<std::pair<std::string, std::string>>;
+  const struct {
+    const char* name;
+    LabReportAuthor author;
+    Fields shown;
+  } cases[] = {
+      {"none", {}, {}},
+      {"all four",
+       {"Иванов Иван", "ПМ-21", "7", "Петров П. П."},
+       {{"Студент", "Иванов Иван"},
+        {"Группа", "ПМ-21"},
+        {"Вариант", "7"},
+        {"Преподаватель", "Петров П. П."}}},
+      {"group and teacher",
+       {"", "ПМ-21", "", "Петров"},
+       {{"Группа", "ПМ-21"}, {"Преподаватель", "Петров"}}},
+      {"the student alone", {"Иванов", "", "", ""}, {{"Студент", "Иванов"}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const LabReport report = ReportOf({"4"}, ",", c.author).report;
+    Fields shown;
+    for (const LabReportField& field : report.titleBlock)
+      shown.emplace_back(field.label, field.value);
+    EXPECT_EQ(shown, c.shown);
+  }
+  // One field for each of the author's texts, each a name of its own (the
+  // settings and the command line know them by it).
+  ASSERT_EQ(std::size(kLabReportAuthorFields), 4u);
+  LabReportAuthor author;
+  for (const LabReportAuthorField& field : kLabReportAuthorFields) author.*field.text = field.name;
+  EXPECT_EQ(author.student, "student");
+  EXPECT_EQ(author.group, "group");
+  EXPECT_EQ(author.variant, "variant");
+  EXPECT_EQ(author.teacher, "teacher");
+}
+
+// When every step stopped after one iteration, the Newton section says why
+// its ratio column is empty and what would fill it, in the Newton view's own
+// words; otherwise it has no such note.
+TEST(LabReport, NewtonSectionSaysWhyTheRatiosAreMissing) {
+  const struct {
+    InputTexts inputs;
+    std::string note;  // empty: none
+  } cases[] = {
+      {{},
+       "Каждый шаг закончился после одной итерации: уменьшите Eps (например, 1E-15) или N, "
+       "чтобы увидеть квадратичную сходимость."},
+      {{"40"},
+       "Каждый шаг закончился после одной итерации: уменьшите Eps (например, 1E-15) или "
+       "N, чтобы увидеть квадратичную сходимость."},
+      {{"100", false, "1"},
+       "Каждый шаг закончился после одной итерации (K = 1): увеличьте K, "
+       "чтобы увидеть квадратичную сходимость."},
+      {{"1", true, "50", "1E-15"}, ""},
+      {{"7", false, "3"}, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.inputs));
+    const MadeReport made = ReportOf(c.inputs);
+    const RunResults& results = made.run.results;
+    EXPECT_EQ(OneIterationNote(results.inputs, results.iterations), c.note);
+    const std::string text = AllText(made.report, "Итерации Ньютона");
+    if (c.note.empty()) {
+      EXPECT_EQ(text.find("после одной итерации"), std::string::npos) << text;
+    } else {
+      EXPECT_NE(text.find(c.note), std::string::npos) << text;
+    }
+  }
+}
+
+// The comparison of kept runs is the report's last section, after the Newton
+// steps, so that on paper it follows them on their page when it fits rather
+// than take a page of its own before the study, which starts one.
+TEST(LabReport, ComparisonIsTheLastSection) {
+  MadeReport made = ReportOf({"40"});
+  PinnedRuns pinned;
+  for (const char* n : {"10", "20"})
+    ASSERT_TRUE(pinned.Pin(std::make_shared<const RunResults>(RunOf({n}).results)));
+  const std::vector<LabReportSection> before = made.report.sections;
+  AddComparison(made.report, pinned, made.run.results, ",");
+  const std::vector<LabReportSection>& after = made.report.sections;
+  ASSERT_EQ(after.size(), before.size() + 1);
+  for (std::size_t s = 0; s < before.size(); ++s) EXPECT_EQ(after[s].heading, before[s].heading);
+  EXPECT_EQ(after.back().heading, kLabReportComparisonHeading);
+  EXPECT_FALSE(after.back().startsPage);
+  EXPECT_EQ(BlocksOf<TextTable>(made.report, kLabReportComparisonHeading).size(), 2u);
 }
 
 // The study's note says what was done, or that it was cut short.

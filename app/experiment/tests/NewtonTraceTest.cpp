@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <charconv>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "TypedInputs.h"
 #include "experiment/NewtonTrace.h"
+#include "experiment/NewtonTraceTable.h"
 #include "experiment/SolutionErrors.h"
 #include "experiment/TextConversions.h"
 #include "numerics/MyFunct.h"
@@ -61,6 +63,33 @@ TEST(NewtonTrace, OneStepThreeIterations) {
     EXPECT_EQ(Seven(step.iterates[k].Z), expected[k - 1][1]);
   }
   EXPECT_EQ(step.Y, step.iterates[3].Y);
+}
+
+// The view's table writes each number in full, as every view does: the
+// changes that fall below 0,0001 with the exponent of the convergence table
+// (E-06, not E-6), and Eps in the stops as in the line of inputs.
+TEST(NewtonTraceTable, EveryNumberInFull) {
+  const NewtonTrace trace = TraceNewton(ToTolerance(1, 1e-5));
+  const TextTable table = NewtonTraceTable(trace, ",");
+  const std::vector<NewtonIterate>& iterates = trace.steps[0].iterates;
+  ASSERT_EQ(table.rows.size(), iterates.size());
+  const std::regex exponentOfTwoDigits("[1-9](,[0-9]+)?E-[0-9]{2}");
+  int small = 0;
+  for (std::size_t k = 0; k < iterates.size(); ++k) {
+    SCOPED_TRACE(k);
+    const std::vector<std::string>& row = table.rows[k];
+    EXPECT_EQ(row[1], FullNumberText(trace.steps[0].t, ","));
+    EXPECT_EQ(row[3], FullNumberText(iterates[k].Y, ","));
+    EXPECT_EQ(row[4], FullNumberText(iterates[k].Z, ","));
+    if (!iterates[k].change) continue;
+    EXPECT_EQ(row[5], FullNumberText(*iterates[k].change, ","));
+    if (*iterates[k].change < 1e-4) {
+      ++small;
+      EXPECT_TRUE(std::regex_match(row[5], exponentOfTwoDigits)) << row[5];
+    }
+  }
+  EXPECT_GT(small, 0);
+  EXPECT_EQ(table.rows.back()[7], "изменение ≤ Eps = 1E-05");
 }
 
 // The listed iterates are the driver's: with K iterations the driver stores

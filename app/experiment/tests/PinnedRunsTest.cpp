@@ -196,6 +196,9 @@ INSTANTIATE_TEST_SUITE_P(
                     LabelCase{"SameNOtherEps",
                               {Tolerance("10", "0,001"), Steps("10"), Steps("20")},
                               {"N = 10, Eps = 0,001", "N = 10, Eps = 0,01", "N = 20"}},
+                    LabelCase{"SameNSmallEps",
+                              {Tolerance("10", "1e-5"), Steps("10")},
+                              {"N = 10, Eps = 1E-05", "N = 10, Eps = 0,01"}},
                     LabelCase{"SameNFixedAndTolerance",
                               {Fixed("10", "3"), Steps("10")},
                               {"N = 10, K = 3", "N = 10, Eps = 0,01"}}),
@@ -217,11 +220,11 @@ TEST(PinnedRuns, ComparisonTableHasARowForEachRun) {
     for (std::size_t r = 0; r < runs.size(); ++r) {
       const RunResults& run = *runs[r];
       const TVector2& end = method == Method::Explicit ? run.explicitEnd : run.implicitEnd;
-      EXPECT_EQ(table.rows[r],
-                (std::vector<std::string>{r < 2 ? "закреплённый" : "последний",
-                                          IntToStr(run.inputs.N), StoppingRule(run.inputs, ","),
-                                          FloatToStr(end[0], ","), FloatToStr(end[1], ","),
-                                          FloatToStr(LargerDifference(end, run.exactEnd), ",")}));
+      EXPECT_EQ(table.rows[r], (std::vector<std::string>{
+                                   r < 2 ? "закреплённый" : "последний", IntToStr(run.inputs.N),
+                                   StoppingRule(run.inputs, ","), FullNumberText(end[0], ","),
+                                   FullNumberText(end[1], ","),
+                                   FullNumberText(LargerDifference(end, run.exactEnd), ",")}));
     }
     EXPECT_EQ(table.rows[1][2], "K = 3");
     EXPECT_EQ(table.rows[2][2], "Eps = 0,01");
@@ -234,8 +237,8 @@ TEST(PinnedRuns, ComparisonTableHasARowForEachRun) {
   EXPECT_THROW(ComparisonTable(pinned, last, Method::Exact, ","), std::logic_error);
 }
 
-// The section follows the errors' when a run is kept, and is absent
-// otherwise; the other sections stay as they are.
+// The section is the last, after the Newton steps', when a run is kept, and
+// is absent otherwise; the other sections stay as they are.
 TEST(PinnedRuns, LabReportComparesOnlyWhenARunIsKept) {
   const RunResults last = RunOf(Steps("40")).results;
   const ConvergenceStudy study = RunConvergenceStudy(last.inputs);
@@ -251,8 +254,7 @@ TEST(PinnedRuns, LabReportComparesOnlyWhenARunIsKept) {
   std::vector<std::string> headings;
   for (const LabReportSection& section : report.sections) headings.push_back(section.heading);
   std::vector<std::string> expected(std::begin(kLabReportHeadings), std::end(kLabReportHeadings));
-  expected.insert(std::find(expected.begin(), expected.end(), "Погрешность") + 1,
-                  kLabReportComparisonHeading);
+  expected.push_back(kLabReportComparisonHeading);  // after the Newton steps
   EXPECT_EQ(headings, expected);
   const auto at = std::find(headings.begin(), headings.end(), kLabReportComparisonHeading);
   const LabReportSection& comparison = report.sections[std::size_t(at - headings.begin())];

@@ -153,7 +153,7 @@ TEST(QuadraticRatio, ColumnOfTheTable) {
     SCOPED_TRACE(k);
     ASSERT_EQ(table.rows[k].size(), 8u);
     EXPECT_EQ(table.rows[k][6], iterates[k].quadraticRatio
-                                    ? FloatToStr(*iterates[k].quadraticRatio, ",")
+                                    ? FullNumberText(*iterates[k].quadraticRatio, ",")
                                     : std::string());
   }
   EXPECT_EQ(table.rows[0][6], "");

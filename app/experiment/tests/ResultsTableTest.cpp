@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <regex>
 #include <string>
 
 #include "CorrectedByHand.h"
@@ -41,8 +42,8 @@ void ExpectEachInItsOwnCells(const ResultsTable& t, const ExpectedRow (&expected
     const ResultsRow& shown = Row(t, row.label);
     EXPECT_EQ(Value(shown.explicitCell), row.explicitValue);
     EXPECT_EQ(Value(shown.implicitCell), row.implicitValue);
-    EXPECT_EQ(shown.explicitCell.text, FloatToStr(row.explicitValue, ","));
-    EXPECT_EQ(shown.implicitCell.text, FloatToStr(row.implicitValue, ","));
+    EXPECT_EQ(shown.explicitCell.text, FullNumberText(row.explicitValue, ","));
+    EXPECT_EQ(shown.implicitCell.text, FullNumberText(row.implicitValue, ","));
   }
 }
 
@@ -77,7 +78,7 @@ TEST(ResultsTable, DefaultRun) {
   EXPECT_TRUE(SameBits(Value(correctedZ.explicitCell), explicitCorrected[1]));
   EXPECT_TRUE(SameBits(Value(correctedY.implicitCell), implicitCorrected[0]));
   EXPECT_TRUE(SameBits(Value(correctedZ.implicitCell), implicitCorrected[1]));
-  EXPECT_EQ(correctedY.explicitCell.text, FloatToStr(explicitCorrected[0], ","));
+  EXPECT_EQ(correctedY.explicitCell.text, FullNumberText(explicitCorrected[0], ","));
   EXPECT_EQ(correctedY.explicitCell.text.rfind("0,66666", 0), 0u) << correctedY.explicitCell.text;
   const ResultsRow& correctedError = Row(t, "Истинная погрешность уточнения Ричардсона");
   EXPECT_EQ(Value(correctedError.explicitCell), LargerDifference(explicitCorrected, r.exactEnd));
@@ -111,6 +112,28 @@ TEST(ResultsTable, TrueErrorsAndTheirRatioToTheEstimate) {
       EXPECT_NEAR(ratio, 0.5, 0.01);
       EXPECT_DOUBLE_EQ(
           ratio, Value(Row(t, "Оценка погрешности (без округления)").*cell) / Value(error.*cell));
+    }
+  }
+}
+
+// Below 0,0001, where the messages would write 3,6E-5, a number has the
+// exponent of the convergence table: N = 1000, whose true errors are about
+// 3,6E-05 and the errors of Richardson's correction far smaller; Eps as in
+// the line of inputs.
+TEST(ResultsTable, SmallNumbersWithTheExponentOfTheOtherViews) {
+  const RunResults r = RunOf({"1000", true, "50", "1e-5"}).results;
+  const ResultsTable t = MakeResultsTable(r, ",");
+  EXPECT_EQ(t.inputs, "N = 1000, окончание по условию, Eps = 1E-05");
+  const std::regex exponentOfTwoDigits("[1-9](,[0-9]+)?E-[0-9]{2}");
+  for (const char* label :
+       {"Истинная погрешность, N = 1000", "Истинная погрешность, 2N = 2000",
+        "Оценка погрешности (без округления)", "Истинная погрешность уточнения Ричардсона"}) {
+    SCOPED_TRACE(label);
+    for (auto cell : {&ResultsRow::explicitCell, &ResultsRow::implicitCell}) {
+      const ResultsCell& shown = Row(t, label).*cell;
+      EXPECT_LT(Value(shown), 1e-4);
+      EXPECT_TRUE(std::regex_match(shown.text, exponentOfTwoDigits)) << shown.text;
+      EXPECT_EQ(shown.text, FullNumberText(Value(shown), ","));
     }
   }
 }
@@ -230,7 +253,7 @@ TEST(ResultsTable, UnreachedToleranceAndAMeanBetweenCounts) {
       Row(MakeResultsTable(mixed, ","), "Итераций Ньютона на шаг, среднее, N = 20").implicitCell;
   EXPECT_GT(Value(mean), 1);
   EXPECT_LT(Value(mean), 2);
-  EXPECT_EQ(mean.text, FloatToStr(mixed.iterations.mean, ","));
+  EXPECT_EQ(mean.text, FullNumberText(mixed.iterations.mean, ","));
 }
 
 }  // namespace

@@ -171,6 +171,8 @@ TEST(RunInputs, DescribedOnOneLine) {
   EXPECT_EQ(DescribeInputs(in, ","), "N = 100, окончание по условию, Eps = 0,01");
   in.Eps = 1e-12;
   EXPECT_EQ(DescribeInputs(in, "."), "N = 100, окончание по условию, Eps = 1E-12");
+  in.Eps = 2.5e-5;  // as the views write their numbers
+  EXPECT_EQ(DescribeInputs(in, ","), "N = 100, окончание по условию, Eps = 2,5E-05");
   in.toTolerance = false;
   in.K = 50;
   EXPECT_EQ(DescribeInputs(in, ","), "N = 100, фиксированное число итераций K = 50");

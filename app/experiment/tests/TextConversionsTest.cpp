@@ -233,6 +233,84 @@ TEST(FixedText, TheSameDecimalsInEveryNumber) {
   EXPECT_EQ(FixedText(limits::max(), 2, ",").size(), 309u + 3u);
 }
 
+// The views' numbers in full: the messages' fifteen digits and their range
+// of positional notation, beyond it an exponent signed and of two digits at
+// least, as the short notation writes it; a negative number begins with the
+// minus sign of the formulas (U+2212), the exponent's sign stays the one a
+// field takes.
+TEST(FullNumberText, TheMessagesDigitsWithTheTablesExponent) {
+  using limits = std::numeric_limits<double>;
+  const struct {
+    double value;
+    const char* text;
+  } cases[] = {
+      {0.0, "0"},
+      {-0.0, "0"},
+      {0.75, "0,75"},
+      {-0.75, "\u22120,75"},
+      {100, "100"},
+      {2.0 / 3.0, "0,666666666666667"},
+      {0.667392062399073, "0,667392062399073"},
+      {0.0003633, "0,0003633"},
+      {0.0001, "0,0001"},
+      {0.00009999, "9,999E-05"},
+      {7.39281324990682e-6, "7,39281324990682E-06"},
+      {5e-5, "5E-05"},
+      {-1.2e-7, "\u22121,2E-07"},
+      {1e-15, "1E-15"},
+      {1e-100, "1E-100"},
+      {999999999999999.0, "999999999999999"},
+      {1e15, "1E+15"},
+      {1.5e300, "1,5E+300"},
+      {limits::max(), "1,79769313486232E+308"},
+      {limits::denorm_min(), "4,94065645841247E-324"},
+      {limits::infinity(), "INF"},
+      {-limits::infinity(), "\u2212INF"},
+      {limits::quiet_NaN(), "NAN"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(FullNumberText(c.value, ","), c.text) << c.value;
+  EXPECT_EQ(FullNumberText(7.39281324990682e-6, "."), "7.39281324990682E-06");
+}
+
+// The views' short numbers: five significant digits in scientific notation,
+// so that a column's numbers are equally wide; the sign as in full.
+TEST(ShortNumberText, FiveDigitsAndAnExponent) {
+  using limits = std::numeric_limits<double>;
+  const struct {
+    double value;
+    const char* text;
+  } cases[] = {
+      {0.000363291, "3,6329E-04"},
+      {7.39281324990682e-6, "7,3928E-06"},
+      {0.01, "1,0000E-02"},
+      {1, "1,0000E+00"},
+      {9.99996e-5, "1,0000E-04"},
+      {-2.5e-3, "\u22122,5000E-03"},
+      {0.0, "0,0000E+00"},
+      {-0.0, "0,0000E+00"},
+      {1e-100, "1,0000E-100"},
+      {limits::infinity(), "INF"},
+      {-limits::infinity(), "\u2212INF"},
+      {limits::quiet_NaN(), "NAN"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ShortNumberText(c.value, ","), c.text) << c.value;
+  EXPECT_EQ(ShortNumberText(0.000363291, "."), "3.6329E-04");
+}
+
+// An observed order: three decimals, the sign as in full.
+TEST(OrderNumberText, ThreeDecimals) {
+  const struct {
+    double value;
+    const char* text;
+  } cases[] = {
+      {1.0024999, "1,002"},     {2, "2,000"},
+      {0.9996, "1,000"},        {-0.5234, "\u22120,523"},
+      {-0.0001, "\u22120,000"}, {std::numeric_limits<double>::infinity(), "INF"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(OrderNumberText(c.value, ","), c.text) << c.value;
+  EXPECT_EQ(OrderNumberText(1.0024999, "."), "1.002");
+}
+
 // Every double has a text: the ends of the range, the subnormals, whose
 // fifteen digits show their lost precision, and the values that are no number.
 TEST(FloatToStr, DefinedForEveryDouble) {

@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QCheckBox>
-#include <QLocale>
 #include <QSettings>
 #include <QtCharts/QChart>
 #include <QtCharts/QChartView>
@@ -13,12 +12,14 @@
 #include <cstddef>
 
 #include "experiment/Curves.h"
+#include "window/ChartFonts.h"
 #include "window/ChartMenu.h"
 #include "window/CurveLook.h"
 #include "window/FormControls.h"
 #include "window/LastRun.h"
 #include "window/RememberedSettings.h"
 #include "window/Unit1.h"
+#include "window/UserLocale.h"
 
 namespace {
 
@@ -43,10 +44,9 @@ const QColor kGreyed(160, 160, 160);
 ChartAppearance::ChartAppearance(TForm1& form, const LastRun& lastRun, ChartMenu& menu)
     : QObject(&form), form_(form), lastRun_(lastRun) {
   QChart& chart = *form.Chart1->chart();
-  QLocale numbers;  // the user's, as every field and caption has it
-  numbers.setNumberOptions(QLocale::OmitGroupSeparator);
-  chart.setLocale(numbers);
+  chart.setLocale(NumbersLocale());  // the user's, as every field and caption has it
   chart.setLocalizeNumbers(true);
+  UseChartFontFamily(chart);
 
   const QSettings settings;
   distinguishLines_ = menu.AddAction(tr("Различать линии"), QKeySequence(), [this] {

@@ -1,6 +1,7 @@
 #include "window/ChartCopy.h"
 
 #include <QLocale>
+#include <QtCharts/QCategoryAxis>
 #include <QtCharts/QChart>
 #include <QtCharts/QLegend>
 #include <QtCharts/QLegendMarker>
@@ -35,16 +36,27 @@ void CopyRange(const QAbstractAxis& from, QAbstractAxis& to) {
     static_cast<QLogValueAxis&>(to).setRange(log->min(), log->max());
 }
 
+// The labels of a category axis and the values they stand at.
+void CopyCategories(const QCategoryAxis& from, QCategoryAxis& to) {
+  to.setLabelsPosition(from.labelsPosition());
+  to.setStartValue(from.startValue());
+  // Qt reads the labels through a function it has not declared const.
+  for (const QString& label : const_cast<QCategoryAxis&>(from).categoriesLabels())
+    to.append(label, from.endValue(label));
+}
+
 QAbstractAxis* CopyOfAxis(const QAbstractAxis& axis) {
   QAbstractAxis* copy = nullptr;
   if (const auto* value = qobject_cast<const QValueAxis*>(&axis)) {
-    auto* to = new QValueAxis;
+    const auto* categories = qobject_cast<const QCategoryAxis*>(&axis);
+    QValueAxis* to = categories != nullptr ? new QCategoryAxis : new QValueAxis;
     to->setTickType(value->tickType());
     to->setTickCount(value->tickCount());
     to->setMinorTickCount(value->minorTickCount());
     to->setTickAnchor(value->tickAnchor());
     to->setTickInterval(value->tickInterval());
     to->setLabelFormat(value->labelFormat());
+    if (categories != nullptr) CopyCategories(*categories, static_cast<QCategoryAxis&>(*to));
     copy = to;
   } else if (const auto* log = qobject_cast<const QLogValueAxis*>(&axis)) {
     auto* to = new QLogValueAxis;

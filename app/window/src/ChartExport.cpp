@@ -4,10 +4,13 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QFileInfo>
+#include <QHash>
+#include <QRegularExpression>
 #include <QSvgGenerator>
 #include <QtCharts/QChartView>
 
 #include "experiment/RunInputs.h"
+#include "window/ChartFonts.h"
 #include "window/ChartMenu.h"
 #include "window/FileSaving.h"
 #include "window/LastRun.h"
@@ -78,16 +81,42 @@ void SavePictureFile(const QString& path, const QWidget& widget, QSize size, qre
     });
     return;
   }
-  SaveFile(path, [&](QIODevice& file) {
+  // One SVG pixel to one pixel of the screen.
+  const QByteArray drawing = SvgDrawing(size, widget.logicalDpiX(), title, paint);
+  SaveFile(path, [&drawing](QIODevice& file) {
+    return WriteAll(file, std::string_view(drawing.constData(), std::size_t(drawing.size())));
+  });
+}
+
+QByteArray SvgDrawing(QSize size, int resolution, const QString& title,
+                      const std::function<void(QPaintDevice&)>& paint) {
+  QBuffer buffer;
+  buffer.open(QIODevice::WriteOnly);
+  {
     QSvgGenerator svg;
-    svg.setOutputDevice(&file);
+    svg.setOutputDevice(&buffer);
     svg.setSize(size);
     svg.setViewBox(QRect(QPoint(0, 0), size));
-    svg.setResolution(widget.logicalDpiX());  // one SVG pixel to one pixel of the screen
+    svg.setResolution(resolution);
     svg.setTitle(title);
     paint(svg);
-    return true;  // SaveFile notes a failed write, which the generator ignores
-  });
+  }
+  // The generator names the family of each font alone, as Qt knows it.
+  const QString drawn = QString::fromUtf8(buffer.data());
+  static const QRegularExpression family(QStringLiteral("font-family=\"([^\"]*)\""));
+  QHash<QString, QString> named;
+  QString svg;
+  qsizetype done = 0;
+  for (const QRegularExpressionMatch& m : family.globalMatch(drawn)) {
+    auto list = named.constFind(m.captured(1));
+    if (list == named.cend())
+      list = named.insert(m.captured(1), CssFontFamilies(m.captured(1)).toHtmlEscaped());
+    svg += QStringView(drawn).mid(done, m.capturedStart(1) - done);
+    svg += *list;
+    done = m.capturedEnd(1);
+  }
+  svg += QStringView(drawn).mid(done);
+  return svg.toUtf8();
 }
 
 void ChartExport::SaveData(const QString& path) const {

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QCoreApplication>
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QGraphicsLayout>
 #include <QGraphicsScene>
@@ -22,15 +23,21 @@
 #include <vector>
 
 #include "window/ChartExport.h"
+#include "window/ChartPresentation.h"
+#include "window/LegendLines.h"
 #include "window/SaveDialog.h"
 
 namespace {
 
+// The size of the inputs' line for the title's.
+constexpr qreal kInputsSize = 0.9;
+
 // The chart's title with the inputs in a line under it, a little smaller.
 QString TitleWithInputs(const QChart& chart, const QString& inputs) {
   const QFont font = chart.titleFont();
-  const QString size = font.pointSizeF() > 0 ? QString::number(font.pointSizeF() * 0.9) + "pt"
-                                             : QString::number(font.pixelSize() * 0.9) + "px";
+  const QString size = font.pointSizeF() > 0
+                           ? QString::number(font.pointSizeF() * kInputsSize) + "pt"
+                           : QString::number(font.pixelSize() * kInputsSize) + "px";
   QString html = "<div align=\"center\">";
   if (!chart.title().isEmpty()) html += chart.title().toHtmlEscaped() + "<br>";
   return html +
@@ -44,44 +51,19 @@ void LayOut(QChart& chart) {
   chart.layout()->activate();
 }
 
-// One line of the picture's legend: a piece of the line as the chart draws
-// it, in the colour of the chart's own marker (greyed for a curve not drawn).
-struct LegendEntry {
-  QString label;
-  QPen pen;
-  QColor labelColour;
-  qreal pointSize;  // the radius of the marks at its points, 0 without
-};
-
-std::vector<LegendEntry> LegendEntries(const QChart& chart) {
-  std::vector<LegendEntry> entries;
-  for (QLegendMarker* marker : chart.legend()->markers()) {
-    if (!marker->isVisible()) continue;
-    const auto* series = qobject_cast<const QXYSeries*>(marker->series());
-    QPen pen = series != nullptr ? series->pen() : marker->pen();
-    if (marker->brush().style() != Qt::NoBrush) pen.setColor(marker->brush().color());
-    const qreal points = series != nullptr && series->pointsVisible() ? series->markerSize() : 0;
-    entries.push_back({marker->label(), pen, marker->labelBrush().color(), points});
-  }
-  return entries;
-}
-
-// The legend of a picture. Qt's own markers, even shaped as the lines, are
-// shorter than one dash of a wide line; these pieces are long enough to show
+// The legend of a picture, drawn as LegendLines: pieces long enough to show
 // dashes and dots.
 class PictureLegend {
  public:
   PictureLegend(const QChart& chart, QSizeF size)
       : entries_(LegendEntries(chart)),
-        font_(chart.legend()->font()),
-        metrics_(font_),
-        edge_(chart.legend()->alignment() &
+        font_(FontFor(chart, entries_.size(), size)),
+        lines_(font_),
+        edge_(UnfittedLegendEdge(*chart.legend()) &
               (Qt::AlignLeft | Qt::AlignRight | Qt::AlignTop | Qt::AlignBottom)),
         vertical_(edge_ == Qt::AlignLeft || edge_ == Qt::AlignRight) {
-    const qreal h = metrics_.height();
-    piece_ = 3 * h;
-    gap_ = 0.5 * h;
-    line_ = 1.5 * h;
+    gap_ = lines_.Gap();
+    line_ = lines_.LineHeight();
     if (vertical_) {
       qreal width = 0;
       for (const LegendEntry& e : entries_) width = std::max(width, EntryWidth(e));
@@ -106,7 +88,7 @@ class PictureLegend {
     if (vertical_) {
       qreal y = plotArea.center().y() - qreal(entries_.size()) * line_ / 2;
       for (const LegendEntry& e : entries_) {
-        PaintEntry(painter, e, QPointF(room.left() + gap_, y + line_ / 2));
+        lines_.PaintEntry(painter, e, QPointF(room.left() + gap_, y + line_ / 2));
         y += line_;
       }
     } else {
@@ -119,7 +101,7 @@ class PictureLegend {
         qreal x = std::max(room.left() + gap_, std::min(plotArea.center().x() - rowWidth / 2,
                                                         room.right() - gap_ - rowWidth));
         for (std::size_t i = first; i < last; ++i) {
-          PaintEntry(painter, entries_[i], QPointF(x, y + line_ / 2));
+          lines_.PaintEntry(painter, entries_[i], QPointF(x, y + line_ / 2));
           x += EntryWidth(entries_[i]) + 2 * gap_;
         }
         y += line_;
@@ -129,6 +111,21 @@ class PictureLegend {
   }
 
  private:
+  // The legend's font as designed or presented, whatever the fit of the
+  // chart's window made of it: a row under the chart (where it was designed
+  // to stand, though the window moved it beside) wraps to the picture's
+  // width, and a column beside it is in a smaller font only where it would be
+  // higher than the picture.
+  static QFont FontFor(const QChart& chart, std::size_t entries, QSizeF size) {
+    QFont font = UnfittedLegendFont(*chart.legend());
+    if (!(UnfittedLegendEdge(*chart.legend()) & (Qt::AlignLeft | Qt::AlignRight))) return font;
+    // Each entry a line and a half, and half a line above and below them.
+    const qreal needed = (1.5 * qreal(entries) + 1) * QFontMetricsF(font).height();
+    const qreal room = size.height() - chart.margins().top() - chart.margins().bottom();
+    if (needed <= room || room <= 0) return font;
+    return ScaledFont(font, room / needed);
+  }
+
   // The font on `device` at the size it has on the screen, where it was
   // measured: the painter of a device of another resolution (a PDF, a
   // printer) is scaled from the screen's pixels already, and a size in points
@@ -141,9 +138,7 @@ class PictureLegend {
     return font;
   }
 
-  qreal EntryWidth(const LegendEntry& e) const {
-    return piece_ + gap_ + metrics_.horizontalAdvance(e.label);
-  }
+  qreal EntryWidth(const LegendEntry& e) const { return lines_.EntryWidth(e.label); }
 
   // Entries [first, last) a row, as many as `width` holds.
   std::vector<std::pair<std::size_t, std::size_t>> Rows(qreal width) const {
@@ -162,31 +157,12 @@ class PictureLegend {
     return rows;
   }
 
-  // The entry with the middle of its line's left end at `at`.
-  void PaintEntry(QPainter& painter, const LegendEntry& e, QPointF at) const {
-    painter.setPen(e.pen);
-    painter.drawLine(at, at + QPointF(piece_, 0));
-    if (e.pointSize > 0) {
-      // As the chart marks a point, a disc of that radius, but small enough
-      // to leave the line's dashes in sight.
-      QPen outline = e.pen;
-      outline.setStyle(Qt::SolidLine);
-      painter.setPen(outline);
-      painter.setBrush(e.pen.color());
-      const qreal radius = std::min(e.pointSize, metrics_.height() / 4);
-      painter.drawEllipse(at + QPointF(piece_ / 2, 0), radius, radius);
-    }
-    painter.setPen(e.labelColour);
-    painter.drawText(at + QPointF(piece_ + gap_, (metrics_.ascent() - metrics_.descent()) / 2),
-                     e.label);
-  }
-
   std::vector<LegendEntry> entries_;
   QFont font_;
-  QFontMetricsF metrics_;
+  LegendLines lines_;
   Qt::Alignment edge_;
   bool vertical_;
-  qreal piece_ = 0, gap_ = 0, line_ = 0, extent_ = 0;
+  qreal gap_ = 0, line_ = 0, extent_ = 0;
   std::vector<std::pair<std::size_t, std::size_t>> rows_;
 };
 
@@ -302,6 +278,9 @@ void PaintAnnotatedChart(QChart& chart, const ChartCaptions& captions, QSizeF si
   painter.scale(scale, scale);
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setRenderHint(QPainter::TextAntialiasing);
+  // What the chart's items draw without a font of their own is in its face,
+  // as a drawing names it.
+  painter.setFont(chart.titleFont());
   {
     const PictureLook look(chart, captions, size, legend);
     chart.scene()->render(&painter, QRectF(QPointF(0, 0), size),
@@ -310,6 +289,20 @@ void PaintAnnotatedChart(QChart& chart, const ChartCaptions& captions, QSizeF si
   }
   painter.restore();
   if (!inAScene) own.removeItem(&chart);
+}
+
+QSize PictureSize(const QChart& chart, const ChartCaptions& captions) {
+  const QList<QAbstractAxis*> axes = chart.axes();
+  const QFont text = axes.isEmpty() ? chart.titleFont() : axes.first()->labelsFont();
+  const qreal em = QFontInfo(text).pixelSize();
+  // The title's lines as TitleWithInputs sets them, with the room the chart
+  // keeps about its title: its margins and a line's height beside them.
+  const QFontMetricsF title(chart.titleFont());
+  const qreal lines = std::max(title.horizontalAdvance(chart.title()),
+                               kInputsSize * title.horizontalAdvance(captions.inputs)) +
+                      chart.margins().left() + chart.margins().right() + 2 * title.height();
+  const int width = int(std::ceil(std::max(kPictureEms * em, lines) / 4)) * 4;
+  return {width, width / 4 * 3};
 }
 
 ChartPicture::ChartPicture(QChartView& view, std::function<ChartCaptions()> captions,
@@ -334,19 +327,21 @@ ChartPicture::ChartPicture(QChartView& view, std::function<ChartCaptions()> capt
   });
 }
 
+QSize ChartPicture::Size() const { return PictureSize(*view_.chart(), Captions()); }
+
 void ChartPicture::Paint(QPaintDevice& device) const {
-  const QSize size = view_.viewport()->size();
+  const ChartCaptions captions = Captions();
+  const QSize size = PictureSize(*view_.chart(), captions);
   QPainter painter(&device);
-  PaintAnnotatedChart(*view_.chart(), Captions(), size, painter, QRectF(QPointF(0, 0), size));
+  PaintAnnotatedChart(*view_.chart(), captions, size, painter, QRectF(QPointF(0, 0), size));
 }
 
 QImage ChartPicture::Image(qreal scale) const {
-  return PaintedImage(view_, view_.viewport()->size(), scale,
-                      [this](QPaintDevice& device) { Paint(device); });
+  return PaintedImage(view_, Size(), scale, [this](QPaintDevice& device) { Paint(device); });
 }
 
 void ChartPicture::Save(const QString& path) const {
-  SavePictureFile(path, view_, view_.viewport()->size(), kPngScale, view_.chart()->title(),
+  SavePictureFile(path, view_, Size(), kPngScale, view_.chart()->title(),
                   [this](QPaintDevice& device) { Paint(device); });
 }
 

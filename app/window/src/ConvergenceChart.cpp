@@ -1,13 +1,17 @@
 #include "window/ConvergenceChart.h"
 
 #include <QCoreApplication>
-
 #include <QPen>
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QLogValueAxis>
 #include <algorithm>
 #include <cmath>
 #include <limits>
+
+#include "window/ChartFonts.h"
+#include "window/ChartPresentation.h"
+#include "window/LegendLines.h"
+#include "window/UserLocale.h"
 
 namespace {
 
@@ -51,6 +55,7 @@ QString DescribeStudy(const ConvergenceStudy& study, const std::string& decimalS
 ConvergenceChart::ConvergenceChart(QGraphicsItem* parent) : QChart(parent) {
   setTitle(tr("Погрешность при t = 2 в зависимости от шага h"));
   legend()->setAlignment(Qt::AlignRight);
+  setLocale(NumbersLocale());  // whichever language the texts are in
   setLocalizeNumbers(true);
   // The two methods' errors nearly coincide: the explicit one is drawn wide
   // under the implicit one, so that both show.
@@ -72,7 +77,8 @@ ConvergenceChart::ConvergenceChart(QGraphicsItem* parent) : QChart(parent) {
   axisY->setTitleText(tr("погрешность"));
   for (QLogValueAxis* axis : {axisX, axisY}) {
     axis->setBase(10);
-    axis->setLabelFormat(QStringLiteral("%.0e"));
+    // A capital E in every locale, as the tables write the exponent.
+    axis->setLabelFormat(QStringLiteral("%.0E"));
     axis->setMinorTickCount(-1);
   }
   addAxis(axisX, Qt::AlignBottom);
@@ -81,6 +87,12 @@ ConvergenceChart::ConvergenceChart(QGraphicsItem* parent) : QChart(parent) {
     s->attachAxis(axisX);
     s->attachAxis(axisY);
   }
+  UseChartFontFamily(*this);
+  // Three red entries and three black ones differ by their lines' styles
+  // alone, which Qt's markers do not show.
+  new LineLegend(*this);
+  connect(this, &QChart::plotAreaChanged, this, [this] { FitLegendToChart(*this); });
+  FitLegendToChart(*this);
 }
 
 void ConvergenceChart::ShowStudy(const ConvergenceStudy* study) {
@@ -135,4 +147,5 @@ void ConvergenceChart::SetRichardsonShown(bool shown) {
   richardsonShown_ = shown;
   const QList<QAbstractSeries*> curves = series();
   for (const int s : {5, 6, 7}) curves[s]->setVisible(shown);
+  FitLegendToChart(*this);
 }

@@ -8,7 +8,6 @@
 #include <QLineEdit>
 #include <QProgressDialog>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QTimer>
@@ -25,6 +24,7 @@
 #include "experiment/ConvergenceTable.h"
 #include "window/ChartExport.h"
 #include "window/ChartPicture.h"
+#include "window/ChartPresentation.h"
 #include "window/ConvergenceChart.h"
 #include "window/CopyableTableView.h"
 #include "window/FileSaving.h"
@@ -32,7 +32,13 @@
 #include "window/SaveDialog.h"
 #include "window/TextTableModel.h"
 #include "window/WaitCursor.h"
-#include "window/WindowFit.h"
+
+namespace {
+
+// The chart's least height in the designed text, for each decade's label.
+constexpr int kLeastChartHeight = 330;
+
+}  // namespace
 
 ConvergenceView::ConvergenceView(const LastRun& lastRun, const QWidget& mainWindow)
     : RunView(lastRun, tr("Сходимость"), mainWindow),
@@ -51,8 +57,7 @@ ConvergenceView::ConvergenceView(const LastRun& lastRun, const QWidget& mainWind
   status_->setTextFormat(Qt::PlainText);
 
   chart_->setRenderHint(QPainter::Antialiasing);
-  // Low enough that on a screen 600 pixels high the table keeps all its rows.
-  chart_->setMinimumSize(400, 200);
+  ConvergenceView::FitToFont();
 
   auto* label = new QLabel(QStringLiteral("&N0:"), this);
   label->setBuddy(n0_);
@@ -82,6 +87,7 @@ ConvergenceView::ConvergenceView(const LastRun& lastRun, const QWidget& mainWind
   splitter_->addWidget(table_);
   splitter_->addWidget(chart_);
   splitter_->setStretchFactor(1, 1);
+  splitter_->setCollapsible(1, false);
   Content()->addWidget(splitter_, 1);
   auto* bottom = new QHBoxLayout;
   bottom->addWidget(status_, 1);
@@ -307,6 +313,18 @@ void ConvergenceView::UpdateRecompute() {
   recompute_->setEnabled(runInputs_.has_value() && job_ == nullptr);
 }
 
+void ConvergenceView::FitToFont() {
+  RunView::FitToFont();
+  // High enough for each of the nine or ten decades a study spans to have
+  // room for its label, besides the title and the axis under the plot, and
+  // wide enough for the legend: on a low screen the table above scrolls. The
+  // labels, the title and the axis grow with a presentation's text, and the
+  // room with them; the legend is made smaller to fit.
+  const qreal scale = std::max<qreal>(1, PresentedScaleOf(*this));
+  chart_->setMinimumSize(LeastChartSizeForLegend(*convergence_)
+                             .expandedTo(QSize(400, qRound(kLeastChartHeight * scale))));
+}
+
 void ConvergenceView::ShowStudy() {
   const ConvergenceTable table = MakeConvergenceTable(
       study_ != nullptr ? *study_ : ConvergenceStudy{}, DecimalSeparator(),
@@ -318,7 +336,8 @@ void ConvergenceView::ShowStudy() {
   }
   model_->SetTable(ConvergenceTextTable(table), copiedRows);
   table_->resizeColumnsToContents();
-  // The table as high as its rows, the chart below it the rest.
+  // The table as high as its rows, the chart below it the rest; where the
+  // chart keeps its least height, the table scrolls.
   const int tableHeight = table_->horizontalHeader()->sizeHint().height() +
                           kConvergenceLevels * table_->verticalHeader()->defaultSectionSize() +
                           table_->horizontalScrollBar()->sizeHint().height() +
@@ -338,6 +357,7 @@ void ConvergenceView::ShowStudy() {
     status_->setText(QString::fromStdString(ConvergenceNote(*study_)));
   table_->show();
   chart_->show();
+  FitPresentationToContent();
 }
 
 void ConvergenceView::ShowRichardson(bool shown) {
@@ -346,15 +366,7 @@ void ConvergenceView::ShowRichardson(bool shown) {
   ShowStudy();
   table_->setVisible(tableShown);
   chart_->setVisible(tableShown);
-  if (shown) WidenToTheTable();
-}
-
-void ConvergenceView::WidenToTheTable() {
-  const int lacking = table_->horizontalHeader()->length() - table_->viewport()->width();
-  if (lacking <= 0 || screen() == nullptr) return;
-  QRect outer = OuterRect(*this);
-  outer.setWidth(outer.width() + lacking);
-  SetOuterRect(*this, FittedInto(outer, screen()->availableGeometry()));
+  if (shown) WidenToTables();
 }
 
 void ConvergenceView::ShowNoRun() {

@@ -135,9 +135,9 @@ QString CurveTooltip::TextAt(QPoint position) const {
   if (best == nullptr) return {};
   const std::string separator = LocaleDecimalSeparator();
   return QString("%1\nt = %2\n%3 = %4")
-      .arg(best->line->name(), QString::fromStdString(FloatToStr(bestT, separator)),
+      .arg(best->line->name(), QString::fromStdString(FullNumberText(bestT, separator)),
            TextOf(NameOf(best->curve->component)),
-           QString::fromStdString(FloatToStr(bestValue, separator)));
+           QString::fromStdString(FullNumberText(bestValue, separator)));
 }
 
 void CurveTooltip::SetLook(Look look, qreal scale) {

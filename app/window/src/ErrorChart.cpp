@@ -1,19 +1,24 @@
 #include "window/ErrorChart.h"
 
 #include <QPen>
+#include <QtCharts/QCategoryAxis>
 #include <QtCharts/QLegendMarker>
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QValueAxis>
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <utility>
 #include <vector>
 
 #include "experiment/Curves.h"
 #include "experiment/PinnedRuns.h"
+#include "experiment/TextConversions.h"
+#include "window/ChartFonts.h"
 #include "window/ChartPresentation.h"
 #include "window/CurveLook.h"
 #include "window/SeriesOrder.h"
+#include "window/UserLocale.h"
 
 namespace {
 
@@ -38,6 +43,24 @@ constexpr std::array<const char*, kErrorCurveOrder.size()> kErrorCurveNames{
     QT_TRANSLATE_NOOP("ErrorChart", "Z неявный − Z точное"),
 };
 
+// Labels the ticks that the range and the tick count of `axis` give, as a
+// value axis of its label format would in `locale`, but for the sign: a
+// negative error begins with the minus sign of the legend's formulas
+// (−0,005, WithMinusSign), where the locale may write a hyphen.
+void LabelTicks(QCategoryAxis& axis, const QLocale& locale) {
+  for (const QString& label : axis.categoriesLabels()) axis.remove(label);
+  axis.setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+  axis.setStartValue(axis.min());
+  const int ticks = std::max(axis.tickCount(), 2);
+  const double step = (axis.max() - axis.min()) / (ticks - 1);
+  for (int i = 0; i < ticks; ++i) {
+    double value = axis.min() + i * step;
+    if (std::abs(value) < step * 1e-9) value = 0;  // not -4,3E-19 for the zero line's tick
+    const QString written = locale.toString(value, 'G', 3);
+    axis.append(QString::fromStdString(WithMinusSign(written.toStdString())), value);
+  }
+}
+
 }  // namespace
 
 ErrorChart::ErrorChart(QGraphicsItem* parent) : QChart(parent) {
@@ -45,7 +68,8 @@ ErrorChart::ErrorChart(QGraphicsItem* parent) : QChart(parent) {
   legend()->setAlignment(Qt::AlignBottom);
   // The kept runs' entries make the legend longer than designed.
   connect(this, &QChart::plotAreaChanged, this, [this] { FitLegendToChart(*this); });
-  setLocalizeNumbers(true);  // the axes with the locale's decimal separator
+  setLocale(NumbersLocale());  // whichever language the texts are in
+  setLocalizeNumbers(true);    // the axes with the locale's decimal separator
   for (std::size_t c = 0; c < curves_.size(); ++c) {
     const ErrorCurveOf& curve = kErrorCurveOrder[c];
     curves_[c] = AddCurve(this, tr(kErrorCurveNames[c]),
@@ -54,17 +78,18 @@ ErrorChart::ErrorChart(QGraphicsItem* parent) : QChart(parent) {
   zero_ = AddCurve(this, QStringLiteral("0"), QColor(128, 128, 128), Qt::DashLine);
   for (QLegendMarker* marker : legend()->markers(zero_)) marker->setVisible(false);
   auto* axisX = new QValueAxis(this);
-  auto* axisY = new QValueAxis(this);
+  auto* axisY = new QCategoryAxis(this);  // its ticks labelled by LabelTicks
   axisX->setTitleText(QStringLiteral("t"));
   axisY->setTitleText(tr("погрешность"));
   axisX->setLabelFormat(QStringLiteral("%.2f"));
-  axisY->setLabelFormat(QStringLiteral("%.3g"));
+  axisY->setLabelFormat(QStringLiteral("%.3G"));  // an exponent after a capital E in every locale
   addAxis(axisX, Qt::AlignBottom);
   addAxis(axisY, Qt::AlignLeft);
   for (QLineSeries* s : {curves_[0], curves_[1], curves_[2], curves_[3], zero_}) {
     s->attachAxis(axisX);
     s->attachAxis(axisY);
   }
+  UseChartFontFamily(*this);
 }
 
 void ErrorChart::ShowRun(const ThinnedErrors& errors, const std::vector<KeptErrors>& kept) {
@@ -87,11 +112,12 @@ void ErrorChart::ShowRun(const ThinnedErrors& errors, const std::vector<KeptErro
   zero_->replace({{first, 0}, {last, 0}});
   if (!(low < high)) high = low + 1;
   auto* axisX = qobject_cast<QValueAxis*>(axes(Qt::Horizontal).first());
-  auto* axisY = qobject_cast<QValueAxis*>(axes(Qt::Vertical).first());
+  auto* axisY = qobject_cast<QCategoryAxis*>(axes(Qt::Vertical).first());
   axisX->setRange(first, last);
   const double margin = (high - low) * 0.05;
   axisY->setRange(low - margin, high + margin);
   axisY->applyNiceNumbers();
+  LabelTicks(*axisY, locale());
 }
 
 void ErrorChart::ShowKept(const std::vector<KeptErrors>& kept) {
@@ -113,9 +139,6 @@ void ErrorChart::ShowKept(const std::vector<KeptErrors>& kept) {
     }
     kept_.push_back(curves);
   }
-  // Beside the chart the legend has room for the runs' long names, which a
-  // row under it would cut short.
-  legend()->setAlignment(kept_.empty() ? Qt::AlignBottom : Qt::AlignRight);
   if (!kept_.empty()) {
     // The run's own errors and the zero line over the kept runs': the chart
     // draws its series in the order they were added.
@@ -123,7 +146,9 @@ void ErrorChart::ShowKept(const std::vector<KeptErrors>& kept) {
       DrawOverTheOthers(*this, *series);
     for (QLegendMarker* marker : legend()->markers(zero_)) marker->setVisible(false);
   }
-  FitLegendToChart(*this);
+  // Beside the chart the legend has room for the runs' long names, which a
+  // row under it would not.
+  SetLegendEdge(*this, kept_.empty() ? Qt::AlignBottom : Qt::AlignRight);
 }
 
 void ErrorChart::Clear() {

@@ -5,11 +5,19 @@
 #include <algorithm>
 
 #include "window/ChartPicture.h"
+#include "window/ChartPresentation.h"
 #include "window/ErrorChart.h"
 #include "window/LastRun.h"
 #include "window/PinnedCurves.h"
 #include "window/SaveDialog.h"
 #include "window/ThinnedCurves.h"
+
+namespace {
+
+// Room for the axes' labels and a few of their ticks.
+constexpr QSize kLeastChartSize(400, 280);
+
+}  // namespace
 
 ErrorChartView::ErrorChartView(const LastRun& lastRun, const QWidget& mainWindow,
                                const PinnedCurves* pinned)
@@ -19,6 +27,7 @@ ErrorChartView::ErrorChartView(const LastRun& lastRun, const QWidget& mainWindow
       errors_(new ErrorChart),
       chart_(new QChartView(errors_, this)) {
   chart_->setRenderHint(QPainter::Antialiasing);
+  chart_->setMinimumSize(kLeastChartSize);
   Content()->addWidget(chart_);
   picture_ = new ChartPicture(
       *chart_,
@@ -55,6 +64,9 @@ void ErrorChartView::ShowRun(const RunResults& results) {
   errors_->ShowRun(ThinnedErrorsOf(results, columns), pinned_ != nullptr
                                                           ? pinned_->ThinnedKeptErrors(columns)
                                                           : std::vector<KeptErrors>());
+  // Room for the legend's entries, the kept runs' among them, and a plot
+  // beside them.
+  chart_->setMinimumSize(LeastChartSizeForLegend(*errors_).expandedTo(kLeastChartSize));
   chart_->show();
   shown_ = results.inputs;
   picture_->SetAvailable(true);

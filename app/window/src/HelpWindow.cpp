@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "window/ChartMenu.h"
+#include "window/ChartPresentation.h"
 #include "window/WindowFit.h"
 
 namespace {
@@ -30,6 +31,9 @@ class HelpOwner : public QObject {
     if (watched != &main_) return false;
     if (event->type() == QEvent::Close && window_ != nullptr) window_->close();
     if (event->type() == QEvent::LanguageChange) item_->setText(ItemText());
+    // The main window's presentation begins or ends.
+    if (event->type() == QEvent::DynamicPropertyChange && window_ != nullptr)
+      window_->SetPresentation(PresentedScaleOf(main_) > 0);
     return false;
   }
 
@@ -40,6 +44,7 @@ class HelpOwner : public QObject {
     if (window_ == nullptr) {
       window_ = std::make_unique<HelpWindow>();
       menu_.ShareWith(*window_);
+      window_->SetPresentation(PresentedScaleOf(main_) > 0);
     }
     return *window_;
   }
@@ -107,6 +112,25 @@ void HelpWindow::Open(const QWidget& near) {
   show();
   raise();
   activateWindow();
+}
+
+void HelpWindow::SetPresentation(bool on) {
+  if (on == presents_) return;
+  presents_ = on;
+  const QScreen* shownOn = screen();
+  const qreal scale = on && shownOn != nullptr ? ScreenPresentationScale(*shownOn) : 0;
+  // The designed font is the one the window inherits.
+  setFont(scale > 0 ? ScaledFont(QFont(), scale) : QFont());
+  if (scale == 0) setAttribute(Qt::WA_SetFont, false);
+  SetPresentedScale(*this, scale);
+  if (!placed_) return;
+  if (on) {
+    unpresentedPlace_ = OuterRect(*this);
+    FitToScreenOf(*this);
+  } else if (!unpresentedPlace_.isEmpty()) {
+    SetOuterRect(*this, unpresentedPlace_);
+    unpresentedPlace_ = {};
+  }
 }
 
 void HelpWindow::FitToScreenOf(const QWidget& near) {

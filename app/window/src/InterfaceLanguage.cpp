@@ -8,6 +8,7 @@
 #include <string>
 
 #include "experiment/InterfaceText.h"
+#include "window/UserLocale.h"
 
 namespace {
 
@@ -50,6 +51,11 @@ QTranslator* InstallInterfaceTranslation(InterfaceLanguage language) {
   QCoreApplication::installTranslator(translator);
   installedEnglish = translator;
   return translator;
+}
+
+QLocale LocaleOfTexts(InterfaceLanguage language) {
+  return QLocale(language == InterfaceLanguage::English ? QLocale::English : QLocale::Russian,
+                 NumbersLocale().territory());
 }
 
 InterfaceLanguage ShownLanguage() {

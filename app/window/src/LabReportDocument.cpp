@@ -13,8 +13,8 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QRegularExpression>
 #include <QScreen>
-#include <QSvgGenerator>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -43,6 +43,7 @@
 #include "window/FileSaving.h"
 #include "window/FormControls.h"
 #include "window/InterfaceLanguage.h"
+#include "window/LabReportTitle.h"
 #include "window/PinnedCurves.h"
 #include "window/ThinnedCurves.h"
 #include "window/Unit1.h"
@@ -82,9 +83,30 @@ int ColumnsOf(const QChart& chart) { return std::max(1, int(chart.plotArea().wid
 
 QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
 
-// A heading's lines as one cell shows them.
+// A formula or a range in a text, as "1 ≤ t ≤ 2", "h = 1 / N = 0,025" or
+// "2·y(2N) − y(N)": terms joined by operators set between spaces, a term
+// ending before the punctuation of the sentence around it.
+const QRegularExpression& Formula() {
+  static const QRegularExpression formula(
+      QStringLiteral("\\S*[^\\s,;:.](?: [=≤≥+−/·×] \\S*[^\\s,;:.])+"));
+  return formula;
+}
+
+// The text with the spaces inside its formulas made non-breaking, so that a
+// line never ends inside one.
+QString KeepingFormulas(QString text) {
+  for (const QRegularExpressionMatch& formula : Formula().globalMatch(text))
+    for (qsizetype i = formula.capturedStart(); i < formula.capturedEnd(); ++i)
+      if (text[i] == QLatin1Char(' ')) text[i] = QChar::Nbsp;
+  return text;
+}
+
+// Text on the page: its formulas kept whole.
+QString PageText(const std::string& utf8) { return KeepingFormulas(Text(utf8)); }
+
+// A cell's lines as the cell shows them, its formulas kept whole.
 QString CellText(const std::string& utf8) {
-  return Text(utf8).replace(QLatin1Char('\n'), QChar::LineSeparator);
+  return PageText(utf8).replace(QLatin1Char('\n'), QChar::LineSeparator);
 }
 
 // A number, or a word that heads a column of numbers, is never broken over
@@ -111,7 +133,11 @@ QPageLayout LabReportPageLayout() {
                      QPageLayout::Millimeter);
 }
 
-QString LabReportDate() { return QLocale().toString(QDate::currentDate(), QLocale::LongFormat); }
+QString LabReportDate(const QDate& day) {
+  const QLocale language(ShownLanguage() == InterfaceLanguage::English ? QLocale::English
+                                                                       : QLocale::Russian);
+  return language.toString(day, QLocale::LongFormat);
+}
 
 // Each chart alone in a scene of its own, laid out at its size, with what its
 // picture says beyond it.
@@ -133,12 +159,12 @@ struct LabReportDocument::Charts {
 };
 
 LabReportDocument::LabReportDocument(const TForm1& form, const RunResults& results,
-                                     const QString& date)
+                                     const QString& date, const LabReportAuthor& author)
     : charts_(std::make_unique<Charts>()) {
   const std::string separator = LocaleDecimalSeparator();
   const ConvergenceStudy study = RunConvergenceStudy(results.inputs);
-  report_ =
-      MakeLabReport(results, study, TraceNewton(results.inputs), date.toStdString(), separator);
+  report_ = MakeLabReport(results, study, TraceNewton(results.inputs), date.toStdString(),
+                          separator, PlainAuthor(author));
   const PinnedCurves& pinned = form.Additions->Pinned();
   AddComparison(report_, pinned.Runs(), results, separator);
 
@@ -208,8 +234,10 @@ namespace {
 
 constexpr int kChartObject = QTextFormat::UserObject + 1;
 constexpr int kChartProperty = QTextFormat::UserProperty + 1;
-// Marks a section's heading among the report's blocks.
+// Marks a section's heading among the report's blocks, and the heading of a
+// section that starts a page.
 constexpr int kHeadingProperty = QTextFormat::UserProperty + 2;
+constexpr int kStartsPageProperty = QTextFormat::UserProperty + 3;
 
 // Draws the charts the document holds as objects in its text.
 class ChartObjects : public QObject, public QTextObjectInterface {
@@ -261,6 +289,13 @@ QTextBlockFormat CellFormat(const TextTable& table, int column, const std::strin
   return format;
 }
 
+// A section at most this part of a page high is never parted by a page's foot.
+constexpr qreal kShortSection = 0.4;
+
+// The room between two columns' texts, in units, half of it on each side of
+// their border, so that their numbers and words never run together.
+constexpr qreal kColumnGap = 12;
+
 // Writes the text into a cell, which is as high as its text even when empty.
 void FillCell(const QTextTableCell& cell, const QTextBlockFormat& block,
               const QTextCharFormat& text, const QString& content) {
@@ -288,13 +323,16 @@ class PagedText {
     cursor.beginEditBlock();
     cursor.setBlockFormat(BlockFormat(0, 4));
     cursor.insertText(Text(report.title), CharFormat(16, true));
+    if (!report.titleBlock.empty()) Add(cursor, report.titleBlock);
     cursor.insertBlock(BlockFormat(0, 6), CharFormat(10));
-    cursor.insertText(Text(report.inputs));
+    cursor.insertText(PageText(report.inputs));
     for (std::size_t s = 0; s < report.sections.size(); ++s) {
-      QTextBlockFormat heading = BlockFormat(14, 6);
+      QTextBlockFormat heading = BlockFormat(10, 4);
       heading.setProperty(kHeadingProperty, true);
-      if (report.sections[s].startsPage)
+      if (report.sections[s].startsPage) {
         heading.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+        heading.setProperty(kStartsPageProperty, true);
+      }
       cursor.insertBlock(heading, CharFormat(13, true));
       cursor.insertText(SectionHeading(report, s));
       for (const LabReportBlock& block : report.sections[s].blocks)
@@ -305,20 +343,37 @@ class PagedText {
 
   QTextDocument& Document() { return text_; }
 
+  // Whether the title and the sections before the first that starts a page
+  // end on the first page, after Paginate.
+  bool FirstPageHoldsTheOpening() {
+    QAbstractTextDocumentLayout& layout = *text_.documentLayout();
+    for (QTextBlock block = text_.begin(); block.isValid(); block = block.next())
+      if (block.blockFormat().boolProperty(kStartsPageProperty))
+        return layout.blockBoundingRect(block).top() < 2 * text_.pageSize().height();
+    return true;
+  }
+
   // The pages' breaks after the layout: a heading at the foot of a page, its
-  // text on the next, goes to the next too; a section that starts a page
-  // starts the one after the text before it, which may have spilt onto a page
-  // of its own (the empty line after a table that ends at the foot of a page,
-  // or the table's border): that break is dropped where it would leave a page
+  // text on the next, goes to the next too, and so does a short section that
+  // would be parted by the foot of its page (the comparison of kept runs
+  // after the Newton steps, say), which otherwise follows the section before
+  // it on that section's page. A section that starts a page starts the one
+  // after the text before it, which may have spilt onto a page of its own
+  // (the empty line after a table that ends at the foot of a page, or the
+  // table's border): that break is dropped where it would leave a page
   // without text, the heading then going to the top of that page by itself.
   void Paginate() {
     const qreal pageHeight = text_.pageSize().height();
     QAbstractTextDocumentLayout& layout = *text_.documentLayout();
     const auto pageOf = [&](qreal y) { return int(y / pageHeight); };
+    const auto isHeading = [](const QTextBlock& block) {
+      return block.blockFormat().boolProperty(kHeadingProperty);
+    };
     for (QTextBlock block = text_.begin(); block.isValid(); block = block.next()) {
-      if (!block.blockFormat().boolProperty(kHeadingProperty)) continue;
+      if (!isHeading(block)) continue;
       QTextBlockFormat format = block.blockFormat();
-      const int headingPage = pageOf(layout.blockBoundingRect(block).top());
+      const qreal top = layout.blockBoundingRect(block).top();
+      const int headingPage = pageOf(top);
       if (format.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) {
         QTextBlock before = block.previous();
         while (before.isValid() && before.text().isEmpty()) before = before.previous();
@@ -328,8 +383,16 @@ class PagedText {
         format.setPageBreakPolicy(QTextFormat::PageBreak_Auto);
       } else {
         const QTextBlock after = block.next();
-        if (!after.isValid() || pageOf(layout.blockBoundingRect(after).bottom()) == headingPage)
-          continue;
+        // The section's last text: before the next heading, or the last.
+        QTextBlock last = block;
+        for (QTextBlock b = after; b.isValid() && !isHeading(b); b = b.next())
+          if (!b.text().isEmpty()) last = b;
+        const qreal bottom = layout.blockBoundingRect(last).bottom();
+        const bool headingAlone =
+            after.isValid() && pageOf(layout.blockBoundingRect(after).bottom()) != headingPage;
+        const bool shortAndParted =
+            pageOf(bottom) != headingPage && bottom - top <= kShortSection * pageHeight;
+        if (!headingAlone && !shortAndParted) continue;
         format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
       }
       QTextCursor(block).setBlockFormat(format);
@@ -338,30 +401,30 @@ class PagedText {
 
  private:
   static void Add(QTextCursor& cursor, const LabReportParagraph& paragraph) {
-    cursor.insertBlock(BlockFormat(3, 3), CharFormat(10));
-    cursor.insertText(Text(paragraph.text));
+    cursor.insertBlock(BlockFormat(1.5, 1.5), CharFormat(10));
+    cursor.insertText(PageText(paragraph.text));
   }
   static void Add(QTextCursor& cursor, const LabReportFormulas& formulas) {
     for (const std::string& line : formulas.lines) {
       QTextBlockFormat format = BlockFormat(1, 1);
       format.setLeftMargin(36);
       cursor.insertBlock(format, CharFormat(11, false, true));
-      cursor.insertText(Text(line));
+      cursor.insertText(PageText(line));
     }
   }
   static void Add(QTextCursor& cursor, const TextTable& table) {
     const int columns = int(table.headers.size());
     const int rows = int(table.rows.size()) + 1;
     QTextTableFormat format;
-    format.setCellPadding(1.5);
+    format.setCellPadding(1);
     format.setCellSpacing(0);
     format.setBorder(0.5);
     format.setBorderBrush(QColor(140, 140, 140));
     format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
     format.setBorderCollapse(true);
     format.setHeaderRowCount(1);  // repeated on each page the table goes on to
-    format.setTopMargin(4);
-    format.setBottomMargin(6);
+    format.setTopMargin(3);
+    format.setBottomMargin(5);
     format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
     cursor.insertBlock(BlockFormat(0, 0), CharFormat(10));
     QTextTable* cells = cursor.insertTable(rows, columns, format);
@@ -382,6 +445,43 @@ class PagedText {
         FillCell(cells->cellAt(r, c), CellFormat(table, c, content), cellText, CellText(content));
       }
     }
+    PadColumns(*cells);
+    cursor.movePosition(QTextCursor::End);
+  }
+  // Every cell keeps half the gap between columns on either side.
+  static void PadColumns(QTextTable& cells) {
+    for (int r = 0; r < cells.rows(); ++r)
+      for (int c = 0; c < cells.columns(); ++c) {
+        QTextTableCell cell = cells.cellAt(r, c);
+        QTextTableCellFormat format = cell.format().toTableCellFormat();
+        format.setLeftPadding(kColumnGap / 2);
+        format.setRightPadding(kColumnGap / 2);
+        cell.setFormat(format);
+      }
+  }
+  // Who hands the report in, two fields a line, without rules.
+  static void Add(QTextCursor& cursor, const std::vector<LabReportField>& titleBlock) {
+    constexpr int kFieldsALine = 2;
+    const int rows = int((titleBlock.size() + kFieldsALine - 1) / kFieldsALine);
+    QTextTableFormat format;
+    format.setBorder(0);
+    format.setBorderStyle(QTextFrameFormat::BorderStyle_None);
+    format.setCellSpacing(0);
+    format.setCellPadding(0.5);
+    format.setTopMargin(2);
+    format.setBottomMargin(3);
+    format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
+    cursor.insertBlock(BlockFormat(0, 0), CharFormat(10));
+    QTextTable* cells = cursor.insertTable(rows, 2 * kFieldsALine, format);
+    for (std::size_t f = 0; f < titleBlock.size(); ++f) {
+      const int row = int(f) / kFieldsALine;
+      const int column = 2 * (int(f) % kFieldsALine);
+      FillCell(cells->cellAt(row, column), BlockFormat(0, 0), CharFormat(10, true),
+               Text(titleBlock[f].label) + QLatin1Char(':'));
+      FillCell(cells->cellAt(row, column + 1), BlockFormat(0, 0), CharFormat(10),
+               Text(titleBlock[f].value));
+    }
+    PadColumns(*cells);
     cursor.movePosition(QTextCursor::End);
   }
   static void Add(QTextCursor& cursor, const LabReportFigure& figure) {
@@ -391,7 +491,7 @@ class PagedText {
     object.setProperty(kChartProperty, static_cast<int>(figure.chart));
     cursor.insertText(QString(QChar::ObjectReplacementCharacter), object);
     cursor.insertBlock(BlockFormat(2, 8, Qt::AlignHCenter), CharFormat(9, false, true));
-    cursor.insertText(Text(figure.caption));
+    cursor.insertText(PageText(figure.caption));
   }
 
   QTextDocument text_;
@@ -412,17 +512,27 @@ bool LabReportDocument::Paint(QPagedPaintDevice& device) const {
   const qreal footerHeight = 2.5 * footerFont.pointSizeF() / 72 * unitsPerInch;
   const QSizeF body(page.width(), page.height() - footerHeight);
 
+  // The first page holds what comes before the first section that starts a
+  // page; where it would not (a title block of long names, say), the whole
+  // report is laid out on a larger page and drawn smaller, a little at a time.
   ChartObjects objects(*this);
-  PagedText paged(report_, objects, body);
-  paged.Paginate();
-  QTextDocument& text = paged.Document();
+  std::unique_ptr<PagedText> paged;
+  qreal shrink = 1;
+  for (const qreal smaller : {1.0, 0.95, 0.9, 0.85}) {
+    shrink = smaller;
+    paged = std::make_unique<PagedText>(report_, objects, body / shrink);
+    paged->Paginate();
+    if (paged->FirstPageHoldsTheOpening()) break;
+  }
+  QTextDocument& text = paged->Document();
+  const QSizeF laidOut = text.pageSize();
   const int pages = text.pageCount();
   for (int p = 0; p < pages; ++p) {
     if (p > 0 && !device.newPage()) return false;
     painter.save();
-    painter.scale(scale, scale);
-    painter.translate(0, -p * body.height());
-    text.drawContents(&painter, QRectF(QPointF(0, p * body.height()), body));
+    painter.scale(scale * shrink, scale * shrink);
+    painter.translate(0, -p * laidOut.height());
+    text.drawContents(&painter, QRectF(QPointF(0, p * laidOut.height()), laidOut));
     painter.restore();
     // The footer in the device's own pixels, where a font in points has its size.
     painter.setFont(footerFont);
@@ -440,25 +550,32 @@ namespace {
 
 QString Escaped(const std::string& utf8) { return Text(utf8).toHtmlEscaped(); }
 
+// The text escaped, each of its formulas in an element that keeps it on one
+// line (class "formula").
+QString EscapedKeepingFormulas(const std::string& utf8) {
+  const QString text = Text(utf8);
+  QString html;
+  qsizetype from = 0;
+  for (const QRegularExpressionMatch& formula : Formula().globalMatch(text)) {
+    html += text.mid(from, formula.capturedStart() - from).toHtmlEscaped();
+    html += QLatin1String("<span class=\"formula\">") + formula.captured().toHtmlEscaped() +
+            QLatin1String("</span>");
+    from = formula.capturedEnd();
+  }
+  return html + text.mid(from).toHtmlEscaped();
+}
+
 // The chart as an SVG drawing, its own XML declaration left out so that it
 // stands inside the HTML text, and the names of its parts (gradients) made
 // its own with `prefix`, which no other drawing of the page has.
 QString SvgOf(const LabReportDocument& document, LabReportChart which, const QString& prefix) {
   const QChart& chart = document.Chart(which);
-  QBuffer buffer;
-  buffer.open(QIODevice::WriteOnly);
   const QSize size = chart.size().toSize();
-  {
-    QSvgGenerator svg;
-    svg.setOutputDevice(&buffer);
-    svg.setSize(size);
-    svg.setViewBox(QRect(QPoint(0, 0), size));
-    svg.setResolution(int(UnitsPerInch()));
-    svg.setTitle(chart.title());
-    QPainter painter(&svg);
-    document.PaintChart(which, painter, QRectF(QPointF(0, 0), size));
-  }
-  QString drawing = QString::fromUtf8(buffer.data());
+  QString drawing = QString::fromUtf8(
+      SvgDrawing(size, int(UnitsPerInch()), chart.title(), [&](QPaintDevice& device) {
+        QPainter painter(&device);
+        document.PaintChart(which, painter, QRectF(QPointF(0, 0), size));
+      }));
   drawing.remove(0, drawing.indexOf(QLatin1String("<svg")));
   return drawing.replace(QLatin1String("id=\""), "id=\"" + prefix)
       .replace(QLatin1String("url(#"), "url(#" + prefix);
@@ -472,13 +589,15 @@ h2 { font-size: 1.2em; margin-top: 1.6em; }
 table { border-collapse: collapse; margin: 0.5em 0 1em; font-size: 0.85em; }
 th, td { border: 1px solid #8c8c8c; padding: 0.15em 0.45em; vertical-align: top; }
 th { background: #ebebeb; text-align: left; }
+table.author { margin: 0.3em 0 0.6em; font-size: 1em; }
+table.author th, table.author td { border: none; background: none; padding: 0.1em 1.2em 0.1em 0; }
 .number { text-align: right; }
-.whole { white-space: nowrap; }
+.whole, .formula { white-space: nowrap; }
 .formulas { margin: 0.4em 2.5em; font-style: italic; }
 figure { margin: 1em 0; text-align: center; }
 figure svg { width: 100%; height: auto; }
 figcaption { font-size: 0.9em; font-style: italic; }
-@media print { h2.page { break-before: page; } }
+@media print { h2.page { break-before: page; } table, figure { break-inside: avoid; } }
 )";
 
 }  // namespace
@@ -492,17 +611,29 @@ QByteArray LabReportDocument::Html() const {
   add(QString("<!DOCTYPE html>\n<html lang=\"%3\">\n<head>\n<meta charset=\"utf-8\">\n"
               "<title>%1</title>\n<style>%2</style>\n</head>\n<body>\n")
           .arg(Escaped(report_.title), QString::fromLatin1(kStyle), language));
-  add(QString("<h1>%1</h1>\n<p>%2</p>\n").arg(Escaped(report_.title), Escaped(report_.inputs)));
+  add(QString("<h1>%1</h1>\n").arg(Escaped(report_.title)));
+  if (!report_.titleBlock.empty()) {
+    // Two fields a line, as on paper.
+    add("<table class=\"author\">\n");
+    for (std::size_t f = 0; f < report_.titleBlock.size(); ++f) {
+      if (f % 2 == 0) add("<tr>");
+      add(QString("<th>%1:</th><td>%2</td>")
+              .arg(Escaped(report_.titleBlock[f].label), Escaped(report_.titleBlock[f].value)));
+      if (f % 2 == 1 || f + 1 == report_.titleBlock.size()) add("</tr>\n");
+    }
+    add("</table>\n");
+  }
+  add(QString("<p>%1</p>\n").arg(Escaped(report_.inputs)));
   for (std::size_t s = 0; s < report_.sections.size(); ++s) {
     add(QString("<h2%1>%2</h2>\n")
             .arg(report_.sections[s].startsPage ? QString(" class=\"page\"") : QString(),
                  SectionHeading(report_, s).toHtmlEscaped()));
     for (const LabReportBlock& block : report_.sections[s].blocks) {
       if (const auto* paragraph = std::get_if<LabReportParagraph>(&block)) {
-        add(QString("<p>%1</p>\n").arg(Escaped(paragraph->text)));
+        add(QString("<p>%1</p>\n").arg(EscapedKeepingFormulas(paragraph->text)));
       } else if (const auto* formulas = std::get_if<LabReportFormulas>(&block)) {
         QStringList lines;
-        for (const std::string& line : formulas->lines) lines << Escaped(line);
+        for (const std::string& line : formulas->lines) lines << EscapedKeepingFormulas(line);
         add(QString("<p class=\"formulas\">%1</p>\n").arg(lines.join("<br>")));
       } else if (const auto* table = std::get_if<TextTable>(&block)) {
         const auto cell = [table](const char* tag, int column, const std::string& text) {
@@ -528,7 +659,7 @@ QByteArray LabReportDocument::Html() const {
         add(QString("<figure>\n%1\n<figcaption>%2</figcaption>\n</figure>\n")
                 .arg(SvgOf(*this, figure->chart,
                            QString("chart%1-").arg(static_cast<int>(figure->chart))),
-                     Escaped(figure->caption)));
+                     EscapedKeepingFormulas(figure->caption)));
       }
     }
   }

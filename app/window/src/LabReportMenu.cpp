@@ -8,6 +8,7 @@
 #include "window/ChartMenu.h"
 #include "window/FileSaving.h"
 #include "window/LabReportDocument.h"
+#include "window/LabReportTitle.h"
 #include "window/LastRun.h"
 #include "window/MessageBox.h"
 #include "window/SaveDialog.h"
@@ -49,7 +50,7 @@ LabReportMenu::LabReportMenu(TForm1& form, const LastRun& lastRun, ChartMenu& me
 std::unique_ptr<LabReportDocument> LabReportMenu::Document() const {
   const auto results = lastRun_.Results();
   if (!results) return nullptr;
-  return std::make_unique<LabReportDocument>(form_, *results, LabReportDate());
+  return std::make_unique<LabReportDocument>(form_, *results, LabReportDate(), RememberedAuthor());
 }
 
 void LabReportMenu::Save(const QString& path) const {
@@ -70,9 +71,12 @@ void LabReportMenu::AskAndSave() {
   const auto results = lastRun_.Results();
   if (!results) return;
   QWidget* parent = ActiveWindow();
-  const QString path = AskSaveFileName(parent, tr("Сохранить отчёт"), {kPdfFilter, kHtmlFilter},
-                                       RunFileName(QStringLiteral("report"), results->inputs.N));
+  LabReportTitleFields title;
+  const QString path =
+      AskSaveFileName(parent, tr("Сохранить отчёт"), {kPdfFilter, kHtmlFilter},
+                      RunFileName(QStringLiteral("report"), results->inputs.N), &title);
   if (path.isEmpty()) return;
+  RememberAuthor(title.Author());
   QString failure;
   {
     const WaitCursor wait;
@@ -93,7 +97,10 @@ void LabReportMenu::AskAndPrint() {
   printer.setDocName(tr("Отчёт"));
   QPrintDialog dialog(&printer, parent);
   dialog.setWindowTitle(tr("Печать отчёта"));
+  auto* title = new LabReportTitleFields(&dialog);  // a tab of the dialog
+  dialog.setOptionTabs({title});
   if (dialog.exec() != QDialog::Accepted) return;
+  RememberAuthor(title->Author());
   QString failure;
   {
     const WaitCursor wait;

@@ -10,6 +10,8 @@
 #include <limits>
 
 #include "experiment/NewtonTrace.h"
+#include "window/ChartFonts.h"
+#include "window/UserLocale.h"
 
 namespace {
 
@@ -39,6 +41,7 @@ double IterationTickInterval(double last) {
 
 NewtonChangeChart::NewtonChangeChart(QGraphicsItem* parent) : QChart(parent) {
   legend()->hide();
+  setLocale(NumbersLocale());  // whichever language the texts are in
   setLocalizeNumbers(true);
   auto* changes = new QLineSeries(this);
   changes->setName(tr("изменение"));
@@ -55,11 +58,12 @@ NewtonChangeChart::NewtonChangeChart(QGraphicsItem* parent) : QChart(parent) {
   auto* change = new QLogValueAxis(this);
   change->setTitleText(tr("изменение"));
   change->setBase(10);
-  change->setLabelFormat(QStringLiteral("%.0e"));
+  change->setLabelFormat(QStringLiteral("%.0E"));  // a capital E in every locale
   addAxis(iterations, Qt::AlignBottom);
   addAxis(change, Qt::AlignLeft);
   changes->attachAxis(iterations);
   changes->attachAxis(change);
+  UseChartFontFamily(*this);
   ShowStep(nullptr);
   // A taller or shorter plot has room for more or fewer labels.
   connect(this, &QChart::plotAreaChanged, this, &NewtonChangeChart::FitChangeAxis);

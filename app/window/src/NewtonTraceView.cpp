@@ -7,6 +7,8 @@
 #include <QVBoxLayout>
 #include <QtCharts/QChartView>
 #include <algorithm>
+#include <optional>
+#include <string>
 
 #include "experiment/NewtonTraceTable.h"
 #include "window/CopyableTableView.h"
@@ -19,6 +21,7 @@ NewtonTraceView::NewtonTraceView(const LastRun& lastRun, const QWidget& mainWind
       table_(new CopyableTableView(this)),
       note_(new QLabel(this)),
       oneIteration_(new QLabel(this)),
+      zeroChanges_(new QLabel(this)),
       chart_(new NewtonChangeChart),
       chartView_(new QChartView(chart_, this)) {
   for (QLabel* label : {note_, oneIteration_}) {
@@ -26,6 +29,8 @@ NewtonTraceView::NewtonTraceView(const LastRun& lastRun, const QWidget& mainWind
     label->setWordWrap(true);
   }
   oneIteration_->hide();
+  zeroChanges_->setWordWrap(true);
+  zeroChanges_->hide();
   table_->setModel(model_);
   table_->horizontalHeader()->setStretchLastSection(true);
   chartView_->setRenderHint(QPainter::Antialiasing);
@@ -40,6 +45,7 @@ NewtonTraceView::NewtonTraceView(const LastRun& lastRun, const QWidget& mainWind
   Content()->addWidget(note_);
   Content()->addWidget(oneIteration_);
   Content()->addWidget(splitter, 1);
+  Content()->addWidget(zeroChanges_);
   const QItemSelectionModel* selection = table_->selectionModel();
   connect(selection, &QItemSelectionModel::selectionChanged, this,
           &NewtonTraceView::ShowSelectedStep);
@@ -55,13 +61,9 @@ void NewtonTraceView::ShowRun(const RunResults& results) {
   table_->resizeColumnsToContents();
   note_->setText(QString::fromStdString(NewtonTraceNote(trace_)));
   note_->show();
-  if (EveryStepTookOneIteration(results.iterations)) {
-    oneIteration_->setText(
-        results.inputs.toTolerance
-            ? tr("Каждый шаг закончился после одной итерации: уменьшите Eps (например, 1E-15) "
-                 "или N, чтобы увидеть квадратичную сходимость.")
-            : tr("Каждый шаг закончился после одной итерации (K = 1): увеличьте K, чтобы "
-                 "увидеть квадратичную сходимость."));
+  if (const std::string why = ::OneIterationNote(results.inputs, results.iterations);
+      !why.empty()) {
+    oneIteration_->setText(QString::fromStdString(why));
     oneIteration_->show();
   } else {
     oneIteration_->clear();
@@ -69,6 +71,9 @@ void NewtonTraceView::ShowRun(const RunResults& results) {
   }
   table_->show();
   chartView_->show();
+  // The first row selected, as it looks, and its step on the chart.
+  table_->selectionModel()->setCurrentIndex(
+      model_->index(0, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
   ShowSelectedStep();
 }
 
@@ -80,7 +85,7 @@ void NewtonTraceView::ShowNoRun() {
   oneIteration_->clear();
   oneIteration_->hide();
   table_->hide();
-  chart_->ShowStep(nullptr);
+  ShowSelectedStep();  // none
   chartView_->hide();
 }
 
@@ -104,4 +109,30 @@ const NewtonTraceStep* NewtonTraceView::SelectedStep() const {
   return nullptr;
 }
 
-void NewtonTraceView::ShowSelectedStep() { chart_->ShowStep(SelectedStep()); }
+void NewtonTraceView::ShowSelectedStep() {
+  const NewtonTraceStep* step = SelectedStep();
+  chart_->ShowStep(step);
+  // A change of 0 stays 0 from the first on: the iterate no longer moves.
+  std::optional<int> first, last;
+  if (step != nullptr)
+    for (const NewtonIterate& it : step->iterates)
+      if (it.change && *it.change == 0) {
+        if (!first) first = it.iteration;
+        last = it.iteration;
+      }
+  if (!first) {
+    zeroChanges_->clear();
+    zeroChanges_->hide();
+    return;
+  }
+  zeroChanges_->setText(
+      *first == *last
+          ? tr("Изменение на итерации %1 равно 0 и не показано: на логарифмической оси нет "
+               "места для нуля.")
+                .arg(*first)
+          : tr("Изменения на итерациях %1–%2 равны 0 и не показаны: на логарифмической оси нет "
+               "места для нуля.")
+                .arg(*first)
+                .arg(*last));
+  zeroChanges_->show();
+}

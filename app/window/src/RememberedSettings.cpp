@@ -7,6 +7,7 @@
 #include <QRect>
 #include <QScreen>
 #include <QSettings>
+#include <QStringList>
 #include <QVariant>
 #include <QWidget>
 #include <optional>
@@ -78,6 +79,14 @@ bool RememberedChoice(const QSettings& settings, QAnyStringView key, bool byDefa
     if (text == QLatin1String("false")) return false;
   }
   return byDefault;
+}
+
+QString RememberedText(const QSettings& settings, QAnyStringView key) {
+  const QVariant value = settings.value(key);
+  if (value.typeId() == QMetaType::QString) return value.toString();
+  if (value.typeId() == QMetaType::QStringList)
+    return value.toStringList().join(QLatin1String(", "));
+  return {};
 }
 
 bool RestoreRememberedGeometry(QWidget& window, const QByteArray& saved, QSize smallest) {

@@ -57,4 +57,5 @@ void RunView::Refresh() {
   inputs_->setText(tr("Последний расчёт: ") +
                    QString::fromStdString(DescribeInputs(results->inputs, DecimalSeparator())));
   ShowRun(*results);
+  FitPresentationToContent();
 }

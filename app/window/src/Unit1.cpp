@@ -10,8 +10,10 @@
 #include <QtCharts/QChartView>
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QValueAxis>
+#include <algorithm>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "experiment/Curves.h"
 #include "experiment/ExperimentRun.h"
@@ -132,10 +134,15 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
   Button2 = Place(new QPushButton(tr("Выход"), this), 784, 560, 105, 33,
                   Font("Times New Roman", 20, false));
 
-  QWidget* const tabOrder[] = {Edit1,     Button1,   Chart1,    CheckBox1, CheckBox2,
-                               CheckBox3, CheckBox4, CheckBox5, CheckBox6, Button2,
-                               Edit2,     Edit3,     CheckBox7};
-  for (std::size_t i = 1; i < std::size(tabOrder); ++i)
+  // Tab goes as the controls stand, from the top down and, in a row, from
+  // the left: the chart on the left first, then down the column.
+  std::vector<QWidget*> tabOrder{Chart1,    Edit1,     CheckBox1, CheckBox2, CheckBox3,
+                                 CheckBox4, CheckBox5, CheckBox6, Edit2,     Edit3,
+                                 CheckBox7, Button1,   Button2};
+  std::stable_sort(tabOrder.begin(), tabOrder.end(), [](const QWidget* a, const QWidget* b) {
+    return std::pair(a->y(), a->x()) < std::pair(b->y(), b->x());
+  });
+  for (std::size_t i = 1; i < tabOrder.size(); ++i)
     QWidget::setTabOrder(tabOrder[i - 1], tabOrder[i]);
   Edit1->setFocus();
 
@@ -183,10 +190,18 @@ void TForm1::Button2Click() { close(); }
 void TForm1::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   // How far the layout is from its design now, and how far it must be.
-  const int dx = (width() - kDesignedWidth) - (Chart1->width() - kDesignedChartWidth);
+  const int dx =
+      (width() - kDesignedWidth - columnWidening_) - (Chart1->width() - kDesignedChartWidth);
   const int dy = (height() - kDesignedHeight) - (Chart1->height() - kDesignedChartHeight);
-  if (dx == 0 && dy == 0) return;
-  Chart1->resize(Chart1->width() + dx, Chart1->height() + dy);
-  for (QWidget* child : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-    if (child != Chart1 && !child->isWindow()) child->move(child->x() + dx, child->y());
+  if (dx != 0 || dy != 0) {
+    Chart1->resize(Chart1->width() + dx, Chart1->height() + dy);
+    for (QWidget* child : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+      if (child != Chart1 && !child->isWindow()) child->move(child->x() + dx, child->y());
+  }
+  emit LaidOut();
+}
+
+void TForm1::SetColumnWidening(int pixels) {
+  Chart1->resize(Chart1->width() + columnWidening_ - pixels, Chart1->height());
+  columnWidening_ = pixels;
 }

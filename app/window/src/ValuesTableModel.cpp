@@ -75,7 +75,7 @@ double ValuesTableModel::Value(int row, int column) const {
 }
 
 QString ValuesTableModel::Text(double value) const {
-  return QString::fromStdString(FloatToStr(value, separator_));
+  return QString::fromStdString(FullNumberText(value, separator_));
 }
 
 QVariant ValuesTableModel::data(const QModelIndex& index, int role) const {

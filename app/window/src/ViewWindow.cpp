@@ -4,14 +4,26 @@
 #include <QHeaderView>
 #include <QHideEvent>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QScreen>
 #include <QSettings>
+#include <QTableView>
 #include <QtCharts/QChartView>
+#include <algorithm>
 
 #include "window/ChartPresentation.h"
 #include "window/CopyableTableView.h"
 #include "window/RememberedSettings.h"
 #include "window/WindowFit.h"
+
+namespace {
+
+// How much of its size a presented window's text gives up at most for every
+// column of its tables to show: more would no longer read from afar, and the
+// tables scroll sideways instead.
+constexpr qreal kTablesShare = 0.25;
+
+}  // namespace
 
 ViewWindow::ViewWindow(const QWidget& mainWindow) : QWidget(nullptr), mainWindow_(mainWindow) {
   // The main window alone keeps the program running.
@@ -24,12 +36,25 @@ QString ViewWindow::GeometryKey() const {
 
 void ViewWindow::ShowInFront() {
   if (!placed_) {
-    placed_ = true;
+    // Placed in the designed look, in which its size and place are
+    // remembered; a presentation grows it from there.
+    const bool presenting = presents_;
+    SetPresentation(false);
+    if (presenting && layout() != nullptr) layout()->activate();
     // Smaller than its layout allows or a quarter of the size it asks for,
     // a window shows too little to be a size a person chose.
     const QSize smallest = minimumSizeHint().expandedTo(size() / 4);
-    if (!RestoreRememberedGeometry(*this, QSettings().value(GeometryKey()).toByteArray(), smallest))
-      PlaceBesideMainWindow();
+    const bool restored =
+        RestoreRememberedGeometry(*this, QSettings().value(GeometryKey()).toByteArray(), smallest);
+    if (!restored) PlaceBesideMainWindow();
+    placed_ = true;
+    if (presenting) {
+      presents_ = true;
+      // restoreGeometry() places the client area of a window not shown yet,
+      // move() its frame's corner.
+      GrowForPresentation(restored ? geometry().marginsAdded(FrameOf(*this)) : OuterRect(*this));
+      ApplyPresentation();
+    }
   }
   KeepOnScreen();
   show();
@@ -76,23 +101,117 @@ void ViewWindow::keyPressEvent(QKeyEvent* event) {
 void ViewWindow::hideEvent(QHideEvent* event) {
   // Closed or hidden by the program; not minimized, which the window system
   // reports as a spontaneous hide.
-  if (!event->spontaneous()) QSettings().setValue(GeometryKey(), saveGeometry());
+  if (!event->spontaneous())
+    QSettings().setValue(GeometryKey(),
+                         unpresentedGeometry_.isEmpty() ? saveGeometry() : unpresentedGeometry_);
   QWidget::hideEvent(event);
 }
 
 void ViewWindow::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  if (presents_) ApplyPresentation();
+  if (presents_ && !applying_) ApplyPresentation();
 }
 
 void ViewWindow::SetPresentation(bool on) {
   if (on == presents_) return;
   presents_ = on;
+  if (on) {
+    if (placed_) GrowForPresentation(OuterRect(*this));
+    ApplyPresentation();
+    return;
+  }
   ApplyPresentation();
+  if (unpresentedGeometry_.isEmpty()) return;
+  // The designed text asks for less room again.
+  if (layout() != nullptr) layout()->activate();
+  SetOuterRect(*this, unpresentedPlace_);
+  unpresentedPlace_ = {};
+  unpresentedGeometry_.clear();
+}
+
+void ViewWindow::GrowForPresentation(const QRect& outer) {
+  unpresentedGeometry_ = saveGeometry();
+  unpresentedPlace_ = outer;
+  const QScreen* on = QGuiApplication::screenAt(outer.center());
+  if (on == nullptr) on = mainWindow_.screen();
+  const QRect available = on->availableGeometry();
+  const QSize grown = (QSizeF(outer.size()) * ScreenPresentationScale(*on)).toSize();
+  SetOuterRect(*this, FittedInto(QRect(outer.topLeft(), grown), available));
 }
 
 void ViewWindow::ApplyPresentation() {
-  const qreal scale = presents_ ? PresentationScale(height()) : 0;
+  const qreal wanted = presents_ ? PresentationScale(height()) : 0;
+  if (wanted == wantedScale_) return;
+  wantedScale_ = wanted;
+  Present();
+}
+
+void ViewWindow::FitPresentationToContent() {
+  if (presents_ && !applying_) Present();
+}
+
+int ViewWindow::TablesLacking() const {
+  int lacking = 0;
+  for (const QTableView* table : findChildren<QTableView*>()) {
+    if (!table->isVisibleTo(this)) continue;
+    // A last column stretched to the viewport may still be narrower than its
+    // cells' text.
+    const QHeaderView& columns = *table->horizontalHeader();
+    const QAbstractItemView& cells = *table;  // whose size hints are public
+    int needed = 0;
+    for (int c = 0; c < columns.count(); ++c)
+      if (!columns.isSectionHidden(c))
+        needed += std::max(columns.sectionSizeHint(c), cells.sizeHintForColumn(c));
+    lacking = std::max(lacking, std::max(needed, columns.length()) - table->viewport()->width());
+  }
+  return lacking;
+}
+
+void ViewWindow::WidenToTables() {
+  const int lacking = TablesLacking();
+  if (lacking <= 0 || screen() == nullptr) return;
+  QRect outer = OuterRect(*this);
+  outer.setWidth(outer.width() + lacking);
+  SetOuterRect(*this, FittedInto(outer, screen()->availableGeometry()));
+}
+
+void ViewWindow::Present() {
+  applying_ = true;
+  qreal scale = wantedScale_;
+  ShowInScale(scale);
+  const QScreen* on = screen();
+  if (presents_ && on != nullptr && layout() != nullptr) {
+    const QSize room = on->availableGeometry().size().shrunkBy(FrameOf(*this));
+    if (placed_) WidenToTables();
+    // Smaller text where the room it asks for would not fit the screen:
+    // the least room the layout asks for down to the design's text if need
+    // be, and each table's columns by at most kTablesShare of the text's
+    // size, never below the least presentation scale.
+    const qreal leastForTables =
+        std::max(kLeastPresentationScale, wantedScale_ * (1 - kTablesShare));
+    for (int attempt = 0; attempt < 8; ++attempt) {
+      layout()->activate();
+      const QSize least = layout()->totalMinimumSize();
+      const int lacking = TablesLacking();
+      qreal smaller = scale;
+      if (least.width() > room.width() || least.height() > room.height())
+        smaller = std::max(1.0, scale * std::min(qreal(room.width()) / least.width(),
+                                                 qreal(room.height()) / least.height()));
+      else if (lacking > 0 && scale > leastForTables)
+        smaller =
+            std::max(leastForTables,
+                     scale * width() / (width() + lacking + fontMetrics().averageCharWidth()));
+      if (smaller >= scale) break;
+      scale = smaller;
+      ShowInScale(scale);
+    }
+  }
+  applying_ = false;
+  // The larger text may have grown the window beyond the screen's edge.
+  if (presents_ && placed_) KeepOnScreen();
+}
+
+void ViewWindow::ShowInScale(qreal scale) {
   if (scale == presentedScale_) return;
   presentedScale_ = scale;
   // The designed font is the one the window inherits; none of the views sets
@@ -111,6 +230,8 @@ void ViewWindow::ApplyPresentation() {
     else
       ShowChartAsDesigned(*view->chart());
   }
+  // The scale first, which a view's fit to the font may read.
+  SetPresentedScale(*this, scale);
   FitToFont();
 }
 

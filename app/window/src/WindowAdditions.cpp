@@ -61,6 +61,8 @@ WindowAdditions::WindowAdditions(TForm1& form)
   HelpWindow::AddTo(*menu_, form);
   inputFeedback_ = new InputFeedback(form);
   fit_ = new WindowFit(form);
+  connect(presentation_, &PresentationMode::ColumnAsDesigned, fit_,
+          &WindowFit::PlaceColumnFromItsDesign);
   form.installEventFilter(this);
 }
 

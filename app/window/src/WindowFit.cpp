@@ -26,9 +26,27 @@ WindowFit::WindowFit(TForm1& form)
       scroll_(nullptr) {
   for (QWidget* child : form.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
     if (child != form.Chart1 && !child->isWindow()) {
-      column_.emplace_back(child, child->y());
+      column_.push_back({child, child->y(), 0});
       child->installEventFilter(this);
     }
+  // The rows from the top, and what the gap above each can give.
+  std::stable_sort(column_.begin(), column_.end(),
+                   [](const Control& a, const Control& b) { return a.top < b.top; });
+  int rowBottom = 0, given = 0;
+  for (std::size_t c = 0; c < column_.size(); ++c) {
+    const int top = column_[c].top, bottom = top + column_[c].widget->height();
+    if (c == 0 || top >= rowBottom) {
+      const int gap = top - rowBottom;
+      given += gap - std::min(gap, kLeastGap);
+      givenAbove_.push_back(given);
+      rowBottom = bottom;
+    } else {
+      rowBottom = std::max(rowBottom, bottom);
+    }
+    column_[c].row = givenAbove_.size() - 1;
+  }
+  const int below = designedSize_.height() - rowBottom;
+  slack_ = given + std::max(0, below - std::min(below, kLeastGap));
   scroll_ = new QScrollBar(Qt::Vertical, &form);
   scroll_->setFocusPolicy(Qt::NoFocus);
   scroll_->setSingleStep(20);
@@ -128,8 +146,17 @@ bool WindowFit::eventFilter(QObject* watched, QEvent* event) {
 
 void WindowFit::FitToRealFrame() {
   // Fitted for the assumed frame, the window would be smaller than it need be
-  // under a thinner one, and reach beyond the screen under a thicker one.
-  if (FrameOf(form_) != kDesignedFrame && form_.size() == fittedSize_) FitToScreen();
+  // under a thinner one, and reach beyond the screen under a thicker one. A
+  // maximized window has the size the window system gives it.
+  const bool maximized = (form_.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) != 0;
+  if (FrameOf(form_) != kDesignedFrame && form_.size() == fittedSize_ && !maximized) FitToScreen();
+}
+
+int WindowFit::Squeezed(std::size_t row) const {
+  if (slack_ == 0) return 0;
+  const int squeeze = std::clamp(designedSize_.height() - form_.height(), 0, slack_);
+  // Rounded from the top, so that the gaps' shares add up.
+  return int((qint64(squeeze) * givenAbove_[row] + slack_ / 2) / slack_);
 }
 
 void WindowFit::UpdateColumn() {
@@ -143,19 +170,28 @@ void WindowFit::UpdateColumn() {
 }
 
 void WindowFit::PlaceColumn() {
-  // By how far the column has scrolled: a control that has been moved from
-  // its designed place (a caption grown in a presentation) keeps its move.
-  const int by = placedScroll_ - scroll_->value();
-  placedScroll_ = scroll_->value();
-  if (by == 0) return;
-  for (const auto& placed : column_) placed.first->move(placed.first->x(), placed.first->y() + by);
+  // Each control by how far its gaps and the scrolling move it since it was
+  // placed: one that has been moved from its designed place otherwise (a
+  // caption grown in a presentation) keeps that move.
+  for (Control& control : column_) {
+    const int placed = -Squeezed(control.row) - scroll_->value();
+    if (placed == control.placed) continue;
+    control.widget->move(control.widget->x(), control.widget->y() + placed - control.placed);
+    control.placed = placed;
+  }
+}
+
+void WindowFit::PlaceColumnFromItsDesign() {
+  for (Control& control : column_) control.placed = 0;
+  PlaceColumn();
 }
 
 void WindowFit::ShowInColumn(QWidget* widget) {
   if (scroll_->maximum() == 0) return;
-  for (const auto& [control, top] : column_) {
-    if (control != widget) continue;
-    const int bottom = top + control->height();
+  for (const Control& control : column_) {
+    if (control.widget != widget) continue;
+    const int top = control.top - Squeezed(control.row);
+    const int bottom = top + control.widget->height();
     if (top - kScrollMargin < scroll_->value())
       scroll_->setValue(top - kScrollMargin);
     else if (bottom + kScrollMargin > scroll_->value() + form_.height())

@@ -120,7 +120,7 @@ class ChartExportTest : public QObject {
   std::unique_ptr<QTemporaryDir> folder;
 
   ChartExport& Export() const { return form->Additions->Export(); }
-  QSize ChartSize() const { return form->Chart1->viewport()->size(); }
+  QSize ChartSize() const { return Export().Picture().Size(); }
 
   // The chart of the main window (0), the error view (1) or the convergence
   // view (2), opened by its key after a default run, its window active.
@@ -220,7 +220,7 @@ class ChartExportTest : public QObject {
     QVERIFY(answer.answered);
     const QWidget& viewport = *picture.View().viewport();
     QCOMPARE(QImage(folder->filePath("picture.png"), "PNG").size(),
-             viewport.size() * ChartPicture::kPngScale * viewport.devicePixelRatioF());
+             picture.Size() * ChartPicture::kPngScale * viewport.devicePixelRatioF());
   }
 
   // Ctrl+Shift+C in the chart's own window: the picture, not the screen's
@@ -233,7 +233,7 @@ class ChartExportTest : public QObject {
     QTest::keyClick(picture.View().window(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
     const QImage copied = QGuiApplication::clipboard()->image();
     const QWidget& viewport = *picture.View().viewport();
-    QCOMPARE(copied.size(), viewport.size() * viewport.devicePixelRatioF());
+    QCOMPARE(copied.size(), picture.Size() * viewport.devicePixelRatioF());
     QCOMPARE(copied, picture.Image(1).convertToFormat(copied.format()));
     QVERIFY(copied != picture.View().grab().toImage().convertToFormat(copied.format()));
   }

@@ -65,10 +65,10 @@ class ChartLookTest : public QObject {
     RunWithSteps(*form, "2");
     const QPointF point = form->Series5->at(1);
     QCOMPARE(TooltipAt(*form, ViewportPointOf(*form, point, form->Series5)),
-             "Y неявное\nt = 1,5\nY = " + QString::fromStdString(FloatToStr(point.y(), ",")));
+             "Y неявное\nt = 1,5\nY = " + QString::fromStdString(FullNumberText(point.y(), ",")));
     const QPointF a = form->Series2->at(1), b = form->Series2->at(2);
     QCOMPARE(TooltipAt(*form, ViewportPointOf(*form, a + 0.7 * (b - a), form->Series2)),
-             "Z\nt = 2\nZ = " + QString::fromStdString(FloatToStr(b.y(), ",")));
+             "Z\nt = 2\nZ = " + QString::fromStdString(FullNumberText(b.y(), ",")));
   }
 
   // Each of the six curves, resting on it, is named by its own title and
@@ -94,7 +94,7 @@ class ChartLookTest : public QObject {
       QCOMPARE(
           TooltipAt(*form, ViewportPointOf(*form, {results->T[i], value}, AllSeries(*form)[shown])),
           QString::fromUtf8(curve.title) + "\nt = 1,5\n" + curve.variable + " = " +
-              QString::fromStdString(FloatToStr(value, ",")));
+              QString::fromStdString(FullNumberText(value, ",")));
     }
   }
 
@@ -124,8 +124,9 @@ class ChartLookTest : public QObject {
     const double t = QString(lines[1]).mid(4).replace(',', '.').toDouble();
     const auto k = std::size_t(std::llround((t - 1) * 1000000));
     QVERIFY2(k > i - 2000 && k < i + 2000, qPrintable(lines[1]));  // within a pixel or two
-    QCOMPARE(lines[1], "t = " + QString::fromStdString(FloatToStr(results->T[k], ",")));
-    QCOMPARE(lines[2], "Y = " + QString::fromStdString(FloatToStr((*curves.at(lines[0]))[k], ",")));
+    QCOMPARE(lines[1], "t = " + QString::fromStdString(FullNumberText(results->T[k], ",")));
+    QCOMPARE(lines[2],
+             "Y = " + QString::fromStdString(FullNumberText((*curves.at(lines[0]))[k], ",")));
   }
 
   void axisLabelsUseTheLocalesSeparator() {

@@ -133,7 +133,7 @@ class InterfaceLanguageTest : public QObject {
     QVERIFY(!form->Chart1->toolTip().contains(kCyrillic));
 
     const QStringList menu = MenuTexts(*form);
-    for (const char* item : {"Results…", "Error…", "Convergence…", "Newton iterations…",
+    for (const char* item : {"Results…", "Errors along t…", "Convergence…", "Newton iterations…",
                              "Original zoom", "Distinguish lines", "Grid points", "Save chart…",
                              "Copy chart", "Save data…", "Table of values…", "Report…", "Print…",
                              "Presentation mode", "Language: русский", "Help…"})

@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QGraphicsTextItem>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QtCharts/QLegend>
 #include <QtCharts/QLegendMarker>
@@ -129,6 +130,8 @@ class PinnedCurvesTest : public QObject {
   void theLegendShowsEveryEntryWithThreeKeptRuns() {
     QFETCH(bool, presented);
     form->Additions->Presentation().SetOn(presented);
+    // The presented window fills the screen, its legend's font with it.
+    if (presented) QTRY_COMPARE(form->frameGeometry(), form->screen()->availableGeometry());
     const QFont font = Chart().legend()->font();
     RunAndPin("10");
     RunAndPin("20");
@@ -384,7 +387,7 @@ class PinnedCurvesTest : public QObject {
     QVERIFY((at - ownEnd).manhattanLength() > 4 * CurveTooltip::kReach);
     const CurveTooltip& tooltip = form->Additions->Tooltip();
     QCOMPARE(tooltip.TextAt(at), QString::fromUtf8("Y, N = 2\nt = 2\nY = ") +
-                                     QString::fromStdString(FloatToStr(
+                                     QString::fromStdString(FullNumberText(
                                          Pinned().Runs().Runs()[0]->explicitEnd[0], ",")));
     QCOMPARE(tooltip.TextAt(ownEnd).section('\n', 0, 0), QString::fromUtf8("Y"));
   }
@@ -584,7 +587,8 @@ class PinnedCurvesTest : public QObject {
 
   // The data file and the lab report hold the kept runs only while runs are
   // kept: the file their columns after the run's own, the report a section
-  // "Сравнение" after the errors' and the kept curves in its two charts.
+  // "Сравнение" after the Newton steps, its last, and the kept curves in its
+  // two charts.
   void theFileAndTheReportCompareWhileRunsAreKept() {
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
@@ -614,7 +618,9 @@ class PinnedCurvesTest : public QObject {
     QVERIFY2(kept.contains("\"Y, N = 10\""), kept.constData());
     QVERIFY(kept.contains("\"t, N = 10\""));
     const QStringList withKept = headings();
-    QCOMPARE(withKept.indexOf(comparison), withKept.indexOf(QString::fromUtf8("Погрешность")) + 1);
+    QCOMPARE(withKept.indexOf(comparison), withKept.size() - 1);  // after the Newton steps
+    QCOMPARE(withKept.indexOf(comparison),
+             withKept.indexOf(QString::fromUtf8("Итерации Ньютона")) + 1);
     const auto document = form->Additions->LabReport().Document();
     QCOMPARE(document->Chart(LabReportChart::Solutions).series().size(), 12);
     QVERIFY(Names(document->Chart(LabReportChart::Solutions).series())

@@ -140,11 +140,13 @@ class Unit1Test : public QObject {
     QCOMPARE(QApplication::focusWidget(), form->Edit1);
   }
 
-  void tabOrderFollowsTheDesign() {
+  // Tab runs down the column as the controls stand, from N to "Выход", then
+  // to the chart on the left and back to N.
+  void tabOrderRunsTopToBottom() {
     const QList<QWidget*> expected{
-        form->Button1,   form->Chart1,    form->CheckBox1, form->CheckBox2, form->CheckBox3,
-        form->CheckBox4, form->CheckBox5, form->CheckBox6, form->Button2,   form->Edit2,
-        form->Edit3,     form->CheckBox7, form->Edit1};
+        form->CheckBox3, form->CheckBox4, form->CheckBox1, form->CheckBox2, form->CheckBox5,
+        form->CheckBox6, form->Edit2,     form->Edit3,     form->CheckBox7, form->Button1,
+        form->Button2,   form->Chart1,    form->Edit1};
     for (QWidget* next : expected) {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
       QCOMPARE(QApplication::focusWidget(), next);

@@ -89,7 +89,8 @@ QString Cell(const CopyableTableView* table, int row, int column) {
   return table->model()->index(row, column).data().toString();
 }
 
-QString Number(double value) { return QString::fromStdString(FloatToStr(value, ",")); }
+// A number as the views write it in full.
+QString Number(double value) { return QString::fromStdString(FullNumberText(value, ",")); }
 
 RunInputs FixedOrTolerance(int N, bool toTolerance, int K, double Eps) {
   RunInputs in;
@@ -935,6 +936,8 @@ class ViewsTest : public QObject {
       CopyableTableView* table = view->Table();
       const QRect cell = table->visualRect(table->model()->index(1, 0));
       QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell.center());
+    } else {
+      view->Table()->clearSelection();  // the first row, selected as the view opens
     }
     QCOMPARE(view->Chart()->Points().isEmpty(), !rowChosen);
     QCoreApplication::processEvents();
@@ -962,8 +965,6 @@ class ViewsTest : public QObject {
     QVERIFY(view->ChartView()->isVisible());
     QCOMPARE(view->ChartView()->chart(), chart);
     QVERIFY(qobject_cast<QLogValueAxis*>(chart->axes(Qt::Vertical).first()) != nullptr);
-    QVERIFY(chart->Points().isEmpty());
-    QVERIFY2(chart->title().startsWith("Выберите строку"), qPrintable(chart->title()));
 
     const NewtonTrace trace = TraceNewton(FixedOrTolerance(5, true, 50, 1e-15));
     const auto pointsOf = [](const NewtonTraceStep& step) {
@@ -972,6 +973,9 @@ class ViewsTest : public QObject {
         if (it.change && *it.change > 0) points.append({double(it.iteration), *it.change});
       return points;
     };
+    // The view opens with its first row selected, and the chart shows its step.
+    QCOMPARE(chart->Points(), pointsOf(trace.steps[0]));
+    QCOMPARE(chart->title(), QString("Шаг 1: изменение по итерациям"));
     const auto click = [table](int row, int column, Qt::KeyboardModifiers keys = {}) {
       const QRect cell = table->visualRect(table->model()->index(row, column));
       QTest::mouseClick(table->viewport(), Qt::LeftButton, keys, cell.center());
@@ -1007,13 +1011,14 @@ class ViewsTest : public QObject {
     QVERIFY(chart->Points().isEmpty());
     QVERIFY(chart->title().startsWith("Выберите строку"));
 
-    // A new run empties the selection, and the chart with it.
-    click(3, 0);
-    QVERIFY(!chart->Points().isEmpty());
+    // A new run selects its first row, and the chart shows its step.
+    click(7, 0);
+    QCOMPARE(chart->Points(), pointsOf(trace.steps[1]));
     Run("3", true, "50", "1E-15");
     QTRY_VERIFY(view->InputsText().contains("N = 3"));
-    QVERIFY(chart->Points().isEmpty());
-    QVERIFY(chart->title().startsWith("Выберите строку"));
+    QCOMPARE(table->currentIndex().row(), 0);
+    QCOMPARE(chart->Points(), pointsOf(TraceNewton(FixedOrTolerance(3, true, 50, 1e-15)).steps[0]));
+    QCOMPARE(chart->title(), QString("Шаг 1: изменение по итерациям"));
 
     // An Eps above the starting change: no iteration, nothing to draw.
     Run("3", true, "50", "20000");

@@ -135,18 +135,20 @@ class WindowFitTest : public QObject {
     QVERIFY(available.contains(fitted));
   }
 
-  // Every control can be brought into the client area, whole, and the column
-  // keeps its order and spacing.
+  // Every control can be brought into the client area, whole; the column
+  // keeps its order and its controls' sizes, and its designed spacing in a
+  // window of the designed height. It scrolls as one.
   void everyControlScrollsIntoTheClientArea_data() {
     QTest::addColumn<QSize>("size");
     QTest::newRow("as started") << QSize();
     QTest::newRow("700 x 450") << QSize(700, 450);
+    QTest::newRow("700 x 300") << QSize(700, 300);
     QTest::newRow("minimum") << QSize(1, 1);
   }
 
   void everyControlScrollsIntoTheClientArea() {
     QFETCH(QSize, size);
-    const std::map<QWidget*, QRect> before = Unscrolled();
+    const std::map<QWidget*, QRect> atStart = Unscrolled();
     const int widthBefore = form->width();
     if (size.isValid()) form->resize(size.expandedTo(form->minimumSize()));
     QTRY_COMPARE(form->Chart1->height(), form->height() - 19);
@@ -154,8 +156,19 @@ class WindowFitTest : public QObject {
     QVERIFY(QRect(QPoint(0, 0), form->size()).contains(form->Chart1->geometry()));
     const bool scrolls = form->height() < form->Additions->Fit().ColumnHeight();
     QCOMPARE(Scroll().isVisible(), scrolls);
+    QVERIFY(form->Additions->Fit().ColumnHeight() < kDesignedSize.height());
+    const std::map<QWidget*, QRect> before = Unscrolled();
     for (QWidget* control : Column()) {
-      const QRect unscrolled = before.at(control).translated(dx, 0);
+      QCOMPARE(before.at(control).size(), atStart.at(control).size());
+      QCOMPARE(before.at(control).x(), atStart.at(control).x() + dx);
+      if (form->height() >= kDesignedSize.height())
+        QCOMPARE(before.at(control), atStart.at(control).translated(dx, 0));
+      for (QWidget* other : Column())
+        if (atStart.at(control).bottom() < atStart.at(other).top())
+          QVERIFY(before.at(control).bottom() < before.at(other).top());
+    }
+    for (QWidget* control : Column()) {
+      const QRect unscrolled = before.at(control);
       Scroll().setValue(std::max(0, unscrolled.top() - 8));
       QCOMPARE(control->geometry(), unscrolled.translated(0, -Scroll().value()));
       QVERIFY2(ClientArea().contains(control->geometry()),
@@ -169,7 +182,7 @@ class WindowFitTest : public QObject {
   }
 
   void wheelOverTheColumnScrollsIt() {
-    form->resize(700, 450);
+    form->resize(700, 300);
     QTRY_VERIFY(Scroll().isVisible());
     Scroll().setValue(0);
     const int top = form->Label7->y();

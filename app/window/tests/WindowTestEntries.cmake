@@ -3,8 +3,9 @@
 # of the classes in classes_by_function, on the desktop screen; the window's
 # fit on the laptop's screen, a netbook's, the plain offscreen one and four a
 # pixel either side of the window's outer rectangle, the windows of the views
-# on the laptop's and the netbook's screens, and the help window's place on
-# the netbook's. Set by the file that includes this one:
+# and the readability of the charts on the laptop's and the netbook's screens,
+# the help window's place on the netbook's, and the presented windows' places
+# on the laptop's and the netbook's. Set by the file that includes this one:
 # executable, cmake, classes_by_function, screens.
 
 set(desktop "QT_QPA_PLATFORM=offscreen:configfile=${screens}/desktop-1920x1080.json")
@@ -73,5 +74,14 @@ add_window_test(window.WindowFitTest.on_971x629_a_pixel_smaller "${a_pixel_small
 add_window_test(window.WindowFitTest.on_1030x692_a_pixel_short "${a_pixel_short}" WindowFitTest)
 add_window_test(window.ViewWindowsTest.on_1366x768_at_125_percent "${laptop}" ViewWindowsTest)
 add_window_test(window.ViewWindowsTest.on_1024x600 "${netbook}" ViewWindowsTest)
+add_window_test(window.ReadableChartsTest.on_1366x768_at_125_percent "${laptop}" ReadableChartsTest)
+add_window_test(window.ReadableChartsTest.on_1024x600 "${netbook}" ReadableChartsTest)
 add_window_test(window.HelpWindowTest.on_1024x600 "${netbook}" HelpWindowTest
                 opensWithinTheScreensAvailableArea)
+set(presented_on_every_screen f11FillsTheScreenAndGivesTheWindowBack
+    theRememberedModeFillsTheScreenFromTheStart everyPresentedWindowLiesOnTheScreen
+    aViewGivesBackItsSizeAndPlace thePresentedConvergenceChartKeepsRoomForEachDecade)
+add_window_test(window.PresentationTest.on_1366x768_at_125_percent "${laptop}" PresentationTest
+                ${presented_on_every_screen})
+add_window_test(window.PresentationTest.on_1024x600 "${netbook}" PresentationTest
+                ${presented_on_every_screen})

@@ -56,6 +56,10 @@ const TestClass kTestClasses[] = {
     {"TypedTextTest", NewTypedTextTest},
     {"RememberedSettingsTest", NewRememberedSettingsTest},
     {"SizeHintsWarningTest", NewSizeHintsWarningTest},
+    {"PicturesTest", NewPicturesTest},
+    {"ReadableChartsTest", NewReadableChartsTest},
+    {"OneLanguageTest", NewOneLanguageTest},
+    {"ViewNumbersTest", NewViewNumbersTest},
 };
 
 const TestClass* FindTestClass(const char* name) {

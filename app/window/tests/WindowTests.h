@@ -25,6 +25,10 @@ QObject* NewChartAxesTest();
 QObject* NewTypedTextTest();
 QObject* NewRememberedSettingsTest();
 QObject* NewSizeHintsWarningTest();
+QObject* NewPicturesTest();
+QObject* NewReadableChartsTest();
+QObject* NewOneLanguageTest();
+QObject* NewViewNumbersTest();
 
 // Settings of a test process, in a folder of their own that goes with it.
 void UseTemporarySettings();

@@ -259,7 +259,7 @@
     <name>ErrorChartView</name>
     <message>
         <source>Погрешность</source>
-        <translation>Error</translation>
+        <translation>Errors along t</translation>
     </message>
 </context>
 <context>
@@ -458,6 +458,22 @@
         <source>Закреплённые расчёты и последний: значения при t = 2 и истинная погрешность (большее из |Y − y(2)| и |Z − z(2)|). Погрешность методов первого порядка убывает примерно пропорционально шагу h = 1 / N: при вдвое большем N она примерно вдвое меньше.</source>
         <translation>The pinned runs and the last one: the values at t = 2 and the true error (the larger of |Y − y(2)| and |Z − z(2)|). The error of first-order methods falls about in proportion to the step h = 1 / N: with twice the N it is about half as large.</translation>
     </message>
+    <message>
+        <source>Студент</source>
+        <translation>Student</translation>
+    </message>
+    <message>
+        <source>Группа</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>Вариант</source>
+        <translation>Variant</translation>
+    </message>
+    <message>
+        <source>Преподаватель</source>
+        <translation>Teacher</translation>
+    </message>
 </context>
 <context>
     <name>LabReportDocument</name>
@@ -491,6 +507,17 @@
     <message>
         <source>Не удалось напечатать отчёт: принтер «%1» не принимает его</source>
         <translation>Could not print the report: the printer “%1” does not accept it</translation>
+    </message>
+</context>
+<context>
+    <name>LabReportTitleFields</name>
+    <message>
+        <source>Титульный лист</source>
+        <translation>Title block</translation>
+    </message>
+    <message>
+        <source>Для первой страницы отчёта, по желанию:</source>
+        <translation>For the first page of the report, if you wish:</translation>
     </message>
 </context>
 <context>
@@ -622,6 +649,14 @@ change(k − 1)²</translation>
         <source>Шаг s ведёт от t(s − 1) к t(s). Итерация 0 — приближение, с которого метод Ньютона начинает шаг (результат предыдущего шага); изменение — большее из |ΔY| и |ΔZ|. Изменение, делённое на квадрат предыдущего, при квадратичной сходимости метода Ньютона держится около постоянной, пока изменения больше погрешности округления.</source>
         <translation>Step s leads from t(s − 1) to t(s). Iteration 0 is the iterate Newton&apos;s method starts the step from (the previous step&apos;s result); the change is the larger of |ΔY| and |ΔZ|. The change divided by the square of the previous one stays near a constant while Newton&apos;s method converges quadratically, as long as the changes are larger than the rounding error.</translation>
     </message>
+    <message>
+        <source>Каждый шаг закончился после одной итерации: уменьшите Eps (например, 1E-15) или N, чтобы увидеть квадратичную сходимость.</source>
+        <translation>Every step ended after one iteration: make Eps (such as 1E-15) or N smaller to see the quadratic convergence.</translation>
+    </message>
+    <message>
+        <source>Каждый шаг закончился после одной итерации (K = 1): увеличьте K, чтобы увидеть квадратичную сходимость.</source>
+        <translation>Every step ended after one iteration (K = 1): make K larger to see the quadratic convergence.</translation>
+    </message>
 </context>
 <context>
     <name>NewtonTraceView</name>
@@ -630,12 +665,12 @@ change(k − 1)²</translation>
         <translation>Newton iterations</translation>
     </message>
     <message>
-        <source>Каждый шаг закончился после одной итерации: уменьшите Eps (например, 1E-15) или N, чтобы увидеть квадратичную сходимость.</source>
-        <translation>Every step ended after one iteration: make Eps (such as 1E-15) or N smaller to see the quadratic convergence.</translation>
+        <source>Изменение на итерации %1 равно 0 и не показано: на логарифмической оси нет места для нуля.</source>
+        <translation>The change at iteration %1 is 0 and not drawn: a logarithmic axis has no place for zero.</translation>
     </message>
     <message>
-        <source>Каждый шаг закончился после одной итерации (K = 1): увеличьте K, чтобы увидеть квадратичную сходимость.</source>
-        <translation>Every step ended after one iteration (K = 1): make K larger to see the quadratic convergence.</translation>
+        <source>Изменения на итерациях %1–%2 равны 0 и не показаны: на логарифмической оси нет места для нуля.</source>
+        <translation>The changes at iterations %1–%2 are 0 and not drawn: a logarithmic axis has no place for zero.</translation>
     </message>
 </context>
 <context>
@@ -835,7 +870,7 @@ change(k − 1)²</translation>
     </message>
     <message>
         <source>Погрешность…</source>
-        <translation>Error…</translation>
+        <translation>Errors along t…</translation>
     </message>
     <message>
         <source>Сходимость…</source>

@@ -5,9 +5,8 @@
 // (or for one of them) the estimate, the true error and the observed order,
 // then the true error and the order of Richardson's correction. Each column
 // is in one notation: N an integer, h, the estimates and the true errors
-// scientific with kConvergenceSignificantDigits digits
-// (7,8125E-05), the orders positional with kConvergenceOrderDecimals
-// decimals (1,002). And a line that says what the rows are.
+// as the views write short numbers (ShortNumberText: 7,8125E-05), the orders
+// as OrderNumberText does (1,002). And a line that says what the rows are.
 
 #include <string>
 #include <vector>
@@ -16,12 +15,9 @@
 #include "experiment/Curves.h"
 #include "experiment/TextTable.h"
 
-inline constexpr int kConvergenceSignificantDigits = 5;
-inline constexpr int kConvergenceOrderDecimals = 3;
-
 struct ConvergenceCell {
   std::string shown;   // in the column's notation; empty where there is no order
-  std::string copied;  // every digit, as FloatToStr writes it; N as shown
+  std::string copied;  // in full (FullNumberText); N as shown
 };
 
 struct ConvergenceTable {

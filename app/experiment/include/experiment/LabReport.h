@@ -47,8 +47,40 @@ struct LabReportSection {
   bool startsPage = false;
 };
 
+// Who hands the report in, and to whom: texts as typed, each may be empty.
+// The window shows them as plain text, never as markup.
+struct LabReportAuthor {
+  std::string student;
+  std::string group;
+  std::string variant;
+  std::string teacher;
+};
+
+// A field of the author: its label, in the report and in the window's dialog
+// (InterfaceText under "LabReport"), the name the settings and the command
+// line know it by, and its text.
+struct LabReportAuthorField {
+  const char* label;
+  const char* name;
+  std::string LabReportAuthor::*text;
+};
+inline constexpr LabReportAuthorField kLabReportAuthorFields[] = {
+    {INTERFACE_TEXT_NOOP("LabReport", "Студент"), "student", &LabReportAuthor::student},
+    {INTERFACE_TEXT_NOOP("LabReport", "Группа"), "group", &LabReportAuthor::group},
+    {INTERFACE_TEXT_NOOP("LabReport", "Вариант"), "variant", &LabReportAuthor::variant},
+    {INTERFACE_TEXT_NOOP("LabReport", "Преподаватель"), "teacher", &LabReportAuthor::teacher}};
+
+// A line of the title block: "Студент" and the name typed.
+struct LabReportField {
+  std::string label;
+  std::string value;
+};
+
 struct LabReport {
   std::string title;
+  // Under the title, on the first page: the author's fields that are not
+  // empty, in the order of kLabReportAuthorFields.
+  std::vector<LabReportField> titleBlock;
   std::string inputs;  // DescribeInputs, under the title
   std::vector<LabReportSection> sections;
 };
@@ -64,21 +96,23 @@ inline constexpr const char* kLabReportHeadings[] = {
     INTERFACE_TEXT_NOOP("LabReport", "Сходимость"),
     INTERFACE_TEXT_NOOP("LabReport", "Итерации Ньютона")};
 
-// The section a report has after "Погрешность" when runs are kept for
-// comparison, and only then.
+// The section a report has last, after "Итерации Ньютона", when runs are kept
+// for comparison, and only then.
 inline constexpr const char* kLabReportComparisonHeading =
     INTERFACE_TEXT_NOOP("LabReport", "Сравнение");
 
 // The report of `results`, with the study and the trace of its inputs
-// (RunConvergenceStudy, TraceNewton); `date` as the reader's locale writes
-// it. Texts are UTF-8, in the interface's language; numbers as FloatToStr
-// writes them.
+// (RunConvergenceStudy, TraceNewton), by `author`; `date` in the report's
+// language. Texts are UTF-8, in the interface's language; numbers as the
+// views write them (FullNumberText, the convergence table's as it writes
+// them), the messages and captions as the window showed them (FloatToStr).
 LabReport MakeLabReport(const RunResults& results, const ConvergenceStudy& study,
                         const NewtonTrace& trace, const std::string& date,
-                        const std::string& decimalSeparator);
+                        const std::string& decimalSeparator, const LabReportAuthor& author = {});
 
-// Adds the section kLabReportComparisonHeading to `report` of `last`, after
-// its errors: the kept runs beside `last`, a table for each method
-// (ComparisonTable). Nothing when no run is kept.
+// Adds the section kLabReportComparisonHeading to `report` of `last`, as its
+// last: the kept runs beside `last`, a table for each method
+// (ComparisonTable). It is short, and follows the Newton steps on their page
+// where it fits. Nothing when no run is kept.
 void AddComparison(LabReport& report, const PinnedRuns& pinned, const RunResults& last,
                    const std::string& decimalSeparator);

@@ -1,7 +1,7 @@
 #pragma once
 
 // Newton's iterations as the Newton view and the lab report show them: a row
-// per listed iterate, numbers as FloatToStr writes them, why each step
+// per listed iterate, numbers in full (FullNumberText), why each step
 // stopped beside its last iterate, and a note on how to read the rows.
 
 #include <string>
@@ -14,6 +14,12 @@
 // square of the one before (QuadraticRatio), stop.
 TextTable NewtonTraceTable(const NewtonTrace& trace, const std::string& decimalSeparator,
                            int steps = kNewtonTraceSteps);
+
+// Why the ratios are missing when every step of the run's N-step pass `pass`
+// stopped after one iteration (EveryStepTookOneIteration), and what would
+// show the quadratic convergence instead: a smaller Eps (1E-15) or N, or a
+// larger K. Empty when some step took more.
+std::string OneIterationNote(const RunInputs& inputs, const NewtonIterations& pass);
 
 // What a step, iteration 0 and the change are, and how many of the run's N
 // steps the first `steps` rows cover, when not all.

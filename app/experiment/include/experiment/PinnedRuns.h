@@ -76,6 +76,6 @@ class PinnedRuns {
 // exact solution is a fault of the program), a row for each, the kept
 // ones first: "Расчёт" (kept or last), N, the stopping rule, Y(2), Z(2) and
 // the true error at t = 2 (the larger of |Y - y(2)| and |Z - z(2)|). Numbers
-// as FloatToStr writes them.
+// in full (FullNumberText).
 TextTable ComparisonTable(const PinnedRuns& pinned, const RunResults& last, Method method,
                           const std::string& decimalSeparator);

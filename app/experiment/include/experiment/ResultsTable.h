@@ -14,7 +14,7 @@
 
 struct ResultsCell {
   std::optional<double> value;  // none for a cell that holds no number
-  std::string text;             // as shown: numbers as FloatToStr writes them
+  std::string text;             // as shown: numbers in full (FullNumberText)
 };
 
 struct ResultsRow {

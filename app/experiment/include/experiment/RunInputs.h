@@ -49,8 +49,8 @@ struct RunInputs {
 };
 
 // The inputs as a line above a view: "N = 100, окончание по условию, Eps = 0,01"
-// or "N = 100, фиксированное число итераций K = 50", numbers as FloatToStr
-// writes them.
+// or "N = 100, фиксированное число итераций K = 50", numbers as the views
+// write them in full (FullNumberText).
 std::string DescribeInputs(const RunInputs& inputs, const std::string& decimalSeparator);
 
 // N from Edit1's text: an InputError naming Edit1 when it is no integer or

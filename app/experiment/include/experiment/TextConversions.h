@@ -59,6 +59,33 @@ std::string ScientificText(double value, int significantDigits,
 // rounded: 1,002 for 3 decimals. Infinities and NaN as FloatToStr writes them.
 std::string FixedText(double value, int decimals, const std::string& decimalSeparator);
 
+// The numbers of the views (F2–F5, the values table, the chart's tooltip and
+// the lab report's tables), each kind in one notation wherever it shows. A
+// negative number begins with the minus sign of the formulas around it,
+// U+2212 (−0,005); an exponent keeps the sign a field takes (E-06).
+//
+inline constexpr const char* kMinusSign = "\u2212";
+
+// `text`, a number as FloatToStr, ScientificText or FixedText (or the
+// locale's rules) wrote it, with the minus sign of the views for its leading
+// hyphen.
+std::string WithMinusSign(std::string text);
+
+// In full: the fifteen digits FloatToStr writes, positional in the same range
+// (0,667392062399073; 0,0003633), beyond it scientific with the exponent of
+// ScientificText (7,39281324990682E-06; 1E+15).
+std::string FullNumberText(double value, const std::string& decimalSeparator);
+
+// Short: kShortSignificantDigits digits in scientific notation, as
+// ScientificText writes them (3,6329E-04), so that a column's numbers are
+// equally wide.
+inline constexpr int kShortSignificantDigits = 5;
+std::string ShortNumberText(double value, const std::string& decimalSeparator);
+
+// An observed order: positional with kOrderDecimals decimals (1,002).
+inline constexpr int kOrderDecimals = 3;
+std::string OrderNumberText(double order, const std::string& decimalSeparator);
+
 // x rounded to seven decimal places: q = x / 1e-7 rounded to the nearest
 // integer, ties to even, times 1e-7.
 double RoundToSevenDecimals(double x);

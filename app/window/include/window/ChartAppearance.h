@@ -15,8 +15,9 @@ class TForm1;
 // curve is marked, for N up to kMaxStepsMarked. Both choices are remembered
 // between sessions (QSettings). In a presentation the curves are drawn with
 // their presentation pens (PenOf). The legend greys the marker of a series whose
-// check box is off, and the axes write their numbers with the locale's
-// decimal separator.
+// check box is off, the axes write their numbers with the locale's
+// decimal separator, and the chart's text is in the charts' face
+// (UseChartFontFamily).
 class ChartAppearance : public QObject {
   Q_OBJECT
 

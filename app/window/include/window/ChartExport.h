@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
 #include <QObject>
 #include <QSize>
@@ -20,10 +21,16 @@ class TForm1;
 // screen, as an image on white at `scale` times the screen's resolution.
 QImage PaintedImage(const QWidget& widget, QSize size, qreal scale,
                     const std::function<void(QPaintDevice&)>& paint);
+// What `paint` draws on a picture of `size` pixels at `resolution` pixels an
+// inch, as an SVG drawing titled `title` whose text names its face with a
+// generic family after it (CssFontFamilies), so that a browser draws it in
+// that face, or in a like one where it is missing.
+QByteArray SvgDrawing(QSize size, int resolution, const QString& title,
+                      const std::function<void(QPaintDevice&)>& paint);
 // The same picture saved at `path` through SaveFile, in the format the name
-// gives (ChartExport::FormatOf): PaintedImage at `pngScale` as PNG, or SVG,
-// one SVG pixel to one pixel of the screen, titled `title`. Throws
-// FileWriteError when the file cannot be written.
+// gives (ChartExport::FormatOf): PaintedImage at `pngScale` as PNG, or
+// SvgDrawing, one SVG pixel to one pixel of the screen, titled `title`.
+// Throws FileWriteError when the file cannot be written.
 void SavePictureFile(const QString& path, const QWidget& widget, QSize size, qreal pngScale,
                      const QString& title, const std::function<void(QPaintDevice&)>& paint);
 

@@ -37,12 +37,20 @@ ChartCaptions CaptionsOfTitledAxes(const QChart& chart, const QString& inputs);
 void PaintAnnotatedChart(QChart& chart, const ChartCaptions& captions, QSizeF size,
                          QPainter& painter, const QRectF& target);
 
-// The picture of the chart of `view` taken out of its window at the view's
-// size: "Сохранить график…" (Ctrl+S) as PNG at kPngScale times the screen's
-// resolution or as SVG, chosen by the file dialog's filter and the name's
-// extension (ChartExport::FormatOf), and "Копировать график" (Ctrl+Shift+C)
-// to the clipboard. `captions` says what the picture shows, `fileName` the
-// name the dialog offers, without its extension.
+// The size a picture of `chart` saying `captions` is laid out at, in pixels
+// of its scene: a figure of a page, 4:3 whatever the shape of the chart's
+// window, kPictureEms of its axes' labels wide (768 pixels as designed, in
+// proportion larger where the chart's text is, in a presentation), and wider
+// where its title or its inputs would not fit on their lines.
+QSize PictureSize(const QChart& chart, const ChartCaptions& captions);
+inline constexpr qreal kPictureEms = 64;
+
+// The picture of the chart of `view` taken out of its window as a figure of
+// a page (PictureSize): "Сохранить график…" (Ctrl+S) as PNG at kPngScale
+// times the screen's resolution or as SVG, chosen by the file dialog's
+// filter and the name's extension (ChartExport::FormatOf), and "Копировать
+// график" (Ctrl+Shift+C) to the clipboard. `captions` says what the picture
+// shows, `fileName` the name the dialog offers, without its extension.
 class ChartPicture : public QObject {
   Q_OBJECT
 
@@ -52,6 +60,8 @@ class ChartPicture : public QObject {
 
   ChartCaptions Captions() const { return captions_(); }
   QChartView& View() const { return view_; }
+  // The size of its pictures, in pixels of the screen (PictureSize).
+  QSize Size() const;
   // The picture at `scale` times the screen's resolution.
   QImage Image(qreal scale) const;
   // Throws FileWriteError when the file cannot be written.
@@ -80,7 +90,7 @@ class ChartPicture : public QObject {
   static constexpr qreal kPngScale = 2;
 
  private:
-  // The picture onto `device`, of the view's size.
+  // The picture onto `device`, of Size().
   void Paint(QPaintDevice& device) const;
 
   QChartView& view_;

@@ -13,7 +13,8 @@ QString DescribeStudy(const ConvergenceStudy& study, const std::string& decimalS
 // The chart of the convergence view and of the lab report: the true errors
 // and the estimates of a study's levels against h on log-log axes, beside a
 // line of slope 1; and where asked for, the true errors of Richardson's
-// corrections beside a line of slope 2.
+// corrections beside a line of slope 2. Its legend shows a piece of each line
+// (LineLegend): the method's colour is the same for the three kinds of line.
 class ConvergenceChart : public QChart {
   Q_OBJECT
 

@@ -81,6 +81,8 @@ class ConvergenceView : public RunView {
  protected:
   void ShowRun(const RunResults& results) override;
   void ShowNoRun() override;
+  // The chart's least height with its axes' labels: larger in a presentation.
+  void FitToFont() override;
 
  private:
   class StudyJob;
@@ -103,8 +105,6 @@ class ConvergenceView : public RunView {
   void ShowStudy();
   // "Уточнение Ричардсона" checked or cleared.
   void ShowRichardson(bool shown);
-  // Wider by what the table's columns lack, as far as the screen has room.
-  void WidenToTheTable();
   QString FileName() const;
 
   QLineEdit* n0_;

@@ -15,8 +15,8 @@ class TForm1;
 // run of a kept run's curve, PinnedCurves), then t and the curve's value at
 // the grid point nearest the pointer, read from the arrays of the last run or
 // computed again about that point for a kept run (RecomputedPass), and
-// written as every number of the window is (FloatToStr with the locale's
-// separator). Elsewhere the chart's own tooltip shows. In a presentation the
+// written in full as the views write numbers (FullNumberText with the
+// locale's separator). Elsewhere the chart's own tooltip shows. In a presentation the
 // text is larger and the title in its curve's colour.
 class CurveTooltip : public QObject {
   Q_OBJECT

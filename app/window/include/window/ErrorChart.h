@@ -19,7 +19,9 @@ struct KeptErrors {
 // run's N-step pass along t, Y - Y exact and Z - Z exact for each method, in
 // the colours of the main window's curves, with the zero line between them;
 // under them those of the runs kept for comparison (PinnedCurves), lighter
-// and thinner, each named after its run ("Y явный − Y точное, N = 10").
+// and thinner, each named after its run ("Y явный − Y точное, N = 10"). The
+// legend goes under the chart, or beside it with kept runs or where a row
+// would not have room (FitLegendToChart).
 class ErrorChart : public QChart {
   Q_OBJECT
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRect>
 #include <QUrl>
 #include <QWidget>
 
@@ -12,7 +13,10 @@ class QTextBrowser;
 // resources into a text browser, whose links go to the guide's sections. An
 // ordinary window of its own, not tied to the main one (it stays apart and may
 // lie behind it), closed with the main window; Esc closes it. Its texts and
-// its guide follow the interface's language when that changes.
+// its guide follow the interface's language when that changes, and it
+// presents while the main window does: its text larger by the screen's
+// presentation scale, the window as large as the screen allows for reading
+// it, back to its size and place when the presentation ends.
 class HelpWindow : public QWidget {
   Q_OBJECT
 
@@ -31,6 +35,7 @@ class HelpWindow : public QWidget {
   // available area of the screen `near` is on, centred there.
   void Open(const QWidget& near);
   QTextBrowser* Browser() const { return browser_; }
+  void SetPresentation(bool on);
 
  protected:
   void changeEvent(QEvent* event) override;
@@ -41,4 +46,8 @@ class HelpWindow : public QWidget {
 
   QTextBrowser* browser_;
   bool placed_ = false;
+  bool presents_ = false;
+  // Where the window was before a presentation grew it, frame included;
+  // empty otherwise.
+  QRect unpresentedPlace_;
 };

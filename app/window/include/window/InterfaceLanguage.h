@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLocale>
 #include <QString>
 
 class QTranslator;
@@ -22,6 +23,11 @@ void RememberLanguage(InterfaceLanguage language);
 // which needs none. A translation that cannot be loaded is a fault of the
 // build (it is among the program's resources), thrown as std::logic_error.
 QTranslator* InstallInterfaceTranslation(InterfaceLanguage language);
+
+// The locale of Qt's own texts in `language` (TextsLocale): the language as
+// Qt writes it in the territory of the user's numbers where it has them
+// there (English in Germany), elsewhere as it writes it at home.
+QLocale LocaleOfTexts(InterfaceLanguage language);
 
 // The language the window's texts are in now: English while the translation
 // installed above is, else Russian.

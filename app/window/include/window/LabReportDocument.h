@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDate>
 #include <QPageLayout>
 #include <QString>
 #include <memory>
@@ -27,19 +28,23 @@ inline constexpr const char* kLabReportEndings = ".pdf or .html";
 // A4 portrait with the margins the report is laid out for.
 QPageLayout LabReportPageLayout();
 
-// Today's date as the user's locale writes it in full.
-QString LabReportDate();
+// The day in full in the language of the report, which is the interface's
+// (ShownLanguage): "суббота, 2 января 2027 г.", or in English "Saturday,
+// January 2, 2027", whatever the system's locale. Today's by default.
+QString LabReportDate(const QDate& day = QDate::currentDate());
 
 // The lab report of one run (MakeLabReport) with its three charts: the main
 // window's chart as the form draws it, with the run's curves whose boxes are
 // checked, and the charts of the error and convergence views, each laid out
-// at the width of the text on an A4 page. Making it performs the convergence
+// at the width of the text on an A4 page; `author`'s fields in its title
+// block, as plain lines (PlainAuthor). Making it performs the convergence
 // study and the Newton trace of the run's inputs; the charts of a run that
 // kept no arrays (report mode's) are drawn from its N-step pass computed
 // again a stretch at a time (RecomputedPass), never held whole.
 class LabReportDocument {
  public:
-  LabReportDocument(const TForm1& form, const RunResults& results, const QString& date);
+  LabReportDocument(const TForm1& form, const RunResults& results, const QString& date,
+                    const LabReportAuthor& author = {});
   ~LabReportDocument();
   LabReportDocument(const LabReportDocument&) = delete;
   LabReportDocument& operator=(const LabReportDocument&) = delete;

@@ -16,7 +16,9 @@ class TForm1;
 // (Ctrl+R) saves it as PDF or HTML, "Печать…" (Ctrl+P) prints it through the
 // print dialog; both items of the chart's menu for every window, so in the
 // context menu and under the keys of each view and the values table too,
-// unavailable before a run has succeeded. The report is made with the wait cursor; a file that
+// unavailable before a run has succeeded. Both dialogs have the fields of the
+// report's title block (LabReportTitleFields), which they remember once the
+// user goes on. The report is made with the wait cursor; a file that
 // cannot be written, or a printer that takes nothing, is said in a message box.
 class LabReportMenu : public QObject {
   Q_OBJECT
@@ -27,7 +29,8 @@ class LabReportMenu : public QObject {
   QAction* SaveAction() const { return save_; }
   QAction* PrintAction() const { return print_; }
 
-  // The report of the last run, dated today; null before a run has succeeded.
+  // The report of the last run, dated today, by the remembered author; null
+  // before a run has succeeded.
   std::unique_ptr<LabReportDocument> Document() const;
   // These throw FileWriteError when the file cannot be written.
   void Save(const QString& path) const;

@@ -3,8 +3,10 @@
 #include <QFont>
 #include <QObject>
 #include <QPoint>
+#include <QRect>
 #include <QSize>
 #include <array>
+#include <vector>
 
 class ChartAppearance;
 class ChartMenu;
@@ -16,14 +18,20 @@ class TForm1;
 class ViewWindow;
 
 // "Режим презентации" (F11 in every window, remembered between sessions), for
-// a lecture on a projector. The main chart's title, legend and axes' labels
-// grow with the window's height (PresentationScale), as do the tooltip's text
-// and the views' text and charts (ViewWindow); the curves are drawn wider and
-// the colours a projector washes out are darkened to the same hue
-// (ProjectedColour), in the legend and the tooltip too. The run's two error
-// captions grow as far as the column of controls has room for them: into the
-// column's left margin and up to the check boxes above them, their bottom
-// where it was. Off, every window looks as designed.
+// a lecture on a projector. The main window fills its screen's available area
+// (maximized) and returns to its own size and place when the mode ends. Its
+// chart's title, legend and axes' labels grow with the window's height
+// (PresentationScale), as do the tooltip's text and the views' text and charts
+// (ViewWindow); the curves are drawn wider and the colours a projector washes
+// out are darkened to the same hue (ProjectedColour), in the legend and the
+// tooltip too. The column of controls on the right grows with the window as
+// far as its height has room for, the chart keeping at least its designed
+// width: every control's place, size and text scaled alike (ColumnScale). The
+// run's two error captions grow further as far as the column has room for
+// them: into the column's left margin and up to the check boxes above them,
+// their bottom where the column puts it. Dialogs, menus and tooltips opened
+// over a window that presents take its scale
+// (PresentPopupsOverPresentedWindows). Off, every window looks as designed.
 class PresentationMode : public QObject {
   Q_OBJECT
 
@@ -35,26 +43,48 @@ class PresentationMode : public QObject {
   void SetOn(bool on);
   // The window follows the mode from now on.
   void Follow(ViewWindow& window);
+  // How much larger than designed the column of controls stands: 1 as
+  // designed.
+  qreal ColumnScale() const { return columnScale_; }
 
   static constexpr const char* kPresentationKey = "presentation";
 
  signals:
   void Changed(bool on);
+  // The column's controls stand at their designed places again, after a
+  // presentation scaled them: the window's fit moves them from there in a
+  // window lower than designed (WindowFit::PlaceColumnFromItsDesign).
+  void ColumnAsDesigned();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // A control of the column as the window was designed.
+  struct ColumnControl {
+    QWidget* widget;
+    QRect designed;
+    QFont font;
+  };
   struct Caption {
     QLabel* label;
     QFont designedFont;
     QSize designedSize;
-    QPoint shift;  // from the designed place, while presented
+    QPoint shift;  // from the place the column gives it, while presented
   };
 
-  // The main window's chart, tooltip and captions in the look of the mode and
-  // the window's height.
+  // The main window's chart, tooltip, column and captions in the look of the
+  // mode and the window's size.
   void ApplyToMainWindow();
+  // The scale of the column in a presentation: that of the text, as far as
+  // the window's height has room for the column and its width for the chart
+  // at its designed width; never below the design.
+  qreal PresentedColumnScale(qreal textScale) const;
+  // The column's controls at `scale` times their designed place, size and
+  // text, the column at the window's right edge; at 1 as designed.
+  void LayOutColumn(qreal scale);
+  // Maximized while the mode is on, unless the user had the window so.
+  void FillTheScreen(bool fill);
   void FitCaptions();
   void FitCaption(Caption& caption, qreal scale);
   void ShowCaptionAsDesigned(Caption& caption);
@@ -63,7 +93,13 @@ class PresentationMode : public QObject {
   ChartAppearance& appearance_;
   CurveTooltip& tooltip_;
   QAction* item_;
+  const QSize designedSize_;
+  const int designedChartRight_;  // from the window's left edge to the chart's right
+  const int columnWidth_;         // from the column's left edge to the window's right edge
+  std::vector<ColumnControl> column_;
   std::array<Caption, 2> captions_;
-  const int columnWidth_;  // from the column's left edge to the window's right edge
+  qreal columnScale_ = 1;
   bool captionsPresented_ = false;
+  bool maximized_ = false;          // by the mode
+  bool maximizeWhenShown_ = false;  // the mode was on before the window first showed
 };

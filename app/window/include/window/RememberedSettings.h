@@ -3,6 +3,7 @@
 #include <QAnyStringView>
 #include <QByteArray>
 #include <QSize>
+#include <QString>
 
 class QSettings;
 class QWidget;
@@ -14,6 +15,12 @@ class QWidget;
 // A choice remembered as QSettings writes a bool: `true` or `false`; any
 // other value (`maybe`, `1`, `TRUE`) is `byDefault`, as is none.
 bool RememberedChoice(const QSettings& settings, QAnyStringView key, bool byDefault);
+
+// A text remembered as QSettings writes a string. A line edited by hand that
+// holds a comma reads back as a list, whose parts are joined again with ", ";
+// any other value (a byte array, a number written by another program) is
+// empty, as is none.
+QString RememberedText(const QSettings& settings, QAnyStringView key);
 
 // Gives the top-level `window` the size and place that QWidget::saveGeometry()
 // wrote into `saved`, when they are whole and meet a screen there is now: the

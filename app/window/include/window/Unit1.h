@@ -52,6 +52,15 @@ class TForm1 : public QWidget {
   // run's results).
   WindowAdditions* Additions;
 
+  // How much wider than designed the column of controls stands (the
+  // presentation mode scales it up): the chart gives up that room, now and
+  // at every resize. Whoever widens the column places its controls.
+  void SetColumnWidening(int pixels);
+
+ signals:
+  // A resize has laid the chart and the column out.
+  void LaidOut();
+
  public slots:
   void Button1Click();
   void Button2Click();
@@ -61,4 +70,7 @@ class TForm1 : public QWidget {
   // keeps its place at the right edge. Windows of their own (the values
   // table, the menu) are no part of the layout.
   void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  int columnWidening_ = 0;
 };

@@ -12,9 +12,9 @@
 #include "experiment/RunResults.h"
 
 // The N-step pass of a run as a table: one row per grid point, the columns of
-// the CSV file (t, then the six solutions), each number written as the window
-// writes numbers (FloatToStr with the locale's separator). The model reads the
-// run's arrays where they are; nothing is copied per cell.
+// the CSV file (t, then the six solutions), each number written in full as
+// the views write numbers (FullNumberText with the locale's separator). The
+// model reads the run's arrays where they are; nothing is copied per cell.
 class ValuesTableModel : public QAbstractTableModel {
   Q_OBJECT
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QRect>
 #include <QString>
 #include <QWidget>
 
@@ -24,9 +26,15 @@ class QResizeEvent;
 // size or its layout's least; RestoreRememberedGeometry), when it is placed
 // as the first time. Esc closes it.
 //
-// In a presentation its text (tables, lines, fields, buttons) is larger,
-// growing with its height (PresentationScale), and its charts are presented
-// (PresentChart); off, it looks as designed.
+// In a presentation the window grows by the presentation scale of its screen
+// (ScreenPresentationScale), within the screen's available area, and its text
+// (tables, lines, fields, buttons) is larger, growing with its height
+// (PresentationScale); its charts are presented (PresentChart). It stays
+// wholly on its screen: its text is smaller where the least room its layout
+// asks for would not fit there, and a little smaller (a quarter at most)
+// where its tables' columns would not all show; wider where they lack room
+// and the screen has some. Off, it takes back the size and place it had and
+// looks as designed; the size and place remembered are those it has off.
 class ViewWindow : public QWidget {
   Q_OBJECT
 
@@ -52,11 +60,27 @@ class ViewWindow : public QWidget {
   // After the window's font has changed: the tables' rows and columns sized
   // to it.
   virtual void FitToFont();
+  // After the window's content has changed: in a presentation, the window
+  // wider where a table's columns lack room, as far as the screen has room,
+  // and its text smaller where the screen has none, down to the least
+  // presentation scale.
+  void FitPresentationToContent();
+  // Wider by what the tables' columns lack, as far as the screen has room.
+  void WidenToTables();
 
  private:
   // The text and the charts in the presentation's look for the window's
   // height, or as designed.
   void ApplyPresentation();
+  // The text at the scale the height asks for, smaller where the room it
+  // asks for would not fit the screen.
+  void Present();
+  void ShowInScale(qreal scale);
+  // How much wider than their viewports the tables' columns are, the widest.
+  int TablesLacking() const;
+  // Larger by the screen's presentation scale, within its available area,
+  // from `outer`, where it is now, frame included.
+  void GrowForPresentation(const QRect& outer);
 
   void PlaceBesideMainWindow();
   void KeepOnScreen();
@@ -64,5 +88,11 @@ class ViewWindow : public QWidget {
   const QWidget& mainWindow_;
   bool placed_ = false;
   bool presents_ = false;
+  bool applying_ = false;
+  qreal wantedScale_ = 0;     // the scale the window's height asks for, 0 as designed
   qreal presentedScale_ = 0;  // the scale the window's text has, 0 as designed
+  // Where the window was before a presentation grew it, frame included, and
+  // that as saveGeometry() gives it; empty otherwise.
+  QRect unpresentedPlace_;
+  QByteArray unpresentedGeometry_;
 };
