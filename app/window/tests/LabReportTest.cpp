@@ -22,6 +22,7 @@
 #include <csignal>
 #include <cstring>
 #include <map>
+#include <optional>
 #include <variant>
 
 #include "FileSizeLimit.h"
@@ -59,15 +60,23 @@ QStringList DefaultRunTexts() {
   return texts;
 }
 
-// The text of a PDF file, as pdftotext (poppler-utils) reads it; lines are
-// joined, so that a text broken over two lines is still found.
-QString PdfText(const QString& path) {
+// The text pdftotext reads from a PDF with the given options, or none when
+// it cannot read it.
+std::optional<QString> PdfToText(const QString& path, const QStringList& options) {
   const QString reader = QStandardPaths::findExecutable("pdftotext");
   if (reader.isEmpty()) qFatal("the tests need pdftotext (Debian package poppler-utils)");
   QProcess process;
-  process.start(reader, {"-enc", "UTF-8", path, "-"});
-  if (!process.waitForFinished(30000) || process.exitCode() != 0) return {};
-  return QString::fromUtf8(process.readAllStandardOutput()).simplified();
+  process.start(reader, options + QStringList{"-enc", "UTF-8", path, "-"});
+  if (!process.waitForFinished(30000) || process.exitCode() != 0) return std::nullopt;
+  return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// The text of a PDF file, as pdftotext (poppler-utils) reads it; lines are
+// joined, so that a text broken over two lines is still found.
+QString PdfText(const QString& path) {
+  const std::optional<QString> text = PdfToText(path, {});
+  if (!text) return {};
+  return text->simplified();
 }
 
 // Whether each page of a PDF file has anything drawn above its footer, as
@@ -96,12 +105,9 @@ QList<bool> PdfPagesDrawnOn(const QString& path, const QString& folder) {
 // The last line of each page's text above its footer, as pdftotext -bbox
 // places its words: text clipped at the foot of a page is no part of it.
 QStringList PdfPagesLastLines(const QString& path) {
-  const QString reader = QStandardPaths::findExecutable("pdftotext");
-  if (reader.isEmpty()) qFatal("the tests need pdftotext (Debian package poppler-utils)");
-  QProcess process;
-  process.start(reader, {"-bbox", "-enc", "UTF-8", path, "-"});
-  if (!process.waitForFinished(30000) || process.exitCode() != 0) return {};
-  const QString boxes = QString::fromUtf8(process.readAllStandardOutput());
+  const std::optional<QString> text = PdfToText(path, {"-bbox"});
+  if (!text) return {};
+  const QString& boxes = *text;
   static const QRegularExpression page(
       QStringLiteral("<page width=\"[\\d.]+\" height=\"([\\d.]+)\">"));
   static const QRegularExpression word(
@@ -144,14 +150,11 @@ int PdfPageCount(const QString& path) {
 // The lines of text of page `page` (from 1) of a PDF file, blank ones left
 // out, as pdftotext reads that page alone.
 QStringList PdfPageLines(const QString& path, int page) {
-  const QString reader = QStandardPaths::findExecutable("pdftotext");
-  if (reader.isEmpty()) qFatal("the tests need pdftotext (Debian package poppler-utils)");
-  QProcess process;
   const QString p = QString::number(page);
-  process.start(reader, {"-f", p, "-l", p, "-enc", "UTF-8", path, "-"});
-  if (!process.waitForFinished(30000) || process.exitCode() != 0) return {};
+  const std::optional<QString> text = PdfToText(path, {"-f", p, "-l", p});
+  if (!text) return {};
   QStringList lines;
-  for (const QString& line : QString::fromUtf8(process.readAllStandardOutput()).split('\n'))
+  for (const QString& line : text->split('\n'))
     if (!line.trimmed().isEmpty()) lines << line.trimmed();
   return lines;
 }
@@ -315,14 +318,9 @@ class TitledSaveAnswer : public QObject {
 // The lines of `pdftotext -layout`, which sets the words of a line apart as
 // far as they stand apart on the page; non-breaking spaces read as spaces.
 QStringList PdfLayoutLines(const QString& path) {
-  const QString reader = QStandardPaths::findExecutable("pdftotext");
-  if (reader.isEmpty()) qFatal("the tests need pdftotext (Debian package poppler-utils)");
-  QProcess process;
-  process.start(reader, {"-layout", "-enc", "UTF-8", path, "-"});
-  if (!process.waitForFinished(30000) || process.exitCode() != 0) return {};
-  return QString::fromUtf8(process.readAllStandardOutput())
-      .replace(QChar::Nbsp, QLatin1Char(' '))
-      .split('\n');
+  const std::optional<QString> text = PdfToText(path, {"-layout"});
+  if (!text) return {};
+  return QString(*text).replace(QChar::Nbsp, QLatin1Char(' ')).split('\n');
 }
 
 // How far down each page of a PDF file something is drawn above its footer,
