@@ -79,20 +79,26 @@ QString PdfText(const QString& path) {
   return text->simplified();
 }
 
+// Each page of a PDF file as pdftoppm (poppler-utils) renders it, small and
+// grey, into files named after the prefix in the folder; none when it cannot.
+QList<QImage> PdfPagesRendered(const QString& path, const QString& folder, const QString& prefix) {
+  const QString renderer = QStandardPaths::findExecutable("pdftoppm");
+  if (renderer.isEmpty()) qFatal("the tests need pdftoppm (Debian package poppler-utils)");
+  QProcess process;
+  process.start(renderer, {"-r", "20", "-gray", path, folder + "/" + prefix});
+  if (!process.waitForFinished(30000) || process.exitCode() != 0) return {};
+  QList<QImage> pages;
+  for (const QString& name : QDir(folder).entryList({prefix + "*.pgm"}, QDir::Files, QDir::Name))
+    pages << QImage(folder + "/" + name);
+  return pages;
+}
+
 // Whether each page of a PDF file has anything drawn above its footer, as
 // pdftoppm (poppler-utils) renders it: text that lies outside a page's clip
 // is drawn invisibly there and would be read by pdftotext.
 QList<bool> PdfPagesDrawnOn(const QString& path, const QString& folder) {
-  const QString renderer = QStandardPaths::findExecutable("pdftoppm");
-  if (renderer.isEmpty()) qFatal("the tests need pdftoppm (Debian package poppler-utils)");
-  QProcess process;
-  const QString prefix = folder + "/page";
-  process.start(renderer, {"-r", "20", "-gray", path, prefix});
-  if (!process.waitForFinished(30000) || process.exitCode() != 0) return {};
   QList<bool> drawn;
-  const QStringList pages = QDir(folder).entryList({"page*.pgm"}, QDir::Files, QDir::Name);
-  for (const QString& name : pages) {
-    const QImage page(folder + "/" + name);
+  for (const QImage& page : PdfPagesRendered(path, folder, "page")) {
     // Above the footer: the upper nine tenths of the page.
     bool any = false;
     for (int y = 0; y < page.height() * 9 / 10 && !any; ++y)
@@ -326,16 +332,8 @@ QStringList PdfLayoutLines(const QString& path) {
 // How far down each page of a PDF file something is drawn above its footer,
 // as a part of the page's height, as pdftoppm (poppler-utils) renders it.
 QList<double> PdfPagesFilledTo(const QString& path, const QString& folder) {
-  const QString renderer = QStandardPaths::findExecutable("pdftoppm");
-  if (renderer.isEmpty()) qFatal("the tests need pdftoppm (Debian package poppler-utils)");
-  QProcess process;
-  const QString prefix = folder + "/filled";
-  process.start(renderer, {"-r", "20", "-gray", path, prefix});
-  if (!process.waitForFinished(30000) || process.exitCode() != 0) return {};
   QList<double> filled;
-  const QStringList pages = QDir(folder).entryList({"filled*.pgm"}, QDir::Files, QDir::Name);
-  for (const QString& name : pages) {
-    const QImage page(folder + "/" + name);
+  for (const QImage& page : PdfPagesRendered(path, folder, "filled")) {
     int lowest = 0;
     for (int y = 0; y < page.height() * 9 / 10; ++y)
       for (int x = 0; x < page.width(); ++x)
