@@ -34,6 +34,11 @@ trap 'rm -rf "$scratch"' EXIT
 # later tree in which it has moved compares against the same one.
 screens=$(dirname "$0")/../app/window/tests/screens/desktop-1920x1080.json
 if [ "$action" = record ]; then
+  # A record is replaced; any other folder is left alone.
+  if [ -n "$(ls -A "$dir" 2>/dev/null)" ] && [ ! -d "$dir/cases" ]; then
+    echo "error: $dir is neither empty nor a record" >&2
+    exit 2
+  fi
   rm -rf "$dir"
   mkdir -p "$dir"
   cp "$screens" "$dir/desktop-1920x1080.json"
