@@ -92,12 +92,11 @@ TEST_P(ViewAsDesigned, LabReportSectionHeadedByTheTable) {
   EXPECT_EQ(HeadingOf(view.view), view.heading);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EachView, ViewAsDesigned, testing::ValuesIn(kDesigned),
-    [](const testing::TestParamInfo<DesignedView>& info) {
-      std::string name = info.param.settingsKey + std::strlen("windows/");
-      return name.substr(0, name.find('/'));
-    });
+INSTANTIATE_TEST_SUITE_P(EachView, ViewAsDesigned, testing::ValuesIn(kDesigned),
+                         [](const testing::TestParamInfo<DesignedView>& info) {
+                           std::string name = info.param.settingsKey + std::strlen("windows/");
+                           return name.substr(0, name.find('/'));
+                         });
 
 // The keys and the settings keys tell the views apart.
 TEST(Views, KeysAndSettingsKeysDiffer) {

@@ -41,7 +41,7 @@ constexpr int kLeastChartHeight = 330;
 }  // namespace
 
 ConvergenceView::ConvergenceView(const LastRun& lastRun, const QWidget& mainWindow)
-    : RunView(lastRun, tr("Сходимость"), mainWindow),
+    : RunView(lastRun, View::Convergence, mainWindow),
       n0_(new QLineEdit(this)),
       recompute_(new QPushButton(tr("&Пересчитать"), this)),
       richardson_(new QCheckBox(tr("&Уточнение Ричардсона"), this)),

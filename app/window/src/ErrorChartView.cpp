@@ -21,7 +21,7 @@ constexpr QSize kLeastChartSize(400, 280);
 
 ErrorChartView::ErrorChartView(const LastRun& lastRun, const QWidget& mainWindow,
                                const PinnedCurves* pinned)
-    : RunView(lastRun, tr("Погрешность"), mainWindow),
+    : RunView(lastRun, View::Errors, mainWindow),
       lastRun_(lastRun),
       pinned_(pinned),
       errors_(new ErrorChart),

@@ -16,7 +16,7 @@
 #include "window/TextTableModel.h"
 
 NewtonTraceView::NewtonTraceView(const LastRun& lastRun, const QWidget& mainWindow)
-    : RunView(lastRun, tr("Итерации Ньютона"), mainWindow),
+    : RunView(lastRun, View::NewtonIterations, mainWindow),
       model_(new TextTableModel(this)),
       table_(new CopyableTableView(this)),
       note_(new QLabel(this)),

@@ -8,7 +8,7 @@
 #include "window/TextTableModel.h"
 
 ResultsView::ResultsView(const LastRun& lastRun, const QWidget& mainWindow)
-    : RunView(lastRun, tr("Результаты"), mainWindow),
+    : RunView(lastRun, View::Results, mainWindow),
       model_(new TextTableModel(this)),
       table_(new CopyableTableView(this)) {
   table_->setModel(model_);

@@ -7,12 +7,11 @@
 #include "window/LastRun.h"
 #include "window/UserLocale.h"
 
-RunView::RunView(const LastRun& lastRun, const QString& title, const QWidget& mainWindow)
-    : ViewWindow(mainWindow),
+RunView::RunView(const LastRun& lastRun, View view, const QWidget& mainWindow)
+    : ViewWindow(view, mainWindow),
       lastRun_(lastRun),
       inputs_(new QLabel(this)),
       content_(new QVBoxLayout) {
-  setWindowTitle(title);
   inputs_->setTextFormat(Qt::PlainText);
   inputs_->setTextInteractionFlags(Qt::TextSelectableByMouse);
   auto* layout = new QVBoxLayout(this);

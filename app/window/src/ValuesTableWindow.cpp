@@ -19,7 +19,7 @@ constexpr int kRowsOnAScreen = 400;
 }  // namespace
 
 ValuesTableWindow::ValuesTableWindow(const QWidget& mainWindow, const LastRun& lastRun)
-    : ViewWindow(mainWindow),
+    : ViewWindow(View::ValuesTable, mainWindow),
       lastRun_(lastRun),
       model_(new ValuesTableModel(this)),
       view_(new QTableView(this)) {
@@ -65,8 +65,10 @@ void ValuesTableWindow::FitToFont() {
 void ValuesTableWindow::FollowLastRun() {
   model_->SetResults(lastRun_.Results());
   const RunResults* results = model_->Results();
-  setWindowTitle(results ? tr("Таблица значений — N = %1").arg(results->inputs.N)
-                         : tr("Таблица значений"));
+  // "Таблица значений — N = 100"
+  setWindowTitle(results
+                     ? tr("%1 — N = %2").arg(ViewTitle(View::ValuesTable)).arg(results->inputs.N)
+                     : ViewTitle(View::ValuesTable));
 }
 
 void ValuesTableWindow::LetGoOfRun() {

@@ -1,5 +1,6 @@
 #include "window/ViewWindow.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QHideEvent>
@@ -25,14 +26,27 @@ constexpr qreal kTablesShare = 0.25;
 
 }  // namespace
 
-ViewWindow::ViewWindow(const QWidget& mainWindow) : QWidget(nullptr), mainWindow_(mainWindow) {
-  // The main window alone keeps the program running.
-  setAttribute(Qt::WA_QuitOnClose, false);
+QString ViewTitle(View view) {
+  return QCoreApplication::translate(kViewsContext, ViewOf(view).title);
 }
 
-QString ViewWindow::GeometryKey() const {
-  return QStringLiteral("windows/%1/geometry").arg(QString::fromLatin1(metaObject()->className()));
+QString ViewMenuText(View view) {
+  return QCoreApplication::translate(kViewsContext, ViewOf(view).menuText);
 }
+
+QKeySequence ViewKey(View view) {
+  return QKeySequence::fromString(QString::fromLatin1(ViewOf(view).key),
+                                  QKeySequence::PortableText);
+}
+
+ViewWindow::ViewWindow(View view, const QWidget& mainWindow)
+    : QWidget(nullptr), view_(view), mainWindow_(mainWindow) {
+  // The main window alone keeps the program running.
+  setAttribute(Qt::WA_QuitOnClose, false);
+  setWindowTitle(ViewTitle(view));
+}
+
+QString ViewWindow::GeometryKey() const { return QString::fromLatin1(ViewOf(view_).settingsKey); }
 
 void ViewWindow::ShowInFront() {
   if (!placed_) {

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QEvent>
+#include <functional>
 #include <type_traits>
 #include <utility>
 
@@ -29,14 +30,13 @@
 WindowAdditions::WindowAdditions(TForm1& form)
     : QObject(&form), form_(form), lastRun_(new LastRun(this)), menu_(new ChartMenu(form)) {
   constexpr ChartMenu::Reach everyWindow = ChartMenu::Reach::EveryWindow;
-  menu_->AddAction(
-      tr("Результаты…"), Qt::Key_F2, [this] { Open(results_); }, everyWindow);
-  menu_->AddAction(
-      tr("Погрешность…"), Qt::Key_F3, [this] { Open(errors_); }, everyWindow);
-  menu_->AddAction(
-      tr("Сходимость…"), Qt::Key_F4, [this] { Open(convergence_); }, everyWindow);
-  menu_->AddAction(
-      tr("Итерации Ньютона…"), Qt::Key_F5, [this] { Open(newton_); }, everyWindow);
+  const auto addView = [this](View view, std::function<void()> open) {
+    return menu_->AddAction(ViewMenuText(view), ViewKey(view), std::move(open), everyWindow);
+  };
+  addView(View::Results, [this] { Open(results_); });
+  addView(View::Errors, [this] { Open(errors_); });
+  addView(View::Convergence, [this] { Open(convergence_); });
+  addView(View::NewtonIterations, [this] { Open(newton_); });
   // The chart's own items, after those of the views.
   menu_->AddSeparator();
   explorer_ = new ChartExplorer(form, *menu_);
@@ -49,9 +49,7 @@ WindowAdditions::WindowAdditions(TForm1& form)
   pinned_->AddMenuItems(*menu_);
   menu_->AddSeparator();
   export_ = new ChartExport(form, *lastRun_, *menu_, *pinned_);
-  QAction* table = menu_->AddAction(
-      tr("Таблица значений…"), QKeySequence(Qt::CTRL | Qt::Key_T), [this] { ShowValuesTable(); },
-      everyWindow);
+  QAction* table = addView(View::ValuesTable, [this] { ShowValuesTable(); });
   table->setEnabled(false);
   connect(lastRun_, &LastRun::Changed, table, [table] { table->setEnabled(true); });
   menu_->AddSeparator();

@@ -18,7 +18,7 @@ class RunView : public ViewWindow {
   Q_OBJECT
 
  public:
-  RunView(const LastRun& lastRun, const QString& title, const QWidget& mainWindow);
+  RunView(const LastRun& lastRun, View view, const QWidget& mainWindow);
 
   // Shows the view in front, with the last run.
   void OpenWithLastRun();

@@ -1,20 +1,29 @@
 #pragma once
 
 #include <QByteArray>
+#include <QKeySequence>
 #include <QRect>
 #include <QString>
 #include <QWidget>
+
+#include "experiment/Views.h"
 
 class ChartPicture;
 class QHideEvent;
 class QKeyEvent;
 class QResizeEvent;
 
+// A view's title and its item in the chart's menu, in the interface's
+// language, and the item's key (kViews).
+QString ViewTitle(View view);
+QString ViewMenuText(View view);
+QKeySequence ViewKey(View view);
+
 // A window of its own beside the main one: a view of the last run or the
-// values table. It has no parent, so the window system holds it neither above
-// nor below the main window: either can be in front, and the main window comes
-// forward when clicked. The main window's additions own it and close it with
-// the main window, which alone keeps the program running.
+// values table, titled as the table of views says (kViews). It has no parent, so the window system
+// holds it neither above nor below the main window: either can be in front, and the main window
+// comes forward when clicked. The main window's additions own it and close it with the main window,
+// which alone keeps the program running.
 //
 // It first opens at the size it was given (its preferred size) shrunk to the
 // screen's available area, beside the main window where the screen has room,
@@ -45,14 +54,14 @@ class ViewWindow : public QWidget {
   // "Копировать график" (Ctrl+Shift+C) copies while this window is the active
   // one: the window's own chart; null for the main window's chart.
   virtual ChartPicture* ExportablePicture() const { return nullptr; }
-  // The settings key of the size and place: one for each kind of window.
+  // The settings key of the size and place, the view's in kViews.
   QString GeometryKey() const;
 
   void SetPresentation(bool on);
   bool Presents() const { return presents_; }
 
  protected:
-  explicit ViewWindow(const QWidget& mainWindow);
+  ViewWindow(View view, const QWidget& mainWindow);
 
   void keyPressEvent(QKeyEvent* event) override;
   void hideEvent(QHideEvent* event) override;
@@ -85,6 +94,7 @@ class ViewWindow : public QWidget {
   void PlaceBesideMainWindow();
   void KeepOnScreen();
 
+  const View view_;
   const QWidget& mainWindow_;
   bool placed_ = false;
   bool presents_ = false;
