@@ -60,6 +60,7 @@ const TestClass kTestClasses[] = {
     {"ReadableChartsTest", NewReadableChartsTest},
     {"OneLanguageTest", NewOneLanguageTest},
     {"ViewNumbersTest", NewViewNumbersTest},
+    {"ViewTableTest", NewViewTableTest},
 };
 
 const TestClass* FindTestClass(const char* name) {
