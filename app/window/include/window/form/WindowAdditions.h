@@ -30,8 +30,8 @@ class WindowFit;
 
 // What the program adds to the designed window: the last run's results, the
 // chart's context menu, and the views reached from it and from their keys
-// ("Результаты…" F2, "Погрешность…" F3, "Сходимость…" F4, "Итерации Ньютона…"
-// F5, each made when it is first opened); exploring the chart, its look, the
+// (F2–F5 and the values table, as the table of views names them, kViews; each
+// made when it is first opened); exploring the chart, its look, the
 // runs kept on it for comparison and its export; the presentation mode; the lab
 // report; the guide ("Справка…" F1); the window's fit to the screen and the
 // keyboard's feedback. The views and the values table are windows of their own
