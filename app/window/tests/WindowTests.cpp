@@ -10,7 +10,7 @@
 #include <memory>
 #include <vector>
 
-#include "window/SizeHintsWarning.h"
+#include "window/common/SizeHintsWarning.h"
 
 void UseTemporarySettings() {
   QStandardPaths::setTestModeEnabled(true);
@@ -60,6 +60,7 @@ const TestClass kTestClasses[] = {
     {"ReadableChartsTest", NewReadableChartsTest},
     {"OneLanguageTest", NewOneLanguageTest},
     {"ViewNumbersTest", NewViewNumbersTest},
+    {"ViewTableTest", NewViewTableTest},
 };
 
 const TestClass* FindTestClass(const char* name) {

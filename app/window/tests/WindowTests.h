@@ -29,6 +29,7 @@ QObject* NewPicturesTest();
 QObject* NewReadableChartsTest();
 QObject* NewOneLanguageTest();
 QObject* NewViewNumbersTest();
+QObject* NewViewTableTest();
 
 // Settings of a test process, in a folder of their own that goes with it.
 void UseTemporarySettings();

@@ -145,10 +145,6 @@
 <context>
     <name>ConvergenceView</name>
     <message>
-        <source>Сходимость</source>
-        <translation>Convergence</translation>
-    </message>
-    <message>
         <source>&amp;Пересчитать</source>
         <translation>&amp;Recompute</translation>
     </message>
@@ -253,13 +249,6 @@
     <message>
         <source>погрешность</source>
         <translation>error</translation>
-    </message>
-</context>
-<context>
-    <name>ErrorChartView</name>
-    <message>
-        <source>Погрешность</source>
-        <translation>Errors along t</translation>
     </message>
 </context>
 <context>
@@ -661,10 +650,6 @@ change(k − 1)²</translation>
 <context>
     <name>NewtonTraceView</name>
     <message>
-        <source>Итерации Ньютона</source>
-        <translation>Newton iterations</translation>
-    </message>
-    <message>
         <source>Изменение на итерации %1 равно 0 и не показано: на логарифмической оси нет места для нуля.</source>
         <translation>The change at iteration %1 is 0 and not drawn: a logarithmic axis has no place for zero.</translation>
     </message>
@@ -786,13 +771,6 @@ change(k − 1)²</translation>
     </message>
 </context>
 <context>
-    <name>ResultsView</name>
-    <message>
-        <source>Результаты</source>
-        <translation>Results</translation>
-    </message>
-</context>
-<context>
     <name>RunInputs</name>
     <message>
         <source>N = %1, окончание по условию, Eps = %2</source>
@@ -854,31 +832,47 @@ change(k − 1)²</translation>
 <context>
     <name>ValuesTableWindow</name>
     <message>
-        <source>Таблица значений — N = %1</source>
-        <translation>Table of values — N = %1</translation>
-    </message>
-    <message>
-        <source>Таблица значений</source>
-        <translation>Table of values</translation>
+        <source>%1 — N = %2</source>
+        <translation>%1 — N = %2</translation>
     </message>
 </context>
 <context>
-    <name>WindowAdditions</name>
+    <name>Views</name>
+    <message>
+        <source>Результаты</source>
+        <translation>Results</translation>
+    </message>
     <message>
         <source>Результаты…</source>
         <translation>Results…</translation>
+    </message>
+    <message>
+        <source>Погрешность</source>
+        <translation>Errors along t</translation>
     </message>
     <message>
         <source>Погрешность…</source>
         <translation>Errors along t…</translation>
     </message>
     <message>
+        <source>Сходимость</source>
+        <translation>Convergence</translation>
+    </message>
+    <message>
         <source>Сходимость…</source>
         <translation>Convergence…</translation>
     </message>
     <message>
+        <source>Итерации Ньютона</source>
+        <translation>Newton iterations</translation>
+    </message>
+    <message>
         <source>Итерации Ньютона…</source>
         <translation>Newton iterations…</translation>
+    </message>
+    <message>
+        <source>Таблица значений</source>
+        <translation>Table of values</translation>
     </message>
     <message>
         <source>Таблица значений…</source>
