@@ -21,14 +21,14 @@
 #include "experiment/InitialInputs.h"
 #include "report/ReportFailure.h"
 #include "report/ReportWindow.h"
-#include "window/ChartExport.h"
-#include "window/FileSaving.h"
-#include "window/InterfaceLanguage.h"
-#include "window/LabReportDocument.h"
-#include "window/QtTranslation.h"
-#include "window/SizeHintsWarning.h"
-#include "window/Unit1.h"
-#include "window/UserLocale.h"
+#include "window/chart/ChartExport.h"
+#include "window/common/FileSaving.h"
+#include "window/common/SizeHintsWarning.h"
+#include "window/common/UserLocale.h"
+#include "window/form/Unit1.h"
+#include "window/labreport/LabReportDocument.h"
+#include "window/look/InterfaceLanguage.h"
+#include "window/look/QtTranslation.h"
 
 namespace {
 

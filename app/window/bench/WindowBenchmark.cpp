@@ -23,15 +23,15 @@
 #include <QtTest/QTest>
 #include <fstream>
 
-#include "window/ConvergenceView.h"
-#include "window/LabReportMenu.h"
-#include "window/LastRun.h"
-#include "window/PinnedCurves.h"
-#include "window/ResultsFile.h"
-#include "window/Unit1.h"
-#include "window/UserLocale.h"
-#include "window/ValuesTableWindow.h"
-#include "window/WindowAdditions.h"
+#include "window/chart/PinnedCurves.h"
+#include "window/common/ResultsFile.h"
+#include "window/common/UserLocale.h"
+#include "window/form/Unit1.h"
+#include "window/form/WindowAdditions.h"
+#include "window/labreport/LabReportMenu.h"
+#include "window/run/LastRun.h"
+#include "window/views/ConvergenceView.h"
+#include "window/views/ValuesTableWindow.h"
 
 namespace {
 

@@ -29,15 +29,15 @@
 #include <memory>
 #include <utility>
 
-#include "window/ChartMenu.h"
-#include "window/ConvergenceView.h"
-#include "window/ErrorChartView.h"
-#include "window/NewtonTraceView.h"
-#include "window/ResultsView.h"
-#include "window/Unit1.h"
-#include "window/ValuesTableWindow.h"
-#include "window/ViewWindow.h"
-#include "window/WindowAdditions.h"
+#include "window/chart/ChartMenu.h"
+#include "window/form/Unit1.h"
+#include "window/form/WindowAdditions.h"
+#include "window/views/ConvergenceView.h"
+#include "window/views/ErrorChartView.h"
+#include "window/views/NewtonTraceView.h"
+#include "window/views/ResultsView.h"
+#include "window/views/ValuesTableWindow.h"
+#include "window/views/ViewWindow.h"
 
 struct ShownBox {
   QString title;

@@ -10,7 +10,7 @@
 #include <memory>
 #include <vector>
 
-#include "window/SizeHintsWarning.h"
+#include "window/common/SizeHintsWarning.h"
 
 void UseTemporarySettings() {
   QStandardPaths::setTestModeEnabled(true);

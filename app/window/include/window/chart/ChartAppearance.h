@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QObject>
+
+#include "window/chart/CurveLook.h"
+
+class ChartMenu;
+class LastRun;
+class QAction;
+class TForm1;
+
+// How the curves are told apart, beyond their colours, which stay as designed:
+// with "Различать линии" the exact curves are drawn solid, the explicit ones
+// dashed and the implicit ones dotted; with "Точки сетки" each grid point of a
+// curve is marked, for N up to kMaxStepsMarked. Both choices are remembered
+// between sessions (QSettings). In a presentation the curves are drawn with
+// their presentation pens (PenOf). The legend greys the marker of a series whose
+// check box is off, the axes write their numbers with the locale's
+// decimal separator, and the chart's text is in the charts' face
+// (UseChartFontFamily).
+class ChartAppearance : public QObject {
+  Q_OBJECT
+
+ public:
+  ChartAppearance(TForm1& form, const LastRun& lastRun, ChartMenu& menu);
+
+  bool DistinguishesLines() const;
+  void SetDistinguishesLines(bool on);
+  bool MarksGridPoints() const;
+  void SetMarksGridPoints(bool on);
+  Look CurvesLook() const { return look_; }
+  void SetCurvesLook(Look look);
+
+  static constexpr int kMaxStepsMarked = 200;
+  static constexpr const char* kDistinguishLinesKey = "chart/distinguishLines";
+  static constexpr const char* kGridPointsKey = "chart/gridPoints";
+
+ private:
+  void ApplyPens();
+  // Marks shown only where every point drawn is a grid point of a run with at
+  // most kMaxStepsMarked steps.
+  void ApplyGridPoints();
+  void ApplyLegend();
+
+  TForm1& form_;
+  const LastRun& lastRun_;
+  QAction* distinguishLines_;
+  QAction* gridPoints_;
+  Look look_ = Look::Design;
+};

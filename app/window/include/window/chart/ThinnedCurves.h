@@ -1,0 +1,75 @@
+#pragma once
+
+// A run's curves as the charts draw them: its six solutions and its four
+// signed errors along t, each thinned to the pixel columns of its chart
+// (SeriesThinning), from the run's arrays or from its N-step pass computed
+// again a stretch at a time (RecomputedPass), with the same points either way.
+
+#include <QList>
+#include <QPointF>
+#include <array>
+#include <cstddef>
+#include <optional>
+
+#include "experiment/Curves.h"
+#include "experiment/RecomputedPass.h"
+#include "experiment/RunPasses.h"
+#include "experiment/RunResults.h"
+#include "window/chart/SeriesDecimation.h"
+
+// The six solutions in the order of kCurves.
+using ThinnedSolutions = std::array<QList<QPointF>, kSeriesCount>;
+
+// A signed error curve: a method's solution minus the exact one, of one
+// component.
+struct ErrorCurveOf {
+  Method method;
+  Component component;
+};
+// The error curves in the error chart's order.
+inline constexpr std::array<ErrorCurveOf, 4> kErrorCurveOrder{{{Method::Explicit, Component::Y},
+                                                               {Method::Explicit, Component::Z},
+                                                               {Method::Implicit, Component::Y},
+                                                               {Method::Implicit, Component::Z}}};
+using ThinnedErrors = std::array<QList<QPointF>, kErrorCurveOrder.size()>;
+
+// The curves of one pass thinned as its grid points come, a stretch at a
+// time: the solutions, the errors, or both.
+class CurveThinning {
+ public:
+  // For a pass of `points` grid points from t = tFirst to t = tLast, given
+  // from grid point `first` on; no columns leaves that kind of curve out
+  // (empty).
+  CurveThinning(std::size_t points, double tFirst, double tLast, std::optional<int> solutionColumns,
+                std::optional<int> errorColumns, std::size_t first = 0);
+
+  // The grid points that follow those given before: the grid and the six
+  // solutions of `stretch` from index 0.
+  void Add(const RunResults& stretch);
+  // Joins the thinning of the grid points that follow to this one
+  // (SeriesThinning::Append).
+  void Append(CurveThinning&& later);
+
+  ThinnedSolutions TakeSolutions();
+  ThinnedErrors TakeErrors();
+
+ private:
+  std::array<std::optional<SeriesThinning>, kSeriesCount> solutions_;
+  std::array<std::optional<SeriesThinning>, kErrorCurveOrder.size()> errors_;
+};
+
+// From the arrays of a run that kept them (empty curves for one that did
+// not).
+ThinnedSolutions ThinnedSolutionsOf(const RunResults& results, int columns);
+ThinnedErrors ThinnedErrorsOf(const RunResults& results, int columns);
+
+// From a pass computed again, in one march for both kinds; no columns
+// leaves a kind out. The pass is cut into pieces at grid points it resumes
+// from, each computed and thinned on a worker thread of its own and the
+// pieces joined in order: the same points on any number of threads.
+// `workers` as RunPasses takes them: kAutomaticWorkers for one a CPU the
+// process may use (none below kConcurrentStepThreshold steps), 0 for the
+// calling thread alone.
+void ThinRecomputedPass(const RecomputedPass& pass, std::optional<int> solutionColumns,
+                        ThinnedSolutions* solutions, std::optional<int> errorColumns,
+                        ThinnedErrors* errors, int workers = kAutomaticWorkers);

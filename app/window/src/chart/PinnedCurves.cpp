@@ -1,0 +1,185 @@
+#include "window/chart/PinnedCurves.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QtCharts/QChart>
+#include <QtCharts/QChartView>
+#include <QtCharts/QLegend>
+#include <QtCharts/QLegendMarker>
+#include <QtCharts/QLineSeries>
+#include <algorithm>
+#include <cstddef>
+
+#include "experiment/Curves.h"
+#include "window/chart/AutomaticRange.h"
+#include "window/chart/ChartMenu.h"
+#include "window/chart/ChartPresentation.h"
+#include "window/chart/CurveLook.h"
+#include "window/chart/SeriesDecimation.h"
+#include "window/chart/SeriesOrder.h"
+#include "window/chart/ThinnedCurves.h"
+#include "window/common/UserLocale.h"
+#include "window/form/FormControls.h"
+#include "window/form/Unit1.h"
+#include "window/run/LastRun.h"
+
+PinnedCurves::PinnedCurves(TForm1& form, const LastRun& lastRun)
+    : QObject(&form), form_(form), lastRun_(lastRun) {
+  for (const CurveDescription& curve : kCurves) {
+    connect(CheckBoxOf(form, curve.box), &QCheckBox::toggled, this, &PinnedCurves::FollowBoxes);
+    connect(SeriesOf(form, curve.series), &QXYSeries::penChanged, this, &PinnedCurves::FollowPens);
+  }
+  connect(&lastRun, &LastRun::Changed, this, &PinnedCurves::EnableItems);
+  // The kept runs' entries make the legend longer than designed.
+  connect(form.Chart1->chart(), &QChart::plotAreaChanged, this,
+          [this] { FitLegendToChart(*form_.Chart1->chart()); });
+}
+
+void PinnedCurves::AddMenuItems(ChartMenu& menu) {
+  constexpr ChartMenu::Reach everyWindow = ChartMenu::Reach::EveryWindow;
+  pin_ = menu.AddAction(
+      tr("Закрепить расчёт"), QKeySequence(Qt::CTRL | Qt::Key_K), [this] { PinLastRun(); },
+      everyWindow);
+  clear_ = menu.AddAction(
+      tr("Убрать закреплённые"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_K),
+      [this] { Clear(); }, everyWindow);
+  EnableItems();
+}
+
+namespace {
+
+// The curves kept for `columns`, or else those `compute` gives, kept in
+// place of the ones asked for longest ago.
+template <class Curves, class Compute>
+const Curves& Cached(std::vector<std::pair<int, Curves>>& cache, std::size_t widthsKept,
+                     int columns, const Compute& compute) {
+  for (const auto& [width, curves] : cache)
+    if (width == columns) return curves;
+  if (cache.size() >= widthsKept) cache.erase(cache.begin());
+  cache.emplace_back(columns, compute());
+  return cache.back().second;
+}
+
+}  // namespace
+
+const ThinnedSolutions& PinnedCurves::SolutionsOf(Thinned& run, int columns) {
+  return Cached(run.solutions, kWidthsKept, columns, [&run, columns] {
+    if (const auto arrays = run.arrays.lock(); arrays != nullptr && !arrays->T.empty())
+      return ThinnedSolutionsOf(*arrays, columns);
+    ThinnedSolutions solutions;
+    ThinRecomputedPass(run.run->pass, columns, &solutions, std::nullopt, nullptr);
+    return solutions;
+  });
+}
+
+const ThinnedErrors& PinnedCurves::ErrorsOf(Thinned& run, int columns) {
+  return Cached(run.errors, kWidthsKept, columns, [&run, columns] {
+    if (const auto arrays = run.arrays.lock(); arrays != nullptr && !arrays->T.empty())
+      return ThinnedErrorsOf(*arrays, columns);
+    ThinnedErrors errors;
+    ThinRecomputedPass(run.run->pass, std::nullopt, nullptr, columns, &errors);
+    return errors;
+  });
+}
+
+void PinnedCurves::FollowRuns(const std::shared_ptr<const RunResults>& pinned) {
+  std::vector<Thinned> thinned;
+  for (const auto& run : runs_.Runs()) {
+    const auto drawn = std::find_if(thinned_.begin(), thinned_.end(),
+                                    [&run](const Thinned& t) { return t.run == run; });
+    thinned.push_back(drawn != thinned_.end() ? std::move(*drawn) : Thinned{run, pinned, {}, {}});
+  }
+  thinned_ = std::move(thinned);
+}
+
+std::vector<KeptErrors> PinnedCurves::ThinnedKeptErrors(int columns) const {
+  std::vector<KeptErrors> kept;
+  const std::vector<LabelledRun> labelled = Labelled();
+  for (std::size_t r = 0; r < thinned_.size(); ++r)
+    kept.push_back({labelled[r].label, ErrorsOf(thinned_[r], columns)});
+  return kept;
+}
+
+void PinnedCurves::PinLastRun() {
+  const std::shared_ptr<const RunResults> results = lastRun_.Results();
+  if (!runs_.Pin(results)) return;
+  FollowRuns(results);
+  Redraw();
+  emit Changed();
+}
+
+void PinnedCurves::Clear() {
+  if (runs_.Empty()) return;
+  runs_.Clear();
+  FollowRuns();
+  Redraw();
+  // The range the run's own curves give, as a run would leave it.
+  QChart& chart = *form_.Chart1->chart();
+  FitAxesToCurves(chart, PointsOfOtherVisibleSeries(chart, {}));
+  emit Changed();
+}
+
+std::vector<LabelledRun> PinnedCurves::Labelled() const {
+  return runs_.Labelled(LocaleDecimalSeparator());
+}
+
+void PinnedCurves::Redraw() {
+  QChart& chart = *form_.Chart1->chart();
+  for (const auto& run : series_)
+    for (QLineSeries* series : run) {
+      chart.removeSeries(series);
+      delete series;
+    }
+  series_.clear();
+  const int columns = PlotColumns(*form_.Chart1);
+  const std::vector<LabelledRun> labelled = Labelled();
+  for (std::size_t r = 0; r < labelled.size(); ++r) {
+    const ThinnedSolutions& curves = SolutionsOf(thinned_[r], columns);
+    std::array<QLineSeries*, kSeriesCount> run{};
+    for (std::size_t c = 0; c < kCurves.size(); ++c) {
+      const CurveDescription& curve = kCurves[c];
+      auto* series = new QLineSeries(&chart);
+      series->setName(QString::fromStdString(
+          PinnedCurveTitle(CurveText(curve.title).toStdString(), labelled[r].label)));
+      series->setPen(PinnedPenOf(SeriesOf(form_, curve.series)->pen()));
+      series->replace(curves[c]);
+      AddOnEveryAxis(chart, *series);
+      // Once in the chart, so that the legend hides the marker of a hidden one.
+      series->setVisible(CheckBoxOf(form_, curve.box)->isChecked());
+      run[c] = series;
+    }
+    series_.push_back(run);
+  }
+  RaiseRunsCurves();
+  FitLegendToChart(chart);
+  EnableItems();
+}
+
+void PinnedCurves::RaiseRunsCurves() {
+  if (series_.empty()) return;  // the run's own are over everything already
+  QChart& chart = *form_.Chart1->chart();
+  for (const CurveDescription& curve : kCurves)
+    DrawOverTheOthers(chart, *SeriesOf(form_, curve.series));
+}
+
+void PinnedCurves::FollowBoxes() {
+  for (const auto& run : series_)
+    for (std::size_t c = 0; c < kCurves.size(); ++c)
+      run[c]->setVisible(CheckBoxOf(form_, kCurves[c].box)->isChecked());
+  FitLegendToChart(*form_.Chart1->chart());
+}
+
+void PinnedCurves::FollowPens() {
+  // The line style of "Различать линии" and the presentation's width and
+  // colour alike.
+  for (const auto& run : series_)
+    for (std::size_t c = 0; c < kCurves.size(); ++c)
+      run[c]->setPen(PinnedPenOf(SeriesOf(form_, kCurves[c].series)->pen()));
+}
+
+void PinnedCurves::EnableItems() {
+  if (pin_ == nullptr) return;
+  const auto results = lastRun_.Results();
+  pin_->setEnabled(results != nullptr && runs_.CanPin(*results));
+  clear_->setEnabled(!runs_.Empty());
+}

@@ -1,0 +1,133 @@
+#include "window/chart/ThinnedCurves.h"
+
+#include <algorithm>
+#include <future>
+#include <utility>
+#include <vector>
+
+#include "experiment/SolutionErrors.h"
+#include "experiment/TaskPool.h"
+#include "experiment/UsableCores.h"
+
+namespace {
+
+// The grid points all of the arrays of `results` hold.
+std::size_t PointsOf(const RunResults& results) {
+  std::size_t points = results.T.size();
+  for (const CurveDescription& curve : kCurves)
+    points = std::min(points, (results.*curve.values).size());
+  return points;
+}
+
+template <std::size_t kCount>
+std::array<QList<QPointF>, kCount> Taken(std::array<std::optional<SeriesThinning>, kCount>& from) {
+  std::array<QList<QPointF>, kCount> taken;
+  for (std::size_t c = 0; c < kCount; ++c)
+    if (from[c]) taken[c] = from[c]->Take();
+  return taken;
+}
+
+template <std::size_t kCount>
+void Joined(std::array<std::optional<SeriesThinning>, kCount>& to,
+            std::array<std::optional<SeriesThinning>, kCount>& later) {
+  for (std::size_t c = 0; c < kCount; ++c)
+    if (to[c] && later[c]) to[c]->Append(std::move(*later[c]));
+}
+
+}  // namespace
+
+CurveThinning::CurveThinning(std::size_t points, double tFirst, double tLast,
+                             std::optional<int> solutionColumns, std::optional<int> errorColumns,
+                             std::size_t first) {
+  const auto count = qsizetype(points);
+  const auto from = qsizetype(first);
+  if (solutionColumns)
+    for (auto& thinning : solutions_)
+      thinning.emplace(count, *solutionColumns, tFirst, tLast, from);
+  if (errorColumns)
+    for (auto& thinning : errors_) thinning.emplace(count, *errorColumns, tFirst, tLast, from);
+}
+
+void CurveThinning::Add(const RunResults& stretch) {
+  const std::size_t points = PointsOf(stretch);
+  const TGridArray& T = stretch.T;
+  for (std::size_t c = 0; c < kCurves.size(); ++c) {
+    if (!solutions_[c]) continue;
+    const TGridArray& values = stretch.*kCurves[c].values;
+    for (std::size_t i = 0; i < points; ++i) solutions_[c]->Add(T[i], values[i]);
+  }
+  for (std::size_t e = 0; e < kErrorCurveOrder.size(); ++e) {
+    if (!errors_[e]) continue;
+    const ErrorCurveOf& of = kErrorCurveOrder[e];
+    const TGridArray& values = stretch.*CurveOf(of.method, of.component).values;
+    const TGridArray& exact = stretch.*CurveOf(Method::Exact, of.component).values;
+    for (std::size_t i = 0; i < points; ++i)
+      errors_[e]->Add(T[i], SignedError(values[i], exact[i]));
+  }
+}
+
+void CurveThinning::Append(CurveThinning&& later) {
+  Joined(solutions_, later.solutions_);
+  Joined(errors_, later.errors_);
+}
+
+ThinnedSolutions CurveThinning::TakeSolutions() { return Taken(solutions_); }
+
+ThinnedErrors CurveThinning::TakeErrors() { return Taken(errors_); }
+
+ThinnedSolutions ThinnedSolutionsOf(const RunResults& results, int columns) {
+  const std::size_t points = PointsOf(results);
+  if (points == 0) return {};
+  CurveThinning thinning(points, results.T.front(), results.T[points - 1], columns, std::nullopt);
+  thinning.Add(results);
+  return thinning.TakeSolutions();
+}
+
+ThinnedErrors ThinnedErrorsOf(const RunResults& results, int columns) {
+  const std::size_t points = PointsOf(results);
+  if (points == 0) return {};
+  CurveThinning thinning(points, results.T.front(), results.T[points - 1], std::nullopt, columns);
+  thinning.Add(results);
+  return thinning.TakeErrors();
+}
+
+void ThinRecomputedPass(const RecomputedPass& pass, std::optional<int> solutionColumns,
+                        ThinnedSolutions* solutions, std::optional<int> errorColumns,
+                        ThinnedErrors* errors, int workers) {
+  const std::size_t points = pass.Points();
+  if (solutions != nullptr) *solutions = {};
+  if (errors != nullptr) *errors = {};
+  if (points == 0) return;
+  if (workers == kAutomaticWorkers)
+    workers = points - 1 < std::size_t(kConcurrentStepThreshold) ? 0 : UsableCores();
+  // Pieces of about as many grid points each, each beginning where the pass
+  // resumes, one a worker.
+  const std::size_t resumePoints = pass.ResumePoints();
+  const std::size_t pieces =
+      std::clamp<std::size_t>(std::size_t(std::max(workers, 1)), 1, resumePoints);
+  std::vector<std::size_t> bounds;
+  for (std::size_t p = 0; p < pieces; ++p)
+    bounds.push_back(p * resumePoints / pieces * kPassStretchPoints);
+  bounds.push_back(points);
+  const double tFirst = pass.GridPointAt(0), tLast = pass.GridPointAt(points - 1);
+  std::vector<CurveThinning> thinnings;
+  for (std::size_t p = 0; p < pieces; ++p)
+    thinnings.emplace_back(points, tFirst, tLast,
+                           solutions != nullptr ? solutionColumns : std::nullopt,
+                           errors != nullptr ? errorColumns : std::nullopt, bounds[p]);
+  TaskList tasks;
+  std::vector<std::future<void>> done;
+  for (std::size_t p = 0; p < pieces; ++p)
+    done.push_back(tasks.Add([&pass, &bounds, &thinnings, p] {
+      pass.ForEachStretch(bounds[p], bounds[p + 1], [&thinnings, p](const PassStretch& stretch) {
+        thinnings[p].Add(stretch.points);
+      });
+    }));
+  {
+    const TaskPool pool(std::move(tasks), workers > 0 && pieces > 1 ? int(pieces) : 0);
+    for (std::future<void>& piece : done) piece.get();  // raises a piece's fault
+  }
+  for (std::size_t p = 1; p < pieces; ++p) thinnings.front().Append(std::move(thinnings[p]));
+  if (solutions != nullptr) *solutions = thinnings.front().TakeSolutions();
+  if (errors != nullptr) *errors = thinnings.front().TakeErrors();
+}

@@ -1,0 +1,99 @@
+#include "window/form/FormExperimentWindow.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QtCharts/QChart>
+#include <QtCharts/QChartView>
+#include <QtCharts/QLineSeries>
+#include <algorithm>
+#include <utility>
+
+#include "window/chart/AutomaticRange.h"
+#include "window/chart/SeriesDecimation.h"
+#include "window/common/MessageBox.h"
+#include "window/form/FormControls.h"
+#include "window/form/Unit1.h"
+
+FormExperimentWindow::FormExperimentWindow(TForm1& form, std::function<void()> emptyingChart)
+    : form_(form), emptyingChart_(std::move(emptyingChart)) {}
+
+FormExperimentWindow::~FormExperimentWindow() = default;
+
+std::string FormExperimentWindow::Text(EditField field) const {
+  return reading_.texts[field] = EditOf(form_, field)->text().toStdString();
+}
+
+void FormExperimentWindow::SetText(EditField field, const std::string& text) {
+  EditOf(form_, field)->setText(QString::fromStdString(text));
+}
+
+bool FormExperimentWindow::Checked(CheckBox box) const {
+  const bool checked = CheckBoxOf(form_, box)->isChecked();
+  if (box == CheckBox::CheckBox7) reading_.toTolerance = checked;
+  return checked;
+}
+
+void FormExperimentWindow::ClearSeries(Series series) {
+  if (emptyingChart_) std::exchange(emptyingChart_, nullptr)();
+  pendingPoints_[static_cast<int>(series)].clear();
+  SeriesOf(form_, series)->clear();
+}
+
+void FormExperimentWindow::AddPoint(Series series, double x, double y) {
+  pendingPoints_[static_cast<int>(series)].append(QPointF(x, y));
+}
+
+void FormExperimentWindow::AddPoints(Series series, const TGridArray& x, const TGridArray& y) {
+  const qsizetype count = qsizetype(std::min(x.size(), y.size()));
+  QList<QPointF>& pending = pendingPoints_[static_cast<int>(series)];
+  if (pending.isEmpty() && count > kMaxPointsDrawnInFull) {
+    pending = DecimateForColumns(x.data(), y.data(), count, PlotColumns(*form_.Chart1));
+    return;
+  }
+  pending.reserve(pending.size() + count);
+  for (qsizetype i = 0; i < count; ++i) pending.append({x[i], y[i]});
+}
+
+void FormExperimentWindow::ShowMessage(const std::string& text) {
+  FlushPendingPoints();
+  ShowMessageBox(&form_, QString::fromStdString(text), QMessageBox::NoIcon);
+}
+
+void FormExperimentWindow::SetCaption(CaptionLabel label, const std::string& text) {
+  QLabel* target = label == CaptionLabel::Label2 ? form_.Label2 : form_.Label3;
+  target->setText(QString::fromStdString(text));
+  target->adjustSize();
+}
+
+void FormExperimentWindow::FlushPendingPoints() {
+  if (std::all_of(pendingPoints_.begin(), pendingPoints_.end(),
+                  [](const QList<QPointF>& points) { return points.isEmpty(); }))
+    return;
+  std::array<QList<QPointF>, kSeriesCount> drawn;
+  for (int s = 0; s < kSeriesCount; ++s) {
+    QList<QPointF>& points = pendingPoints_[s];
+    drawn[s] = points.size() <= kMaxPointsDrawnInFull
+                   ? std::move(points)
+                   : DecimateForColumns(points, PlotColumns(*form_.Chart1));
+    points = QList<QPointF>();
+  }
+  // Every range change recomputes the geometry of every series: set the axes
+  // while the series are still empty, then fill each in one step.
+  RescaleAxes(drawn);
+  for (int s = 0; s < kSeriesCount; ++s)
+    if (!drawn[s].isEmpty()) SeriesOf(form_, static_cast<Series>(s))->replace(drawn[s]);
+}
+
+void FormExperimentWindow::RescaleAxes(const std::array<QList<QPointF>, kSeriesCount>& incoming) {
+  QList<QList<QPointF>> present;
+  QList<const QAbstractSeries*> own;
+  for (int s = 0; s < kSeriesCount; ++s) {
+    const QLineSeries* series = SeriesOf(form_, static_cast<Series>(s));
+    present << (incoming[s].isEmpty() ? series->points() : incoming[s]);
+    own << series;
+  }
+  // The kept runs' curves shown beside the run's.
+  present << PointsOfOtherVisibleSeries(*form_.Chart1->chart(), own);
+  FitAxesToCurves(*form_.Chart1->chart(), present);
+}

@@ -1,0 +1,158 @@
+#include "window/views/ErrorChart.h"
+
+#include <QPen>
+#include <QtCharts/QCategoryAxis>
+#include <QtCharts/QLegendMarker>
+#include <QtCharts/QLineSeries>
+#include <QtCharts/QValueAxis>
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <utility>
+#include <vector>
+
+#include "experiment/Curves.h"
+#include "experiment/PinnedRuns.h"
+#include "experiment/TextConversions.h"
+#include "window/chart/ChartFonts.h"
+#include "window/chart/ChartPresentation.h"
+#include "window/chart/CurveLook.h"
+#include "window/chart/SeriesOrder.h"
+#include "window/common/UserLocale.h"
+
+namespace {
+
+QLineSeries* AddCurve(QChart* chart, const QString& name, QColor colour, Qt::PenStyle style) {
+  auto* series = new QLineSeries(chart);
+  series->setName(name);
+  QPen pen(colour);
+  pen.setWidth(2);
+  pen.setStyle(style);
+  series->setPen(pen);
+  chart->addSeries(series);
+  return series;
+}
+
+// The names of the error curves in their order (kErrorCurveOrder), UTF-8,
+// translated where they are shown; each curve is coloured after the main
+// window's curve it is the error of.
+constexpr std::array<const char*, kErrorCurveOrder.size()> kErrorCurveNames{
+    QT_TRANSLATE_NOOP("ErrorChart", "Y явный − Y точное"),
+    QT_TRANSLATE_NOOP("ErrorChart", "Z явный − Z точное"),
+    QT_TRANSLATE_NOOP("ErrorChart", "Y неявный − Y точное"),
+    QT_TRANSLATE_NOOP("ErrorChart", "Z неявный − Z точное"),
+};
+
+// Labels the ticks that the range and the tick count of `axis` give, as a
+// value axis of its label format would in `locale`, but for the sign: a
+// negative error begins with the minus sign of the legend's formulas
+// (−0,005, WithMinusSign), where the locale may write a hyphen.
+void LabelTicks(QCategoryAxis& axis, const QLocale& locale) {
+  for (const QString& label : axis.categoriesLabels()) axis.remove(label);
+  axis.setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+  axis.setStartValue(axis.min());
+  const int ticks = std::max(axis.tickCount(), 2);
+  const double step = (axis.max() - axis.min()) / (ticks - 1);
+  for (int i = 0; i < ticks; ++i) {
+    double value = axis.min() + i * step;
+    if (std::abs(value) < step * 1e-9) value = 0;  // not -4,3E-19 for the zero line's tick
+    const QString written = locale.toString(value, 'G', 3);
+    axis.append(QString::fromStdString(WithMinusSign(written.toStdString())), value);
+  }
+}
+
+}  // namespace
+
+ErrorChart::ErrorChart(QGraphicsItem* parent) : QChart(parent) {
+  setTitle(tr("Погрешность вдоль t: решение минус точное решение"));
+  legend()->setAlignment(Qt::AlignBottom);
+  // The kept runs' entries make the legend longer than designed.
+  connect(this, &QChart::plotAreaChanged, this, [this] { FitLegendToChart(*this); });
+  setLocale(NumbersLocale());  // whichever language the texts are in
+  setLocalizeNumbers(true);    // the axes with the locale's decimal separator
+  for (std::size_t c = 0; c < curves_.size(); ++c) {
+    const ErrorCurveOf& curve = kErrorCurveOrder[c];
+    curves_[c] = AddCurve(this, tr(kErrorCurveNames[c]),
+                          ColourOf(CurveOf(curve.method, curve.component)), Qt::SolidLine);
+  }
+  zero_ = AddCurve(this, QStringLiteral("0"), QColor(128, 128, 128), Qt::DashLine);
+  for (QLegendMarker* marker : legend()->markers(zero_)) marker->setVisible(false);
+  auto* axisX = new QValueAxis(this);
+  auto* axisY = new QCategoryAxis(this);  // its ticks labelled by LabelTicks
+  axisX->setTitleText(QStringLiteral("t"));
+  axisY->setTitleText(tr("погрешность"));
+  axisX->setLabelFormat(QStringLiteral("%.2f"));
+  axisY->setLabelFormat(QStringLiteral("%.3G"));  // an exponent after a capital E in every locale
+  addAxis(axisX, Qt::AlignBottom);
+  addAxis(axisY, Qt::AlignLeft);
+  for (QLineSeries* s : {curves_[0], curves_[1], curves_[2], curves_[3], zero_}) {
+    s->attachAxis(axisX);
+    s->attachAxis(axisY);
+  }
+  UseChartFontFamily(*this);
+}
+
+void ErrorChart::ShowRun(const ThinnedErrors& errors, const std::vector<KeptErrors>& kept) {
+  ShowKept(kept);
+  double low = 0, high = 0;  // the zero line is always in range
+  const auto show = [&](QLineSeries* series, const QList<QPointF>& points) {
+    for (const QPointF& p : points) {
+      low = std::min(low, p.y());
+      high = std::max(high, p.y());
+    }
+    series->replace(points);
+  };
+  for (std::size_t c = 0; c < curves_.size(); ++c) show(curves_[c], errors[c]);
+  for (std::size_t r = 0; r < kept.size(); ++r)
+    for (std::size_t c = 0; c < curves_.size(); ++c) show(kept_[r][c], kept[r].curves[c]);
+  // A thinned curve keeps the grid's first and last point.
+  const QList<QPointF>& along = errors.front();
+  const double first = along.isEmpty() ? 1 : along.front().x();
+  const double last = along.isEmpty() ? 2 : along.back().x();
+  zero_->replace({{first, 0}, {last, 0}});
+  if (!(low < high)) high = low + 1;
+  auto* axisX = qobject_cast<QValueAxis*>(axes(Qt::Horizontal).first());
+  auto* axisY = qobject_cast<QCategoryAxis*>(axes(Qt::Vertical).first());
+  axisX->setRange(first, last);
+  const double margin = (high - low) * 0.05;
+  axisY->setRange(low - margin, high + margin);
+  axisY->applyNiceNumbers();
+  LabelTicks(*axisY, locale());
+}
+
+void ErrorChart::ShowKept(const std::vector<KeptErrors>& kept) {
+  for (const auto& run : kept_)
+    for (QLineSeries* series : run) {
+      removeSeries(series);
+      delete series;
+    }
+  kept_.clear();
+  for (const KeptErrors& run : kept) {
+    std::array<QLineSeries*, 4> curves{};
+    for (std::size_t c = 0; c < curves_.size(); ++c) {
+      auto* series = new QLineSeries(this);
+      series->setName(QString::fromStdString(
+          PinnedCurveTitle(tr(kErrorCurveNames[c]).toStdString(), run.label)));
+      series->setPen(PinnedPenOf(curves_[c]->pen()));
+      AddOnEveryAxis(*this, *series);
+      curves[c] = series;
+    }
+    kept_.push_back(curves);
+  }
+  if (!kept_.empty()) {
+    // The run's own errors and the zero line over the kept runs': the chart
+    // draws its series in the order they were added.
+    for (QLineSeries* series : {curves_[0], curves_[1], curves_[2], curves_[3], zero_})
+      DrawOverTheOthers(*this, *series);
+    for (QLegendMarker* marker : legend()->markers(zero_)) marker->setVisible(false);
+  }
+  // Beside the chart the legend has room for the runs' long names, which a
+  // row under it would not.
+  SetLegendEdge(*this, kept_.empty() ? Qt::AlignBottom : Qt::AlignRight);
+}
+
+void ErrorChart::Clear() {
+  ShowKept({});
+  for (QLineSeries* s : curves_) s->clear();
+  zero_->clear();
+}
