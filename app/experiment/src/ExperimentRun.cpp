@@ -38,10 +38,6 @@ void ShowReport(ExperimentWindow& window, const RunResults& results,
 
 }  // namespace
 
-std::string InternalErrorMessage(const std::string& what) {
-  return "Internal error (a fault in the program, not in your input): " + what;
-}
-
 std::string EpsNotReachedMessage(double eps, const std::string& decimalSeparator) {
   return "Eps = " + FloatToStr(eps, decimalSeparator) + " was not reached in " +
          std::to_string(kMaxNewtonIterations) + " Newton iterations; the last iterates were kept";

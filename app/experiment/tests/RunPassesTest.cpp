@@ -96,7 +96,7 @@ std::string ErrorOf(const std::exception_ptr& error) {
 TEST(RunPasses, RaiseTheFirstFaultInTheRunsOrder) {
   const TVector2 divides{1, 0.25}, invalid{1, 0};
   const std::exception_ptr epsRejected =
-      std::make_exception_ptr(InputError(EditField::Edit3, "Eps rejected"));
+      std::make_exception_ptr(std::runtime_error("Eps rejected"));
   const struct {
     const char* what;
     TVector2 explicitFirst, implicitFirst, explicitSecond, implicitSecond;

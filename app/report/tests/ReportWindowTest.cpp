@@ -95,6 +95,8 @@ TEST(ReportWindow, AFailedWriteEndsTheRunNamingTheReason) {
     ADD_FAILURE() << "the run went on";
   } catch (const ReportWriteError& e) {
     EXPECT_EQ(e.what(), std::string("cannot write the report: ") + std::strerror(ENOSPC));
+    EXPECT_EQ(e.ErrorNumber(), ENOSPC);
+    EXPECT_EQ(e.Output(), "the report");
   }
   // The first line was the iteration count: the run stopped there.
   EXPECT_EQ(window.Text(EditField::Edit2), "1");
@@ -110,6 +112,7 @@ TEST(ReportWindow, AFailedWriteWithoutAReasonSaysSo) {
     ADD_FAILURE() << "no error";
   } catch (const ReportWriteError& e) {
     EXPECT_STREQ(e.what(), "cannot write the report");
+    EXPECT_EQ(e.ErrorNumber(), 0);
   }
 }
 

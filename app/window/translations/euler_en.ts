@@ -252,14 +252,41 @@
     </message>
 </context>
 <context>
-    <name>FileSaving</name>
+    <name>ErrorText</name>
     <message>
-        <source>Не удалось сохранить «%1»: %2</source>
-        <translation>Could not save “%1”: %2</translation>
+        <source>Дробная часть в этих региональных настройках отделяется точкой: %1</source>
+        <translation>This locale writes decimals with a point: %1</translation>
+    </message>
+    <message>
+        <source>Дробная часть в этих региональных настройках отделяется запятой: %1</source>
+        <translation>This locale writes decimals with a comma: %1</translation>
+    </message>
+    <message>
+        <source>Дробная часть в этих региональных настройках отделяется знаком «%1»: %2</source>
+        <translation>This locale writes decimals with &apos;%1&apos;: %2</translation>
+    </message>
+    <message>
+        <source>Недостаточно памяти для этого расчёта; попробуйте меньшее N</source>
+        <translation>Not enough memory for this run; try a smaller N</translation>
+    </message>
+    <message>
+        <source>Внутренняя ошибка (сбой в программе, а не в ваших данных): </source>
+        <translation>Internal error (a fault in the program, not in your input): </translation>
+    </message>
+    <message>
+        <source>исключение неизвестного типа</source>
+        <translation>an exception of unknown type</translation>
     </message>
     <message>
         <source>данные не удалось записать</source>
         <translation>the data could not be written</translation>
+    </message>
+</context>
+<context>
+    <name>FileSaving</name>
+    <message>
+        <source>Не удалось сохранить «%1»: %2</source>
+        <translation>Could not save “%1”: %2</translation>
     </message>
 </context>
 <context>
@@ -526,33 +553,6 @@
     <message>
         <source>Язык: English</source>
         <translation>Language: English</translation>
-    </message>
-</context>
-<context>
-    <name>MessageBox</name>
-    <message>
-        <source>Внутренняя ошибка (сбой в программе, а не в ваших данных): </source>
-        <translation>Internal error (a fault in the program, not in your input): </translation>
-    </message>
-    <message>
-        <source>Недостаточно памяти для этого расчёта; попробуйте меньшее N</source>
-        <translation>Not enough memory for this run; try a smaller N</translation>
-    </message>
-    <message>
-        <source>исключение неизвестного типа</source>
-        <translation>an exception of unknown type</translation>
-    </message>
-    <message>
-        <source>Дробная часть в этих региональных настройках отделяется точкой: %1</source>
-        <translation>This locale writes decimals with a point: %1</translation>
-    </message>
-    <message>
-        <source>Дробная часть в этих региональных настройках отделяется запятой: %1</source>
-        <translation>This locale writes decimals with a comma: %1</translation>
-    </message>
-    <message>
-        <source>Дробная часть в этих региональных настройках отделяется знаком «%1»: %2</source>
-        <translation>This locale writes decimals with &apos;%1&apos;: %2</translation>
     </message>
 </context>
 <context>

@@ -14,7 +14,8 @@
 // An error ends the run where it happens, by an exception whose what() is the
 // message for the user; whatever the run has already done to the window stays
 // done. A text the run rejects is an InputError naming its field; a fault of
-// the numerics is a FloatingPointError.
+// the numerics is a FloatingPointError; the window and report mode word them
+// and the rest (ErrorText.h).
 
 #include <string>
 
@@ -22,14 +23,6 @@
 #include "experiment/RunInputs.h"
 #include "experiment/RunPasses.h"
 #include "experiment/RunResults.h"
-
-// What the user is told when a run needs more memory than there is.
-inline constexpr const char* kOutOfMemoryMessage =
-    "Not enough memory for this run; try a smaller N";
-
-// What the user is told of an error that is a fault of the program, not of
-// the input: "Internal error (a fault in the program, not in your input): <what>".
-std::string InternalErrorMessage(const std::string& what);
 
 // "Eps = <Eps> was not reached in 100 Newton iterations; the last iterates were kept",
 // shown after the captions when a step stopped at the iteration limit.

@@ -10,6 +10,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "experiment/ErrorText.h"
+
 namespace {
 
 QString NativePath(const QString& path) { return QDir::toNativeSeparators(path); }
@@ -90,20 +92,17 @@ void Write(QFileDevice& file, const QString& path, const std::function<bool(QIOD
 }  // namespace
 
 FileWriteError::FileWriteError(const QString& path, const QString& reason)
-    : std::runtime_error(
-          QString("cannot write %1: %2")
-              .arg(NativePath(path),
-                   reason.isEmpty() ? QStringLiteral("the data could not be written") : reason)
-              .toStdString()),
+    : std::runtime_error(CannotWriteText(
+          NativePath(path).toStdString(),
+          reason.isEmpty() ? DataNotWrittenText(ToldBy::ReportMode) : reason.toStdString())),
       path_(path),
       reason_(reason) {}
 
 QString SaveFailureMessage(const FileWriteError& error) {
   return QCoreApplication::translate("FileSaving", "Не удалось сохранить «%1»: %2")
       .arg(NativePath(error.Path()),
-           error.Reason().isEmpty()
-               ? QCoreApplication::translate("FileSaving", "данные не удалось записать")
-               : error.Reason());
+           error.Reason().isEmpty() ? QString::fromStdString(DataNotWrittenText(ToldBy::Window))
+                                    : error.Reason());
 }
 
 void SaveFile(const QString& path, const std::function<bool(QIODevice&)>& write) {

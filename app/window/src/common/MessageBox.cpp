@@ -3,10 +3,9 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QLabel>
-#include <new>
 
+#include "experiment/ErrorText.h"
 #include "experiment/RunInputs.h"
-#include "numerics/FloatingPointFaults.h"
 
 void ShowMessageBox(QWidget* parent, const QString& text, QMessageBox::Icon icon,
                     const QString& informativeText) {
@@ -25,49 +24,14 @@ void ShowMessageBox(QWidget* parent, const QString& text, QMessageBox::Icon icon
 
 QString NotationHint(const InputError& error) {
   if (!error.Notation()) return {};
-  const QString separator = QString::fromStdString(error.Notation()->decimalSeparator);
-  const QString number = QString::fromStdString(error.Notation()->text);
-  if (separator == QLatin1String("."))
-    return QCoreApplication::translate(
-               "MessageBox", "Дробная часть в этих региональных настройках отделяется точкой: %1")
-        .arg(number);
-  if (separator == QLatin1String(","))
-    return QCoreApplication::translate(
-               "MessageBox", "Дробная часть в этих региональных настройках отделяется запятой: %1")
-        .arg(number);
-  return QCoreApplication::translate(
-             "MessageBox",
-             "Дробная часть в этих региональных настройках отделяется знаком «%1»: %2")
-      .arg(separator, number);
+  return QString::fromStdString(
+      NotationHintText(ToldBy::Window, error.Notation()->decimalSeparator, error.Notation()->text));
 }
-
-namespace {
-
-QString InternalError(const QString& what) {
-  return QCoreApplication::translate(
-             "MessageBox", "Внутренняя ошибка (сбой в программе, а не в ваших данных): ") +
-         what;
-}
-
-}  // namespace
 
 QString FailureMessage(const std::exception_ptr& failure, const char* work) {
-  try {
-    std::rethrow_exception(failure);
-  } catch (const InputError& e) {
-    return QString::fromUtf8(e.what());
-  } catch (const FloatingPointError& e) {
-    return QString::fromUtf8(e.what());
-  } catch (const std::bad_alloc&) {
-    return QCoreApplication::translate(
-        "MessageBox", "Недостаточно памяти для этого расчёта; попробуйте меньшее N");
-  } catch (const std::exception& e) {
-    // A fault of the program, not of the input: logged for whoever looks
-    // into it.
-    qCritical("internal error in %s: %s", work, e.what());
-    return InternalError(QString::fromUtf8(e.what()));
-  } catch (...) {
-    qCritical("internal error in %s: an exception of unknown type", work);
-    return InternalError(QCoreApplication::translate("MessageBox", "исключение неизвестного типа"));
-  }
+  const WordedFailure worded = WordFailure(failure, ToldBy::Window);
+  // A fault of the program, not of the input: logged for whoever looks into it.
+  if (worded.kind == FailureKind::Internal)
+    qCritical("internal error in %s: %s", work, worded.cause.c_str());
+  return QString::fromStdString(worded.text);
 }

@@ -445,7 +445,8 @@ class Unit1Test : public QObject {
       std::string message;
       const char* logged;  // nullptr: nothing
     } cases[] = {
-        {std::make_exception_ptr(InputError(EditField::Edit1, "'x' is not a valid integer value")),
+        {std::make_exception_ptr(
+             InputError(EditField::Edit1, ConversionError(InputFault::NotAnInteger, "x"))),
          "'x' is not a valid integer value", nullptr},
         {std::make_exception_ptr(FloatingPointError(FloatingPointFault::Overflow)),
          "Floating point overflow", nullptr},

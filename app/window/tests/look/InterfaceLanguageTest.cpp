@@ -15,11 +15,16 @@
 #include <QtCharts/QChartView>
 #include <QtCharts/QLineSeries>
 #include <QtTest/QtTest>
+#include <functional>
 #include <memory>
 #include <new>
+#include <stdexcept>
+#include <string>
 
 #include "WindowTestSupport.h"
 #include "WindowTests.h"
+#include "experiment/ErrorText.h"
+#include "experiment/RunInputs.h"
 #include "window/chart/ChartMenu.h"
 #include "window/common/MessageBox.h"
 #include "window/form/Unit1.h"
@@ -169,6 +174,78 @@ class InterfaceLanguageTest : public QObject {
     const QStringList error =
         BoxTextsOf(*form, [&] { QTest::mouseClick(form->Button1, Qt::LeftButton); });
     QCOMPARE(error, QStringList("'abc' is not a valid integer value"));
+  }
+
+  // Each error in the window's words in either language, and in report
+  // mode's, English whatever the interface, all from one wording: a table
+  // of the error's kind and value and its three texts.
+  void errorsAreWordedOnceForTheWindowAndReportMode() {
+    const auto failure = [](const std::exception_ptr& error) {
+      return [error](ToldBy toldBy) { return WordFailure(error, toldBy).text; };
+    };
+    const auto hint = [](const char* separator, const char* number) {
+      return [=](ToldBy toldBy) { return NotationHintText(toldBy, separator, number); };
+    };
+    const std::string internalRu = "Внутренняя ошибка (сбой в программе, а не в ваших данных): ";
+    const std::string internalEn = "Internal error (a fault in the program, not in your input): ";
+    const std::string notInteger = "'1,5' is not a valid integer value";
+    const struct {
+      const char* what;
+      std::function<std::string(ToldBy)> word;
+      std::string russian, english, report;
+    } cases[] = {
+        {"N no integer",
+         failure(std::make_exception_ptr(
+             InputError(EditField::Edit1, ConversionError(InputFault::NotAnInteger, "1,5")))),
+         notInteger, notInteger, notInteger},
+        {"N out of range",
+         failure(std::make_exception_ptr(
+             InputError(EditField::Edit1, InputFault::StepCountOutOfRange, 1000001))),
+         "N must be from 1 to 1000000", "N must be from 1 to 1000000",
+         "N must be from 1 to 1000000"},
+        {"N = 0",
+         failure(std::make_exception_ptr(
+             InputError(EditField::Edit1, FloatingPointFault::DivisionByZero))),
+         "Floating point division by zero", "Floating point division by zero",
+         "Floating point division by zero"},
+        {"a fault of the numerics",
+         failure(std::make_exception_ptr(FloatingPointError(FloatingPointFault::Overflow))),
+         "Floating point overflow", "Floating point overflow", "Floating point overflow"},
+        {"out of memory", failure(std::make_exception_ptr(std::bad_alloc())),
+         "Недостаточно памяти для этого расчёта; попробуйте меньшее N",
+         "Not enough memory for this run; try a smaller N",
+         "Not enough memory for this run; try a smaller N"},
+        {"a fault of the program", failure(std::make_exception_ptr(std::out_of_range("at"))),
+         internalRu + "at", internalEn + "at", internalEn + "at"},
+        {"no exception class", failure(std::make_exception_ptr(42)),
+         internalRu + "исключение неизвестного типа", internalEn + "an exception of unknown type",
+         internalEn + "an exception of unknown type"},
+        {"a point locale", hint(".", "0.01"),
+         "Дробная часть в этих региональных настройках отделяется точкой: 0.01",
+         "This locale writes decimals with a point: 0.01",
+         "this locale writes decimals with a point: 0.01"},
+        {"a comma locale", hint(",", "1,5E-3"),
+         "Дробная часть в этих региональных настройках отделяется запятой: 1,5E-3",
+         "This locale writes decimals with a comma: 1,5E-3",
+         "this locale writes decimals with a comma: 1,5E-3"},
+        {"another separator", hint("٫", "0٫5"),
+         "Дробная часть в этих региональных настройках отделяется знаком «٫»: 0٫5",
+         "This locale writes decimals with '٫': 0٫5", "this locale writes decimals with '٫': 0٫5"},
+        {"data not written", DataNotWrittenText, "данные не удалось записать",
+         "the data could not be written", "the data could not be written"},
+    };
+    for (const InterfaceLanguage language :
+         {InterfaceLanguage::Russian, InterfaceLanguage::English}) {
+      StartWith(language == InterfaceLanguage::English ? "en" : "ru");
+      for (const auto& c : cases) {
+        QCOMPARE(
+            QString::fromStdString(c.word(ToldBy::Window)),
+            QString::fromStdString(language == InterfaceLanguage::English ? c.english : c.russian));
+        QCOMPARE(QString::fromStdString(c.word(ToldBy::ReportMode)),
+                 QString::fromStdString(c.report));
+      }
+      cleanup();
+    }
   }
 
   // The English guide names every item of the English chart menu and its

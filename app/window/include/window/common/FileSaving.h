@@ -8,7 +8,7 @@
 class QIODevice;
 
 // A file the user chose could not be written: no permission, a missing
-// folder, a full disk. what() is "cannot write <path>: <reason>", as report
+// folder, a full disk. what() is "cannot write <path>: <reason>" (CannotWriteText), as report
 // mode prints it; the window says it in its own words (SaveFailureMessage).
 class FileWriteError : public std::runtime_error {
  public:
