@@ -101,7 +101,7 @@ void Run(benchmark::State& state, Iteration iteration, bool keepArrays, int work
          bool besideLimit) {
   const RunInputs inputs = InputsOf(static_cast<int>(state.range(0)), iteration);
   const auto run = [&] {
-    benchmark::DoNotOptimize(ComputePasses(inputs, {}, keepArrays, workers).explicitEstimate);
+    benchmark::DoNotOptimize(ComputePasses(inputs, {}, keepArrays, workers).Of(kExplicitMethod).estimate);
   };
   MeasureBeside(
       state, run,
@@ -157,7 +157,7 @@ Reference LevelsOneAfterAnother(const RunInputs& inputs, const char* name, int w
         for (int level = 0; level < ConvergenceLevelCount(inputs.N); ++level) {
           RunInputs levelInputs = inputs;
           levelInputs.N = inputs.N << level;
-          benchmark::DoNotOptimize(ComputePasses(levelInputs, {}, false, workers).implicitEstimate);
+          benchmark::DoNotOptimize(ComputePasses(levelInputs, {}, false, workers).Of(kImplicitMethod).estimate);
         }
       }};
 }
@@ -219,7 +219,7 @@ void RecomputedPassInStretches(benchmark::State& state, Iteration iteration) {
   const RecomputedPass pass(ComputePasses(InputsOf(static_cast<int>(state.range(0)), iteration)));
   for ([[maybe_unused]] auto _ : state)
     pass.ForEachStretch(
-        [](const PassStretch& stretch) { benchmark::DoNotOptimize(stretch.points.ZImpl.data()); });
+        [](const PassStretch& stretch) { benchmark::DoNotOptimize(stretch.points.Of(kImplicitMethod).Z.data()); });
 }
 
 BENCHMARK_CAPTURE(RecomputedPassInStretches, tolerance, kTolerance)

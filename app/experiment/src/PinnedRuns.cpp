@@ -102,16 +102,19 @@ TextTable ComparisonTable(const PinnedRuns& pinned, const RunResults& last,
                    "Z(2)",
                    InterfaceText("PinnedRuns", "Истинная погрешность")};
   table.numberColumns = {1, 3, 4, 5};
-  const auto add = [&](const std::string& which, const RunResults& run) {
-    // A run of a table without the method has no row.
-    const MethodResults* results = run.Find(method);
+  const auto add = [&](const std::string& which, const MethodResults* results,
+                       const RunResults& run) {
     if (results == nullptr) return;
     const TVector2& end = results->end;
     table.rows.push_back({which, IntToStr(run.inputs.N), StoppingRule(run.inputs, sep),
                           FullNumberText(end[0], sep), FullNumberText(end[1], sep),
                           FullNumberText(LargerDifference(end, run.exactEnd), sep)});
   };
-  for (const auto& run : pinned.Runs()) add(InterfaceText("PinnedRuns", "закреплённый"), *run);
-  add(InterfaceText("PinnedRuns", "последний"), last);
+  // A kept run of a table without the method has no row; the last run must
+  // have it.
+  const MethodResults& ofLast = last.Of(method);
+  for (const auto& run : pinned.Runs())
+    add(InterfaceText("PinnedRuns", "закреплённый"), run->Find(method), *run);
+  add(InterfaceText("PinnedRuns", "последний"), &ofLast, last);
   return table;
 }

@@ -112,8 +112,8 @@ const RunResults& RunPasses::FirstPass() {
   // Every march on the grid is done with it.
   const int N = results_.inputs.N;
   if (grid_ != nullptr) {
-    results_.T = std::move(*grid_);
     ExactOnGrid exact = exact_.get();
+    results_.T = std::move(*grid_);
     results_.YExact = std::move(exact.Y);
     results_.ZExact = std::move(exact.Z);
     results_.exactEnd = {results_.YExact[std::size_t(N)], results_.ZExact[std::size_t(N)]};

@@ -35,3 +35,12 @@ inline RecordedRun RunOf(const InputTexts& in, bool showsCurves = true) {
   run.results = RunExperiment(run.window, ",");
   return run;
 }
+
+// Results of no run with an entry for each method of `methods`, for a test
+// to fill in.
+inline RunResults EmptyResults(const MethodTable& methods = ShippedMethods()) {
+  RunResults results;
+  results.inputs.methods = methods;
+  for (const MethodDescription* method : methods) results.methods.emplace_back().method = method;
+  return results;
+}

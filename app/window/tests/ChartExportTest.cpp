@@ -584,9 +584,9 @@ class ChartExportTest : public QObject {
     for (const CurveDescription& curve : kCurves)
       QVERIFY2(SameBits(after.*curve.values, before.*curve.values), curve.csvColumn.data());
     QCOMPARE(after.stepIterations, before.stepIterations);
-    QVERIFY(SameBits(after.explicitEnd, before.explicitEnd));
-    QVERIFY(SameBits(after.implicitEndOfSecondPass, before.implicitEndOfSecondPass));
-    QVERIFY(SameBits(after.implicitEstimate, before.implicitEstimate));
+    QVERIFY(SameBits(after.Of(kExplicitMethod).end, before.Of(kExplicitMethod).end));
+    QVERIFY(SameBits(after.Of(kImplicitMethod).endOfSecondPass, before.Of(kImplicitMethod).endOfSecondPass));
+    QVERIFY(SameBits(after.Of(kImplicitMethod).estimate, before.Of(kImplicitMethod).estimate));
     QCOMPARE(after.iterationCount, before.iterationCount);
 
     if (!tableOpen) {

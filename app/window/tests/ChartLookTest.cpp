@@ -119,7 +119,7 @@ class ChartLookTest : public QObject {
     const QStringList lines = text.split('\n');
     QCOMPARE(lines.size(), 3);
     const std::map<QString, const TGridArray*> curves{
-        {"Y", &results->YExpl}, {"Y точное", &results->YExact}, {"Y неявное", &results->YImpl}};
+        {"Y", &results->Of(kExplicitMethod).Y}, {"Y точное", &results->YExact}, {"Y неявное", &results->Of(kImplicitMethod).Y}};
     QVERIFY2(curves.count(lines[0]) == 1, qPrintable(lines[0]));
     const double t = QString(lines[1]).mid(4).replace(',', '.').toDouble();
     const auto k = std::size_t(std::llround((t - 1) * 1000000));

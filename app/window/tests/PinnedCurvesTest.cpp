@@ -388,7 +388,7 @@ class PinnedCurvesTest : public QObject {
     const CurveTooltip& tooltip = form->Additions->Tooltip();
     QCOMPARE(tooltip.TextAt(at), QString::fromUtf8("Y, N = 2\nt = 2\nY = ") +
                                      QString::fromStdString(FullNumberText(
-                                         Pinned().Runs().Runs()[0]->explicitEnd[0], ",")));
+                                         Pinned().Runs().Runs()[0]->Of(kExplicitMethod).end[0], ",")));
     QCOMPARE(tooltip.TextAt(ownEnd).section('\n', 0, 0), QString::fromUtf8("Y"));
   }
 
@@ -532,7 +532,7 @@ class PinnedCurvesTest : public QObject {
     QLineSeries* drawn = Pinned().Series()[0][0];
     for (const std::size_t i : {std::size_t(70001), std::size_t(123456), std::size_t(199999)}) {
       const QString text = form->Additions->Tooltip().TextAt(
-          ViewportPointOf(*form, {kept.T[i], kept.YExpl[i]}, drawn));
+          ViewportPointOf(*form, {kept.T[i], kept.Of(kExplicitMethod).Y[i]}, drawn));
       const QStringList lines = text.split('\n');
       QCOMPARE(lines.size(), 3);
       QCOMPARE(lines[0], QString::fromUtf8("Y, N = 200000"));
@@ -540,7 +540,7 @@ class PinnedCurvesTest : public QObject {
       const auto k = std::size_t(std::llround((t - 1) * 200000));
       QVERIFY2(k + 500 > i && k < i + 500, qPrintable(lines[1]));  // within a pixel or two
       QCOMPARE(lines[1], "t = " + QString::fromStdString(FloatToStr(kept.T[k], ",")));
-      QCOMPARE(lines[2], "Y = " + QString::fromStdString(FloatToStr(kept.YExpl[k], ",")));
+      QCOMPARE(lines[2], "Y = " + QString::fromStdString(FloatToStr(kept.Of(kExplicitMethod).Y[k], ",")));
     }
   }
 
