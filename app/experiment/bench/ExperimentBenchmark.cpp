@@ -83,7 +83,7 @@ void MeasureBeside(benchmark::State& state, const std::function<void()>& work,
 // its end only, on the calling thread.
 Reference LongestMarchAlone(const RunInputs& inputs) {
   return {"limit", [inputs] {
-            benchmark::DoNotOptimize(ImplicitMarchToEnd(2 * inputs.N, inputs).end.data());
+            benchmark::DoNotOptimize(MarchToTheEnd(kImplicitMethod, 2 * inputs.N, inputs).end.data());
           }};
 }
 

@@ -441,7 +441,7 @@ class PinnedCurvesTest : public QObject {
     QCOMPARE(Pinned().Runs().Size(), std::size_t(2));
     for (const auto& kept : Pinned().Runs().Runs()) {
       QVERIFY(kept->T.empty());
-      for (const CurveDescription& curve : kCurves) QVERIFY((*kept.*curve.values).empty());
+      for (const CurveDescription& curve : kCurves) QVERIFY(CurveValues(*kept, curve).empty());
     }
     LastRun& last = form->Additions->Last();
     QVERIFY(last.SetArraysAside());
@@ -508,7 +508,7 @@ class PinnedCurvesTest : public QObject {
     for (std::size_t c = 0; c < kCurves.size(); ++c)
       QCOMPARE(
           Pinned().Series()[0][c]->points(),
-          DecimateForColumns(again.T.data(), (again.*kCurves[c].values).data(), count, columns));
+          DecimateForColumns(again.T.data(), CurveValues(again, kCurves[c]).data(), count, columns));
     const QStringList keptFile = dataFileLines();
     QCOMPARE(keptFile.size(), ownFile.size());
     for (qsizetype row = 1; row < keptFile.size() - 1; ++row) {
