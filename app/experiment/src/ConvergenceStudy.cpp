@@ -93,8 +93,7 @@ ConvergenceStudy RunConvergenceStudy(const RunInputs& inputs, const ConvergenceP
     done.N = N;
     done.h = StepSize(N);
     for (std::size_t m = 0; m < methods.size(); ++m) {
-      const MethodSummary summary =
-          SummaryAtTheEnd(ends[level][m], ends[level + 1][m], exactEnd);
+      const MethodSummary summary = SummaryAtTheEnd(ends[level][m], ends[level + 1][m], exactEnd);
       MethodConvergence& method = done.methods.emplace_back();
       method.method = methods[m];
       method.estimate = summary.estimate;

@@ -7,9 +7,10 @@ std::vector<CurveDescription> CurvesOf(const MethodTable& methods) {
     for (const Component component : {Component::Y, Component::Z}) {
       const int c = static_cast<int>(component);
       const CurveControls controls =
-          method.controls ? (*method.controls)[std::size_t(c)]
-                          : CurveControls{static_cast<Series>(kSeriesCount + 2 * undesigned + c),
-                                          static_cast<CheckBox>(kCheckBoxCount + 2 * undesigned + c)};
+          method.controls
+              ? (*method.controls)[std::size_t(c)]
+              : CurveControls{static_cast<Series>(kSeriesCount + 2 * undesigned + c),
+                              static_cast<CheckBox>(kCheckBoxCount + 2 * undesigned + c)};
       curves.push_back(curves_table::CurveOfMethod(method, component, controls));
     }
     if (!method.controls) ++undesigned;

@@ -95,9 +95,10 @@ LabReportSection Results(const RunResults& results, const std::string& sep) {
     epsNotReached = epsNotReached || method.iterations.epsNotReached ||
                     method.iterationsOfSecondPass.epsNotReached;
     if (!method.method->caption) continue;
-    shown.rows.push_back({WithArguments(InterfaceText("LabReport", "Подпись «%1»: оценка погрешности"),
-                                        {MethodName(*method.method)}),
-                          ErrorCaption(method.estimate, sep)});
+    shown.rows.push_back(
+        {WithArguments(InterfaceText("LabReport", "Подпись «%1»: оценка погрешности"),
+                       {MethodName(*method.method)}),
+         ErrorCaption(method.estimate, sep)});
   }
   if (epsNotReached)
     shown.rows.push_back(
@@ -149,16 +150,16 @@ LabReport MakeLabReport(const RunResults& results, const ConvergenceStudy& study
            LabReportChart::Errors,
            WithArguments(InterfaceText("LabReport", "Погрешность вдоль t; %1"), {inputs})}}));
   std::vector<LabReportBlock> convergence{Text(WithArguments(
-           InterfaceText("LabReport",
-                         "Тот же расчёт с N0 = %1, 2N0, 4N0, … шагами: оценка погрешности и "
-                         "истинная погрешность при t = 2 (большее из |Y − y(2)| и |Z − z(2)|) "
-                         "на каждом уровне, и та же погрешность уточнения Ричардсона "
-                         "2·y(2N) − y(N) расчётов уровня с N и 2N шагами, второго порядка. %2"),
-           {IntToStr(study.inputs.N), ConvergenceNote(study)}))};
+      InterfaceText("LabReport",
+                    "Тот же расчёт с N0 = %1, 2N0, 4N0, … шагами: оценка погрешности и "
+                    "истинная погрешность при t = 2 (большее из |Y − y(2)| и |Z − z(2)|) "
+                    "на каждом уровне, и та же погрешность уточнения Ричардсона "
+                    "2·y(2N) − y(N) расчётов уровня с N и 2N шагами, второго порядка. %2"),
+      {IntToStr(study.inputs.N), ConvergenceNote(study)}))};
   for (const MethodDescription* method : study.inputs.methods)
-    convergence.insert(convergence.end(),
-                       {AboveTableOf(*method),
-                        ConvergenceTextTable(MakeConvergenceTable(study, *method, sep))});
+    convergence.insert(
+        convergence.end(),
+        {AboveTableOf(*method), ConvergenceTextTable(MakeConvergenceTable(study, *method, sep))});
   convergence.emplace_back(LabReportFigure{
       LabReportChart::Convergence,
       InterfaceText("LabReport",

@@ -80,8 +80,7 @@ MethodMarch ToEnd(int n, double h, const RunInputs& mode, const TVector2& start)
   bool epsNotReached = false;
   march.end = start;
   if (mode.toTolerance)
-    ImplicitToToleranceToEnd(n, K, h, mode.Eps, march.end[0], march.end[1], &epsNotReached,
-                             &total);
+    ImplicitToToleranceToEnd(n, K, h, mode.Eps, march.end[0], march.end[1], &epsNotReached, &total);
   else
     ImplicitFixedCountToEnd(n, mode.K, h, march.end[0], march.end[1], &total);
   march.iterationCount = K;

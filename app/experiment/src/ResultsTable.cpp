@@ -71,9 +71,8 @@ ResultsTable MakeResultsTable(const RunResults& r, const std::string& decimalSep
              [](Method, Summary s) { return s.trueErrorOfSecondPass; });
   addNumbers(InterfaceText("ResultsTable", "Оценка погрешности (без округления)"),
              [](Method m, Summary) { return m.estimate; });
-  addNumbers(
-      WithArguments(InterfaceText("ResultsTable", "Оценка / истинная погрешность, %1"), {n}),
-      [](Method m, Summary s) { return Ratio(m.estimate, s.trueError); });
+  addNumbers(WithArguments(InterfaceText("ResultsTable", "Оценка / истинная погрешность, %1"), {n}),
+             [](Method m, Summary s) { return Ratio(m.estimate, s.trueError); });
   addNumbers(InterfaceText("ResultsTable", "Y(2), уточнение Ричардсона 2·Y(2N) − Y(N)"),
              [](Method, Summary s) { return s.richardson[0]; });
   addNumbers(InterfaceText("ResultsTable", "Z(2), уточнение Ричардсона 2·Z(2N) − Z(N)"),
@@ -82,8 +81,7 @@ ResultsTable MakeResultsTable(const RunResults& r, const std::string& decimalSep
              [](Method, Summary s) { return s.richardsonError; });
 
   // Newton's iterations of the methods that use it; the others' cells empty.
-  const auto addIterations = [&](const std::string& steps,
-                                 NewtonIterations MethodResults::*pass) {
+  const auto addIterations = [&](const std::string& steps, NewtonIterations MethodResults::*pass) {
     const auto addRow = [&](const std::string& label, const auto& cellOf) {
       std::vector<ResultsCell> cells;
       for (const MethodResults& method : r.methods)
@@ -117,7 +115,6 @@ TextTable ResultsTextTable(const ResultsTable& table) {
     std::vector<std::string>& cells = text.rows.emplace_back(std::vector<std::string>{row.label});
     for (const ResultsCell& cell : row.cells) cells.push_back(cell.text);
   }
-  for (std::size_t c = 0; c < table.columns.size(); ++c)
-    text.numberColumns.push_back(int(c) + 1);
+  for (std::size_t c = 0; c < table.columns.size(); ++c) text.numberColumns.push_back(int(c) + 1);
   return text;
 }

@@ -68,8 +68,7 @@ RunPasses::RunPasses(const InputsAsRead& read, const MarchStarts& start, bool ke
   // With an implicit input error the run ends before the first method that
   // uses Newton's method: the calling thread performs the marches of the
   // N-step pass of those before it alone, as their results are asked for.
-  const std::size_t computed =
-      implicitInputError_ ? MethodsBeforeNewton(methods) : methods.size();
+  const std::size_t computed = implicitInputError_ ? MethodsBeforeNewton(methods) : methods.size();
   if (implicitInputError_) workers = 0;
   // The marches are independent and begin the costliest first. Each thread
   // has its own floating-point flags, and each march clears them, so each
@@ -81,8 +80,7 @@ RunPasses::RunPasses(const InputsAsRead& read, const MarchStarts& start, bool ke
     const TVector2 from = start.First(m);
     const long long cost = static_cast<long long>(method->costPerStep) * N;
     if (grid != nullptr)
-      first_[m] = schedule.Add(
-          cost, [=] { return method->marchOnGrid(N, h, mode, *grid, from); });
+      first_[m] = schedule.Add(cost, [=] { return method->marchOnGrid(N, h, mode, *grid, from); });
     else
       first_[m] = schedule.Add(cost, [=] { return method->marchToEnd(N, h, mode, from); });
   }

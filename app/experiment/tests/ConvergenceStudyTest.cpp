@@ -60,19 +60,23 @@ TEST(ConvergenceStudy, EachLevelIsTheRunOfItsStepCount) {
       EXPECT_EQ(level.N, in.N << l);
       EXPECT_EQ(level.h, StepSize(level.N));
       const RecordedRun run = RunOf(TextsOf(in, level.N));
-      EXPECT_TRUE(SameBits(level.Of(kExplicitMethod).estimate, run.results.Of(kExplicitMethod).estimate));
-      EXPECT_TRUE(SameBits(level.Of(kImplicitMethod).estimate, run.results.Of(kImplicitMethod).estimate));
+      EXPECT_TRUE(
+          SameBits(level.Of(kExplicitMethod).estimate, run.results.Of(kExplicitMethod).estimate));
+      EXPECT_TRUE(
+          SameBits(level.Of(kImplicitMethod).estimate, run.results.Of(kImplicitMethod).estimate));
       EXPECT_EQ(run.window.captions[0],
                 "Е = " + FloatToStr(RoundToSevenDecimals(level.Of(kExplicitMethod).estimate), ","));
       EXPECT_EQ(run.window.captions[1],
                 "Е = " + FloatToStr(RoundToSevenDecimals(level.Of(kImplicitMethod).estimate), ","));
       const int N = level.N;
       EXPECT_EQ(level.Of(kExplicitMethod).trueError,
-                LargerDifference({run.results.Of(kExplicitMethod).Y[N], run.results.Of(kExplicitMethod).Z[N]},
-                                 {run.results.YExact[N], run.results.ZExact[N]}));
+                LargerDifference(
+                    {run.results.Of(kExplicitMethod).Y[N], run.results.Of(kExplicitMethod).Z[N]},
+                    {run.results.YExact[N], run.results.ZExact[N]}));
       EXPECT_EQ(level.Of(kImplicitMethod).trueError,
-                LargerDifference({run.results.Of(kImplicitMethod).Y[N], run.results.Of(kImplicitMethod).Z[N]},
-                                 {run.results.YExact[N], run.results.ZExact[N]}));
+                LargerDifference(
+                    {run.results.Of(kImplicitMethod).Y[N], run.results.Of(kImplicitMethod).Z[N]},
+                    {run.results.YExact[N], run.results.ZExact[N]}));
       // Richardson's correction of that run's two passes, bit for bit.
       const RunResults& r = run.results;
       const CorrectedEnds byHand = CorrectedByHand(r);
@@ -139,8 +143,8 @@ TEST(ConvergenceStudy, RichardsonsCorrectionIsSecondOrder) {
 TEST(ConvergenceStudy, OrderIsTheLogOfTheErrorRatio) {
   const ConvergenceStudy study = RunConvergenceStudy(Inputs(100));
   for (std::size_t l = 0; l + 1 < study.levels.size(); ++l) {
-    const double ratio =
-        study.levels[l].Of(kImplicitMethod).trueError / study.levels[l + 1].Of(kImplicitMethod).trueError;
+    const double ratio = study.levels[l].Of(kImplicitMethod).trueError /
+                         study.levels[l + 1].Of(kImplicitMethod).trueError;
     EXPECT_DOUBLE_EQ(std::exp2(*study.levels[l].Of(kImplicitMethod).order), ratio);
     const double corrections = study.levels[l].Of(kExplicitMethod).richardsonError /
                                study.levels[l + 1].Of(kExplicitMethod).richardsonError;
@@ -178,9 +182,11 @@ TEST(ConvergenceStudy, ReportsProgressAndCanBeCancelledBetweenLevels) {
   // The levels done are those of the full study; the last has no order.
   for (std::size_t l = 0; l < 3; ++l) {
     EXPECT_EQ(cancelled.levels[l].N, full.levels[l].N);
-    EXPECT_EQ(cancelled.levels[l].Of(kExplicitMethod).estimate, full.levels[l].Of(kExplicitMethod).estimate);
+    EXPECT_EQ(cancelled.levels[l].Of(kExplicitMethod).estimate,
+              full.levels[l].Of(kExplicitMethod).estimate);
   }
-  EXPECT_EQ(cancelled.levels[1].Of(kImplicitMethod).order, full.levels[1].Of(kImplicitMethod).order);
+  EXPECT_EQ(cancelled.levels[1].Of(kImplicitMethod).order,
+            full.levels[1].Of(kImplicitMethod).order);
   EXPECT_FALSE(cancelled.levels[2].Of(kImplicitMethod).order.has_value());
 
   const ConvergenceStudy none = RunConvergenceStudy(Inputs(100), [](int, int) { return false; });

@@ -30,17 +30,21 @@ void PrintTo(const DesignedCurve& curve, std::ostream* out) { *out << curve.titl
 // Written out by hand, in the order of the series on the chart.
 const DesignedCurve kDesigned[] = {
     {Series::Series1, CheckBox::CheckBox1, "Y", 255, 0, 0, LineStyle::Dashed,
-     [](const RunResults& r) -> const TGridArray& { return r.Of(kExplicitMethod).Y; }, "Явный", "Y"},
+     [](const RunResults& r) -> const TGridArray& { return r.Of(kExplicitMethod).Y; }, "Явный",
+     "Y"},
     {Series::Series2, CheckBox::CheckBox2, "Z", 0, 128, 0, LineStyle::Dashed,
-     [](const RunResults& r) -> const TGridArray& { return r.Of(kExplicitMethod).Z; }, "Явный", "Z"},
+     [](const RunResults& r) -> const TGridArray& { return r.Of(kExplicitMethod).Z; }, "Явный",
+     "Z"},
     {Series::Series3, CheckBox::CheckBox3, "Y точное", 255, 255, 0, LineStyle::Solid,
      [](const RunResults& r) -> const TGridArray& { return r.YExact; }, "Точный", "Y"},
     {Series::Series4, CheckBox::CheckBox4, "Z точное", 0, 0, 255, LineStyle::Solid,
      [](const RunResults& r) -> const TGridArray& { return r.ZExact; }, "Точный", "Z"},
     {Series::Series5, CheckBox::CheckBox5, "Y неявное", 255, 128, 0, LineStyle::Dotted,
-     [](const RunResults& r) -> const TGridArray& { return r.Of(kImplicitMethod).Y; }, "Неявный", "Y"},
+     [](const RunResults& r) -> const TGridArray& { return r.Of(kImplicitMethod).Y; }, "Неявный",
+     "Y"},
     {Series::Series6, CheckBox::CheckBox6, "Z неявное", 0, 0, 0, LineStyle::Dotted,
-     [](const RunResults& r) -> const TGridArray& { return r.Of(kImplicitMethod).Z; }, "Неявный", "Z"},
+     [](const RunResults& r) -> const TGridArray& { return r.Of(kImplicitMethod).Z; }, "Неявный",
+     "Z"},
 };
 
 class CurveAsDesigned : public ::testing::TestWithParam<DesignedCurve> {};

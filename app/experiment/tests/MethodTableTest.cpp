@@ -58,9 +58,9 @@ TVector2 HeunByHand(int n) {
   const long double h = StepSize(n);
   long double y = kInitialY, z = kInitialZ;
   for (int i = 0; i < n; ++i) {
-    const TVector2 next = heun::Step(static_cast<double>(h), GridPoint(i, StepSize(n)),
-                                     GridPoint(i + 1, StepSize(n)),
-                                     {static_cast<double>(y), static_cast<double>(z)});
+    const TVector2 next =
+        heun::Step(static_cast<double>(h), GridPoint(i, StepSize(n)), GridPoint(i + 1, StepSize(n)),
+                   {static_cast<double>(y), static_cast<double>(z)});
     y = next[0];
     z = next[1];
   }
@@ -87,7 +87,10 @@ TEST(MethodTable, CurvesOfAMethodWithoutDesignedControlsComeAfterTheDesignedOnes
        {"Y Хойна", "Z Хойна", "Y точное", "Z точное", "Y", "Z"},
        {6, 7, 2, 3, 0, 1},
        {7, 8, 2, 3, 0, 1}},
-      {"alone", {&kHeunMethod}, {"Y Хойна", "Z Хойна", "Y точное", "Z точное"}, {6, 7, 2, 3},
+      {"alone",
+       {&kHeunMethod},
+       {"Y Хойна", "Z Хойна", "Y точное", "Z точное"},
+       {6, 7, 2, 3},
        {7, 8, 2, 3}},
   };
   for (const auto& c : cases) {
@@ -120,7 +123,8 @@ TEST(MethodTable, ARunMarchesAMethodAddedToItsTable) {
     for (const MethodDescription* method : ShippedMethods()) {
       SCOPED_TRACE(method->key);
       EXPECT_TRUE(SameBits(r.Of(*method).end, shipped.results.Of(*method).end));
-      EXPECT_TRUE(SameBits(r.Of(*method).endOfSecondPass, shipped.results.Of(*method).endOfSecondPass));
+      EXPECT_TRUE(
+          SameBits(r.Of(*method).endOfSecondPass, shipped.results.Of(*method).endOfSecondPass));
       EXPECT_TRUE(::SameBits(r.Of(*method).estimate, shipped.results.Of(*method).estimate));
     }
     EXPECT_EQ(r.iterationCount, shipped.results.iterationCount);
@@ -139,8 +143,8 @@ TEST(MethodTable, ARunMarchesAMethodAddedToItsTable) {
     // Its series were emptied and drawn, its check boxes read, as the
     // designed ones.
     const RecordingWindow& w = run.window;
-    for (const char* entry : {"clear Series7", "clear Series8", "checked CheckBox8",
-                              "checked CheckBox9"})
+    for (const char* entry :
+         {"clear Series7", "clear Series8", "checked CheckBox8", "checked CheckBox9"})
       EXPECT_EQ(w.Count(entry), 1) << entry;
     EXPECT_LT(w.Last("clear Series8"), w.First("checked CheckBox7"));
     EXPECT_LT(w.Last("checked CheckBox9"), w.First("point"));
@@ -297,10 +301,10 @@ TEST(MethodTable, ConvergenceStudyAndFileHaveIt) {
     EXPECT_EQ(fields[15], CsvNumber(heun.richardsonError));
   }
   // A table of one method: its five columns alone.
-  EXPECT_EQ(Split(Split(ConvergenceCsv(RunConvergenceStudy(InputsWith({&kHeunMethod}))), "\n")[0],
-                  ","),
-            (std::vector<std::string>{"N", "h", "heun_estimate", "heun_error", "heun_order",
-                                      "heun_richardson_error", "heun_richardson_order"}));
+  EXPECT_EQ(
+      Split(Split(ConvergenceCsv(RunConvergenceStudy(InputsWith({&kHeunMethod}))), "\n")[0], ","),
+      (std::vector<std::string>{"N", "h", "heun_estimate", "heun_error", "heun_order",
+                                "heun_richardson_error", "heun_richardson_order"}));
 
   const ConvergenceTable table = MakeConvergenceTable(study, ",");
   ASSERT_EQ(table.headers.size(), 2u + 3 * 5);
@@ -326,8 +330,7 @@ TEST(MethodTable, KeptRunsAndTheDataFileHaveIt) {
   // Its own file from its arrays, and the kept run's columns computed again:
   // the same numbers.
   const std::vector<std::string> own = Split(ResultsCsv(*kept), "\r\n");
-  const std::vector<std::string> withKept =
-      Split(ResultsCsv(last, pinned.Labelled(",")), "\r\n");
+  const std::vector<std::string> withKept = Split(ResultsCsv(last, pinned.Labelled(",")), "\r\n");
   ASSERT_EQ(withKept.size(), own.size());
   EXPECT_EQ(withKept[0],
             "t,Y,Z,Y точное,Z точное,Y неявное,Z неявное,Y Хойна,Z Хойна,\"t, N = 3000\","
@@ -337,8 +340,7 @@ TEST(MethodTable, KeptRunsAndTheDataFileHaveIt) {
   for (std::size_t i = 1; i + 1 < own.size(); ++i) {
     const std::vector<std::string> fields = Split(withKept[i], ",");
     ASSERT_EQ(fields.size(), 18u) << i;
-    EXPECT_EQ(std::vector<std::string>(fields.begin() + 9, fields.end()), Split(own[i], ","))
-        << i;
+    EXPECT_EQ(std::vector<std::string>(fields.begin() + 9, fields.end()), Split(own[i], ",")) << i;
   }
   EXPECT_EQ(Split(own[1 + 3000], ",").at(7), CsvNumber(kept->Of(kHeunMethod).end[0]));
 }
@@ -351,7 +353,8 @@ TEST(MethodTable, TheLabReportShowsIt) {
   LabReport report =
       MakeLabReport(r, RunConvergenceStudy(r.inputs), TraceNewton(r.inputs), "today", ",");
   PinnedRuns pinned;
-  ASSERT_TRUE(pinned.Pin(std::make_shared<const RunResults>(RunOf({"20"}, true, WithHeun()).results)));
+  ASSERT_TRUE(
+      pinned.Pin(std::make_shared<const RunResults>(RunOf({"20"}, true, WithHeun()).results)));
   AddComparison(report, pinned, r, ",");
   std::vector<std::string> paragraphs, headers;
   for (const LabReportSection& section : report.sections)

@@ -232,8 +232,10 @@ TEST(PinnedRuns, ComparisonTableHasARowForEachRun) {
   }
   // Halving the step about halves the explicit method's error.
   const TextTable table = ComparisonTable(pinned, last, kExplicitMethod, ",");
-  const double at10 = LargerDifference(pinned.Runs()[0]->Of(kExplicitMethod).end, pinned.Runs()[0]->exactEnd);
-  const double at20 = LargerDifference(pinned.Runs()[1]->Of(kExplicitMethod).end, pinned.Runs()[1]->exactEnd);
+  const double at10 =
+      LargerDifference(pinned.Runs()[0]->Of(kExplicitMethod).end, pinned.Runs()[0]->exactEnd);
+  const double at20 =
+      LargerDifference(pinned.Runs()[1]->Of(kExplicitMethod).end, pinned.Runs()[1]->exactEnd);
   EXPECT_NEAR(at10 / at20, 2, 0.3);
   // A method the last run did not march is a fault of the program.
   EXPECT_THROW(ComparisonTable(pinned, last, kHeunMethod, ","), std::logic_error);
@@ -294,7 +296,8 @@ TEST(PinnedRuns, DataFileHasTheKeptRunsColumns) {
       ASSERT_EQ(fields.size(), 21u);
       const auto expect = [&](std::size_t column, const RunResults& run, std::size_t i) {
         const std::vector<const TGridArray*> values{
-            &run.T, &run.Of(kExplicitMethod).Y, &run.Of(kExplicitMethod).Z, &run.YExact, &run.ZExact, &run.Of(kImplicitMethod).Y, &run.Of(kImplicitMethod).Z};
+            &run.T,      &run.Of(kExplicitMethod).Y, &run.Of(kExplicitMethod).Z, &run.YExact,
+            &run.ZExact, &run.Of(kImplicitMethod).Y, &run.Of(kImplicitMethod).Z};
         for (std::size_t c = 0; c < 7; ++c)
           EXPECT_EQ(fields[column + c], i < run.T.size() ? CsvNumber((*values[c])[i]) : "")
               << "row " << row << ", column " << column + c;
@@ -325,14 +328,17 @@ TEST(PinnedRuns, KeepTheResultsButNotTheArrays) {
   EXPECT_EQ(bits(kept.Of(kExplicitMethod).end), bits(run->Of(kExplicitMethod).end));
   EXPECT_EQ(bits(kept.Of(kImplicitMethod).end), bits(run->Of(kImplicitMethod).end));
   EXPECT_EQ(bits(kept.exactEnd), bits(run->exactEnd));
-  EXPECT_EQ(bits(kept.Of(kExplicitMethod).endOfSecondPass), bits(run->Of(kExplicitMethod).endOfSecondPass));
-  EXPECT_EQ(bits(kept.Of(kImplicitMethod).endOfSecondPass), bits(run->Of(kImplicitMethod).endOfSecondPass));
+  EXPECT_EQ(bits(kept.Of(kExplicitMethod).endOfSecondPass),
+            bits(run->Of(kExplicitMethod).endOfSecondPass));
+  EXPECT_EQ(bits(kept.Of(kImplicitMethod).endOfSecondPass),
+            bits(run->Of(kImplicitMethod).endOfSecondPass));
   EXPECT_EQ(Bits(kept.Of(kExplicitMethod).estimate), Bits(run->Of(kExplicitMethod).estimate));
   EXPECT_EQ(Bits(kept.Of(kImplicitMethod).estimate), Bits(run->Of(kImplicitMethod).estimate));
   EXPECT_EQ(kept.iterationCount, run->iterationCount);
   for (const auto& [keptCounts, runCounts] :
        {std::pair{kept.Of(kImplicitMethod).iterations, run->Of(kImplicitMethod).iterations},
-        std::pair{kept.Of(kImplicitMethod).iterationsOfSecondPass, run->Of(kImplicitMethod).iterationsOfSecondPass}}) {
+        std::pair{kept.Of(kImplicitMethod).iterationsOfSecondPass,
+                  run->Of(kImplicitMethod).iterationsOfSecondPass}}) {
     EXPECT_EQ(keptCounts.largest, runCounts.largest);
     EXPECT_EQ(Bits(keptCounts.mean), Bits(runCounts.mean));
     EXPECT_EQ(keptCounts.epsNotReached, runCounts.epsNotReached);

@@ -49,7 +49,9 @@ class RecordingWindow : public ExperimentWindow {
     captions[static_cast<int>(label)] = text;
   }
 
-  const std::vector<Point>& SeriesPoints(int number) const { return points.at(std::size_t(number) - 1); }
+  const std::vector<Point>& SeriesPoints(int number) const {
+    return points.at(std::size_t(number) - 1);
+  }
   void SetChecked(int number, bool state) { checked.at(std::size_t(number) - 1) = state; }
 
   // Index of the first and last log entry that starts with prefix; -1 if none.

@@ -36,7 +36,8 @@ RunResults RunWithSteps(const std::string& n) {
 
 // The values of a run's N-step pass, column by column as the file has them.
 std::vector<const TGridArray*> Columns(const RunResults& r) {
-  return {&r.T, &r.Of(kExplicitMethod).Y, &r.Of(kExplicitMethod).Z, &r.YExact, &r.ZExact, &r.Of(kImplicitMethod).Y, &r.Of(kImplicitMethod).Z};
+  return {&r.T,      &r.Of(kExplicitMethod).Y, &r.Of(kExplicitMethod).Z, &r.YExact,
+          &r.ZExact, &r.Of(kImplicitMethod).Y, &r.Of(kImplicitMethod).Z};
 }
 
 // Sets the C locale of the process to one that writes a decimal comma, for as
@@ -105,7 +106,8 @@ TEST(ResultsCsv, EachNumberIsWrittenAsPercentPoint17g) {
                                    -0.0,    123456.0, 1e17,    1e16,   0.0001, 1e-5,
                                    -2.5e-7, 0.5,      DBL_MIN, 2.0};
   RunResults r = EmptyResults();
-  for (TGridArray* column : {&r.T, &r.Of(kExplicitMethod).Y, &r.Of(kExplicitMethod).Z, &r.YExact, &r.ZExact, &r.Of(kImplicitMethod).Y, &r.Of(kImplicitMethod).Z})
+  for (TGridArray* column : {&r.T, &r.Of(kExplicitMethod).Y, &r.Of(kExplicitMethod).Z, &r.YExact,
+                             &r.ZExact, &r.Of(kImplicitMethod).Y, &r.Of(kImplicitMethod).Z})
     column->assign(values.begin(), values.end());
   std::vector<std::string> lines = Split(ResultsCsv(r), "\r\n");
   lines.pop_back();

@@ -105,13 +105,14 @@ TEST(ResultsTable, TrueErrorsAndTheirRatioToTheEstimate) {
     const ResultsRow& error = Row(t, "Истинная погрешность, " + n);
     const ResultsRow& error2 = Row(t, "Истинная погрешность, " + n2);
     EXPECT_EQ(Value(error.cells.at(0)), LargerDifference(r.Of(kExplicitMethod).end, r.exactEnd));
-    EXPECT_EQ(Value(error2.cells.at(1)), LargerDifference(r.Of(kImplicitMethod).endOfSecondPass, r.exactEnd));
+    EXPECT_EQ(Value(error2.cells.at(1)),
+              LargerDifference(r.Of(kImplicitMethod).endOfSecondPass, r.exactEnd));
     for (const std::size_t cell : {0, 1}) {
       EXPECT_NEAR(Value(error2.cells.at(cell)) / Value(error.cells.at(cell)), 0.5, 0.01);
       const double ratio = Value(Row(t, "Оценка / истинная погрешность, " + n).cells.at(cell));
       EXPECT_NEAR(ratio, 0.5, 0.01);
-      EXPECT_DOUBLE_EQ(
-          ratio, Value(Row(t, "Оценка погрешности (без округления)").cells.at(cell)) / Value(error.cells.at(cell)));
+      EXPECT_DOUBLE_EQ(ratio, Value(Row(t, "Оценка погрешности (без округления)").cells.at(cell)) /
+                                  Value(error.cells.at(cell)));
     }
   }
 }
@@ -200,7 +201,8 @@ TEST(ResultsTable, EveryEndValueAndTrueErrorInItsOwnCell) {
         {"Истинная погрешность, N = 4", ends.explicitError, ends.implicitError},
         {"Истинная погрешность, 2N = 8", ends.explicitErrorOfSecondPass,
          ends.implicitErrorOfSecondPass},
-        {"Оценка / истинная погрешность, N = 4", r.Of(kExplicitMethod).estimate / ends.explicitError,
+        {"Оценка / истинная погрешность, N = 4",
+         r.Of(kExplicitMethod).estimate / ends.explicitError,
          r.Of(kImplicitMethod).estimate / ends.implicitError},
     };
     ExpectEachInItsOwnCells(t, expected);

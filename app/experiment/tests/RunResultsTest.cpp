@@ -35,13 +35,17 @@ TEST_P(RunResultsAgreeWithTheWindow, MessagesCaptionsAndCount) {
   EXPECT_EQ(run.window.texts.at(EditField::Edit2), IntToStr(r.iterationCount));
   // The estimates are the step-halving differences of the two passes.
   EXPECT_TRUE(
-      SameBits(r.Of(kExplicitMethod).estimate, LargerDifference(r.Of(kExplicitMethod).end, r.Of(kExplicitMethod).endOfSecondPass)));
+      SameBits(r.Of(kExplicitMethod).estimate,
+               LargerDifference(r.Of(kExplicitMethod).end, r.Of(kExplicitMethod).endOfSecondPass)));
   EXPECT_TRUE(
-      SameBits(r.Of(kImplicitMethod).estimate, LargerDifference(r.Of(kImplicitMethod).end, r.Of(kImplicitMethod).endOfSecondPass)));
+      SameBits(r.Of(kImplicitMethod).estimate,
+               LargerDifference(r.Of(kImplicitMethod).end, r.Of(kImplicitMethod).endOfSecondPass)));
   // The curves drawn are the arrays kept.
   const int N = r.inputs.N;
   ASSERT_EQ(r.T.size(), std::size_t(N) + 1);
-  const TGridArray* arrays[] = {&r.Of(kExplicitMethod).Y, &r.Of(kExplicitMethod).Z, &r.YExact, &r.ZExact, &r.Of(kImplicitMethod).Y, &r.Of(kImplicitMethod).Z};
+  const TGridArray* arrays[] = {
+      &r.Of(kExplicitMethod).Y, &r.Of(kExplicitMethod).Z, &r.YExact, &r.ZExact,
+      &r.Of(kImplicitMethod).Y, &r.Of(kImplicitMethod).Z};
   for (int s = 0; s < 6; ++s) {
     const auto& points = run.window.SeriesPoints(s + 1);
     ASSERT_EQ(points.size(), arrays[s]->size()) << s;
@@ -77,7 +81,8 @@ TEST(RunResults, DefaultRun) {
   EXPECT_EQ(FloatToStr(RoundToSevenDecimals(r.Of(kImplicitMethod).estimate), ","), "0,0003593");
   // Every step of both passes stops after one iteration.
   EXPECT_EQ(r.Of(kImplicitMethod).stepIterations, std::vector<int>(100, 1));
-  for (const NewtonIterations& n : {r.Of(kImplicitMethod).iterations, r.Of(kImplicitMethod).iterationsOfSecondPass}) {
+  for (const NewtonIterations& n :
+       {r.Of(kImplicitMethod).iterations, r.Of(kImplicitMethod).iterationsOfSecondPass}) {
     EXPECT_EQ(n.largest, 1);
     EXPECT_EQ(n.mean, 1);
     EXPECT_FALSE(n.epsNotReached);
@@ -120,9 +125,12 @@ TEST(RunResults, SecondPassIsTheFirstPassOfTwiceTheSteps) {
     const RunResults d = RunOf(doubled).results;
     EXPECT_EQ(r.Of(kExplicitMethod).endOfSecondPass, d.Of(kExplicitMethod).end);
     EXPECT_EQ(r.Of(kImplicitMethod).endOfSecondPass, d.Of(kImplicitMethod).end);
-    EXPECT_EQ(r.Of(kImplicitMethod).iterationsOfSecondPass.largest, d.Of(kImplicitMethod).iterations.largest);
-    EXPECT_EQ(r.Of(kImplicitMethod).iterationsOfSecondPass.mean, d.Of(kImplicitMethod).iterations.mean);
-    EXPECT_EQ(r.Of(kImplicitMethod).iterationsOfSecondPass.epsNotReached, d.Of(kImplicitMethod).iterations.epsNotReached);
+    EXPECT_EQ(r.Of(kImplicitMethod).iterationsOfSecondPass.largest,
+              d.Of(kImplicitMethod).iterations.largest);
+    EXPECT_EQ(r.Of(kImplicitMethod).iterationsOfSecondPass.mean,
+              d.Of(kImplicitMethod).iterations.mean);
+    EXPECT_EQ(r.Of(kImplicitMethod).iterationsOfSecondPass.epsNotReached,
+              d.Of(kImplicitMethod).iterations.epsNotReached);
     EXPECT_NE(r.Of(kExplicitMethod).end, r.Of(kExplicitMethod).endOfSecondPass);
   }
 }
@@ -139,8 +147,10 @@ TEST(RunResults, StepCountsMakeTheLargestAndTheMean) {
     SCOPED_TRACE(in.n + (in.toTolerance ? " Eps " + in.eps : " K " + in.k));
     const RunResults r = RunOf(in).results;
     ASSERT_EQ(r.Of(kImplicitMethod).stepIterations.size(), std::size_t(r.inputs.N));
-    const int largest = *std::max_element(r.Of(kImplicitMethod).stepIterations.begin(), r.Of(kImplicitMethod).stepIterations.end());
-    const long long total = std::accumulate(r.Of(kImplicitMethod).stepIterations.begin(), r.Of(kImplicitMethod).stepIterations.end(), 0LL);
+    const int largest = *std::max_element(r.Of(kImplicitMethod).stepIterations.begin(),
+                                          r.Of(kImplicitMethod).stepIterations.end());
+    const long long total = std::accumulate(r.Of(kImplicitMethod).stepIterations.begin(),
+                                            r.Of(kImplicitMethod).stepIterations.end(), 0LL);
     EXPECT_EQ(r.Of(kImplicitMethod).iterations.largest, largest);
     EXPECT_EQ(r.Of(kImplicitMethod).iterations.mean, double(total) / r.inputs.N);
     if (in.toTolerance) {
@@ -166,13 +176,18 @@ TEST(RunResults, WithoutCurvesTheSameValuesAndNoArrays) {
     EXPECT_EQ(hidden.Of(kExplicitMethod).end, shown.Of(kExplicitMethod).end);
     EXPECT_EQ(hidden.Of(kImplicitMethod).end, shown.Of(kImplicitMethod).end);
     EXPECT_EQ(hidden.exactEnd, shown.exactEnd);
-    EXPECT_EQ(hidden.Of(kExplicitMethod).endOfSecondPass, shown.Of(kExplicitMethod).endOfSecondPass);
-    EXPECT_EQ(hidden.Of(kImplicitMethod).endOfSecondPass, shown.Of(kImplicitMethod).endOfSecondPass);
+    EXPECT_EQ(hidden.Of(kExplicitMethod).endOfSecondPass,
+              shown.Of(kExplicitMethod).endOfSecondPass);
+    EXPECT_EQ(hidden.Of(kImplicitMethod).endOfSecondPass,
+              shown.Of(kImplicitMethod).endOfSecondPass);
     EXPECT_TRUE(SameBits(hidden.Of(kExplicitMethod).estimate, shown.Of(kExplicitMethod).estimate));
     EXPECT_TRUE(SameBits(hidden.Of(kImplicitMethod).estimate, shown.Of(kImplicitMethod).estimate));
-    EXPECT_EQ(hidden.Of(kImplicitMethod).iterations.largest, shown.Of(kImplicitMethod).iterations.largest);
-    EXPECT_EQ(hidden.Of(kImplicitMethod).iterations.mean, shown.Of(kImplicitMethod).iterations.mean);
-    EXPECT_EQ(hidden.Of(kImplicitMethod).iterationsOfSecondPass.mean, shown.Of(kImplicitMethod).iterationsOfSecondPass.mean);
+    EXPECT_EQ(hidden.Of(kImplicitMethod).iterations.largest,
+              shown.Of(kImplicitMethod).iterations.largest);
+    EXPECT_EQ(hidden.Of(kImplicitMethod).iterations.mean,
+              shown.Of(kImplicitMethod).iterations.mean);
+    EXPECT_EQ(hidden.Of(kImplicitMethod).iterationsOfSecondPass.mean,
+              shown.Of(kImplicitMethod).iterationsOfSecondPass.mean);
   }
 }
 

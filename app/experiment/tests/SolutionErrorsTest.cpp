@@ -40,10 +40,12 @@ TEST(SignedErrors, ExplicitAndImplicitOnOppositeSides) {
     for (std::size_t i = 1; i < points; ++i) {
       ASSERT_GT(explicitErrors.Y[i], 0) << i;
       ASSERT_LT(implicitErrors.Y[i], 0) << i;
-      ASSERT_EQ(explicitErrors.Y[i],
-                static_cast<double>(static_cast<long double>(r.Of(kExplicitMethod).Y[i]) - r.YExact[i]));
-      ASSERT_EQ(implicitErrors.Z[i],
-                static_cast<double>(static_cast<long double>(r.Of(kImplicitMethod).Z[i]) - r.ZExact[i]));
+      ASSERT_EQ(
+          explicitErrors.Y[i],
+          static_cast<double>(static_cast<long double>(r.Of(kExplicitMethod).Y[i]) - r.YExact[i]));
+      ASSERT_EQ(
+          implicitErrors.Z[i],
+          static_cast<double>(static_cast<long double>(r.Of(kImplicitMethod).Z[i]) - r.ZExact[i]));
     }
     EXPECT_LT(explicitErrors.Z.back(), 0);
     EXPECT_GT(implicitErrors.Z.back(), 0);

@@ -120,7 +120,8 @@ void ConvergenceChart::ShowStudy(const ConvergenceStudy* study) {
   // its corrections' by a factor that keeps them clear of the curves.
   constexpr double kAbove = 3;
   const double firstError = levels.empty() ? 0 : levels.front().Of(kExplicitMethod).trueError;
-  const double firstCorrection = levels.empty() ? 0 : levels.front().Of(kExplicitMethod).richardsonError;
+  const double firstCorrection =
+      levels.empty() ? 0 : levels.front().Of(kExplicitMethod).richardsonError;
   points[4] = SlopeLine(levels, firstError, 1, kAbove);
   if (richardsonShown_) points[7] = SlopeLine(levels, firstCorrection, 2, kAbove);
   for (qsizetype s = 0; s < curves.size(); ++s)

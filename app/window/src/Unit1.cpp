@@ -107,8 +107,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
   Label1 = MakeLabel(this, QStringLiteral("N="), 752, 32, 43, 37, TimesBold(33));
   Edit1 = Place(new QLineEdit(QString::fromLatin1(kInitialStepCount), this), 800, 32, 105, 39,
                 TimesBold(27));
-  Label4 =
-      MakeLabel(this, CurveText(GroupCaptionOf(nullptr)), 776, 104, 71, 22, TimesBold(19));
+  Label4 = MakeLabel(this, CurveText(GroupCaptionOf(nullptr)), 776, 104, 71, 22, TimesBold(19));
   CheckBox3 = MakeCheckBox(this, QStringLiteral("Y"), 760, 136, 41, 17, checkFont);
   CheckBox4 = MakeCheckBox(this, QStringLiteral("Z"), 840, 136, 41, 17, checkFont);
   Label5 =

@@ -586,7 +586,8 @@ class ChartExportTest : public QObject {
                curve.csvColumn.data());
     QCOMPARE(after.Of(kImplicitMethod).stepIterations, before.Of(kImplicitMethod).stepIterations);
     QVERIFY(SameBits(after.Of(kExplicitMethod).end, before.Of(kExplicitMethod).end));
-    QVERIFY(SameBits(after.Of(kImplicitMethod).endOfSecondPass, before.Of(kImplicitMethod).endOfSecondPass));
+    QVERIFY(SameBits(after.Of(kImplicitMethod).endOfSecondPass,
+                     before.Of(kImplicitMethod).endOfSecondPass));
     QVERIFY(SameBits(after.Of(kImplicitMethod).estimate, before.Of(kImplicitMethod).estimate));
     QCOMPARE(after.iterationCount, before.iterationCount);
 

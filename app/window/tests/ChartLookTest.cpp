@@ -80,8 +80,10 @@ class ChartLookTest : public QObject {
       const TGridArray& (*values)(const RunResults&);
     };
     const Curve curves[] = {
-        {"Y", "Y", [](const RunResults& r) -> const TGridArray& { return r.Of(kExplicitMethod).Y; }},
-        {"Z", "Z", [](const RunResults& r) -> const TGridArray& { return r.Of(kExplicitMethod).Z; }},
+        {"Y", "Y",
+         [](const RunResults& r) -> const TGridArray& { return r.Of(kExplicitMethod).Y; }},
+        {"Z", "Z",
+         [](const RunResults& r) -> const TGridArray& { return r.Of(kExplicitMethod).Z; }},
         {"Y точное", "Y", [](const RunResults& r) -> const TGridArray& { return r.YExact; }},
         {"Z точное", "Z", [](const RunResults& r) -> const TGridArray& { return r.ZExact; }},
         {"Y неявное", "Y",
@@ -124,7 +126,9 @@ class ChartLookTest : public QObject {
     const QStringList lines = text.split('\n');
     QCOMPARE(lines.size(), 3);
     const std::map<QString, const TGridArray*> curves{
-        {"Y", &results->Of(kExplicitMethod).Y}, {"Y точное", &results->YExact}, {"Y неявное", &results->Of(kImplicitMethod).Y}};
+        {"Y", &results->Of(kExplicitMethod).Y},
+        {"Y точное", &results->YExact},
+        {"Y неявное", &results->Of(kImplicitMethod).Y}};
     QVERIFY2(curves.count(lines[0]) == 1, qPrintable(lines[0]));
     const double t = QString(lines[1]).mid(4).replace(',', '.').toDouble();
     const auto k = std::size_t(std::llround((t - 1) * 1000000));

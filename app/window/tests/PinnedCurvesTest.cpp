@@ -386,9 +386,10 @@ class PinnedCurvesTest : public QObject {
     const QPoint ownEnd = ViewportPointOf(*form, form->Series1->points().back(), form->Series1);
     QVERIFY((at - ownEnd).manhattanLength() > 4 * CurveTooltip::kReach);
     const CurveTooltip& tooltip = form->Additions->Tooltip();
-    QCOMPARE(tooltip.TextAt(at), QString::fromUtf8("Y, N = 2\nt = 2\nY = ") +
-                                     QString::fromStdString(FullNumberText(
-                                         Pinned().Runs().Runs()[0]->Of(kExplicitMethod).end[0], ",")));
+    QCOMPARE(tooltip.TextAt(at),
+             QString::fromUtf8("Y, N = 2\nt = 2\nY = ") +
+                 QString::fromStdString(
+                     FullNumberText(Pinned().Runs().Runs()[0]->Of(kExplicitMethod).end[0], ",")));
     QCOMPARE(tooltip.TextAt(ownEnd).section('\n', 0, 0), QString::fromUtf8("Y"));
   }
 
@@ -506,9 +507,9 @@ class PinnedCurvesTest : public QObject {
     const RunResults again = ComputePasses(inputs);
     const auto count = qsizetype(again.T.size());
     for (std::size_t c = 0; c < kCurves.size(); ++c)
-      QCOMPARE(
-          Pinned().Series()[0][c]->points(),
-          DecimateForColumns(again.T.data(), CurveValues(again, kCurves[c]).data(), count, columns));
+      QCOMPARE(Pinned().Series()[0][c]->points(),
+               DecimateForColumns(again.T.data(), CurveValues(again, kCurves[c]).data(), count,
+                                  columns));
     const QStringList keptFile = dataFileLines();
     QCOMPARE(keptFile.size(), ownFile.size());
     for (qsizetype row = 1; row < keptFile.size() - 1; ++row) {
@@ -540,7 +541,8 @@ class PinnedCurvesTest : public QObject {
       const auto k = std::size_t(std::llround((t - 1) * 200000));
       QVERIFY2(k + 500 > i && k < i + 500, qPrintable(lines[1]));  // within a pixel or two
       QCOMPARE(lines[1], "t = " + QString::fromStdString(FloatToStr(kept.T[k], ",")));
-      QCOMPARE(lines[2], "Y = " + QString::fromStdString(FloatToStr(kept.Of(kExplicitMethod).Y[k], ",")));
+      QCOMPARE(lines[2],
+               "Y = " + QString::fromStdString(FloatToStr(kept.Of(kExplicitMethod).Y[k], ",")));
     }
   }
 

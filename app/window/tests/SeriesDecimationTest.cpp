@@ -192,8 +192,8 @@ class SeriesDecimationTest : public QObject {
       for (std::size_t e = 0; e < errors.size(); ++e)
         QCOMPARE(errors[e], DecimateForColumns(run.T.data(), byOrder[e]->data(), count, columns));
       for (std::size_t c = 0; c < kCurves.size(); ++c)
-        QCOMPARE(solutions[c],
-                 DecimateForColumns(run.T.data(), CurveValues(run, kCurves[c]).data(), count, columns));
+        QCOMPARE(solutions[c], DecimateForColumns(run.T.data(), CurveValues(run, kCurves[c]).data(),
+                                                  count, columns));
       for (const int workers : {0, 1, 3, 8, kAutomaticWorkers}) {
         ThinnedSolutions again;
         ThinnedErrors errorsAgain;

@@ -354,7 +354,8 @@ class ViewsTest : public QObject {
     const auto& curves = view->Curves();
     const QList<QColor> colours{form->Series1->pen().color(), form->Series2->pen().color(),
                                 form->Series5->pen().color(), form->Series6->pen().color()};
-    const TGridArray* values[] = {&r.Of(kExplicitMethod).Y, &r.Of(kExplicitMethod).Z, &r.Of(kImplicitMethod).Y, &r.Of(kImplicitMethod).Z};
+    const TGridArray* values[] = {&r.Of(kExplicitMethod).Y, &r.Of(kExplicitMethod).Z,
+                                  &r.Of(kImplicitMethod).Y, &r.Of(kImplicitMethod).Z};
     const TGridArray* exact[] = {&r.YExact, &r.ZExact, &r.YExact, &r.ZExact};
     for (int c = 0; c < 4; ++c) {
       QCOMPARE(curves[c]->pen().color(), colours[c]);
@@ -560,10 +561,11 @@ class ViewsTest : public QObject {
                                "Истинная погрешность, неявный метод\tПорядок, неявный метод"));
     QCOMPARE(
         lines[1],
-        QStringList({"100", Number(first.h), Number(first.Of(kExplicitMethod).estimate),
-                     Number(first.Of(kExplicitMethod).trueError), Number(*first.Of(kExplicitMethod).order),
-                     Number(first.Of(kImplicitMethod).estimate), Number(first.Of(kImplicitMethod).trueError),
-                     Number(*first.Of(kImplicitMethod).order)})
+        QStringList(
+            {"100", Number(first.h), Number(first.Of(kExplicitMethod).estimate),
+             Number(first.Of(kExplicitMethod).trueError), Number(*first.Of(kExplicitMethod).order),
+             Number(first.Of(kImplicitMethod).estimate),
+             Number(first.Of(kImplicitMethod).trueError), Number(*first.Of(kImplicitMethod).order)})
             .join('\t'));
     QVERIFY(lines[8].endsWith("\t"));  // the last level has no orders
   }

@@ -53,16 +53,16 @@ namespace curves_table {
 constexpr CurveDescription CurveOfMethod(const MethodDescription& method, Component component,
                                          CurveControls controls) {
   const CurveLook& look = method.curves[static_cast<std::size_t>(component)];
-  return {controls.series, controls.box, look.title,  look.colour, look.distinguishedLine,
-          look.csvColumn,  &method,      component};
+  return {controls.series,        controls.box,   look.title, look.colour,
+          look.distinguishedLine, look.csvColumn, &method,    component};
 }
 
 constexpr CurveDescription CurveOfExact(Component component) {
   const std::size_t c = static_cast<std::size_t>(component);
   const CurveLook& look = kExactSolution.curves[c];
   const CurveControls& controls = kExactSolution.controls[c];
-  return {controls.series, controls.box, look.title, look.colour, look.distinguishedLine,
-          look.csvColumn,  nullptr,      component};
+  return {controls.series,        controls.box,   look.title, look.colour,
+          look.distinguishedLine, look.csvColumn, nullptr,    component};
 }
 
 // The designed curves of the shipped methods, which all have their designed
@@ -82,8 +82,7 @@ constexpr std::array<CurveDescription, kSeriesCount> ShippedCurves() {
 
 // The curves of the shipped methods, in the order of the series on the
 // chart: Series1 ... Series6.
-inline constexpr std::array<CurveDescription, kSeriesCount> kCurves =
-    curves_table::ShippedCurves();
+inline constexpr std::array<CurveDescription, kSeriesCount> kCurves = curves_table::ShippedCurves();
 
 // The curves of a run of `methods`: the first method's Y and Z, the exact
 // solution's, then each other method's, in the table's order. A method with

@@ -176,7 +176,7 @@ using MethodTable = std::vector<const MethodDescription*>;
 
 // The shipped methods, as constants: the explicit method, then the implicit.
 inline constexpr std::array<const MethodDescription*, 2> kShippedMethodRows{&kExplicitMethod,
-                                                                           &kImplicitMethod};
+                                                                            &kImplicitMethod};
 
 // The table every run has unless its inputs name another.
 const MethodTable& ShippedMethods();
