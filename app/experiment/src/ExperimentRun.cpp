@@ -17,8 +17,8 @@ namespace {
 void ShowFirstPass(ExperimentWindow& window, const RunResults& results) {
   window.SetText(EditField::Edit2, IntToStr(results.iterationCount));
   const std::vector<CurveDescription> curves = CurvesOf(results.inputs.methods);
-  std::vector<bool> drawn;
-  for (const CurveDescription& curve : curves) drawn.push_back(window.Checked(curve.box));
+  std::vector<bool> drawn(curves.size());
+  for (std::size_t c = 0; c < curves.size(); ++c) drawn[c] = window.Checked(curves[c].box);
   // A pass computed without its arrays has nothing to draw.
   if (results.T.empty()) return;
   for (std::size_t c = 0; c < curves.size(); ++c)
