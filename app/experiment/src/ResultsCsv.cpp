@@ -1,7 +1,6 @@
 #include "experiment/ResultsCsv.h"
 
 #include <algorithm>
-#include <array>
 #include <charconv>
 #include <condition_variable>
 #include <limits>

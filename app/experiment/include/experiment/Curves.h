@@ -50,9 +50,19 @@ inline constexpr ExactSolutionDescription kExactSolution{
 
 namespace curves_table {
 
+// A method's curve with its designed controls, or, for the method without
+// them that `undesignedBefore` such methods precede in its table, the series
+// and check box numbered after the designed ones.
 constexpr CurveDescription CurveOfMethod(const MethodDescription& method, Component component,
-                                         CurveControls controls) {
-  const CurveLook& look = method.curves[static_cast<std::size_t>(component)];
+                                         int undesignedBefore) {
+  const std::size_t c = static_cast<std::size_t>(component);
+  const CurveLook& look = method.curves[c];
+  const CurveControls controls =
+      method.controls
+          ? (*method.controls)[c]
+          : CurveControls{
+                static_cast<Series>(kSeriesCount + 2 * undesignedBefore + static_cast<int>(c)),
+                static_cast<CheckBox>(kCheckBoxCount + 2 * undesignedBefore + static_cast<int>(c))};
   return {controls.series,        controls.box,   look.title, look.colour,
           look.distinguishedLine, look.csvColumn, &method,    component};
 }
@@ -65,24 +75,35 @@ constexpr CurveDescription CurveOfExact(Component component) {
           look.distinguishedLine, look.csvColumn, nullptr,    component};
 }
 
-// The designed curves of the shipped methods, which all have their designed
-// controls.
-constexpr std::array<CurveDescription, kSeriesCount> ShippedCurves() {
-  const MethodDescription& first = *kShippedMethodRows[0];
-  const MethodDescription& second = *kShippedMethodRows[1];
-  return {CurveOfMethod(first, Component::Y, (*first.controls)[0]),
-          CurveOfMethod(first, Component::Z, (*first.controls)[1]),
-          CurveOfExact(Component::Y),
-          CurveOfExact(Component::Z),
-          CurveOfMethod(second, Component::Y, (*second.controls)[0]),
-          CurveOfMethod(second, Component::Z, (*second.controls)[1])};
+// The curves of `count` methods (count > 0) in the order CurvesOf gives
+// them, into `curves`, which has room for 2 (count + 1).
+template <class Methods, class Curves>
+constexpr void Fill(const Methods& methods, std::size_t count, Curves& curves) {
+  std::size_t at = 0;
+  int undesigned = 0;
+  for (std::size_t m = 0; m < count; ++m) {
+    for (const Component component : {Component::Y, Component::Z})
+      curves[at++] = CurveOfMethod(*methods[m], component, undesigned);
+    if (!methods[m]->controls) ++undesigned;
+    if (m == 0)
+      for (const Component component : {Component::Y, Component::Z})
+        curves[at++] = CurveOfExact(component);
+  }
+}
+
+template <std::size_t kMethods>
+constexpr std::array<CurveDescription, 2 * (kMethods + 1)> CurvesOfRows(
+    const std::array<const MethodDescription*, kMethods>& methods) {
+  std::array<CurveDescription, 2 * (kMethods + 1)> curves{};
+  Fill(methods, kMethods, curves);
+  return curves;
 }
 
 }  // namespace curves_table
 
 // The curves of the shipped methods, in the order of the series on the
 // chart: Series1 ... Series6.
-inline constexpr std::array<CurveDescription, kSeriesCount> kCurves = curves_table::ShippedCurves();
+inline constexpr auto kCurves = curves_table::CurvesOfRows(kShippedMethodRows);
 
 // The curves of a run of `methods`: the first method's Y and Z, the exact
 // solution's, then each other method's, in the table's order. A method with

@@ -76,8 +76,8 @@ class PinnedRuns {
 
 // The kept runs beside the last one for `method`, a row for each that
 // marched it (the last one must: a method it did not march is a fault of
-// the program), the kept ones first: "Расчёт" (kept or last), N, the stopping rule, Y(2), Z(2) and
-// the true error at t = 2 (the larger of |Y - y(2)| and |Z - z(2)|). Numbers
-// in full (FullNumberText).
+// the program), the kept ones first: "Расчёт" (kept or last), N, the
+// stopping rule, Y(2), Z(2) and the true error at t = 2 (the larger of
+// |Y - y(2)| and |Z - z(2)|). Numbers in full (FullNumberText).
 TextTable ComparisonTable(const PinnedRuns& pinned, const RunResults& last,
                           const MethodDescription& method, const std::string& decimalSeparator);

@@ -3,9 +3,9 @@
 // The N-step pass of a run as a CSV file (RFC 4180): UTF-8, lines ended by
 // CR LF, a header line and one row per grid point with the grid and the
 // values of every curve of the run's methods (CurvesOf: for the shipped
-// methods all six solutions), whatever the window drew. Each number is written like printf's
-// %.17g in the C locale ('.' as the decimal point whatever the user's locale),
-// so that it reads back to the same double.
+// methods all six solutions), whatever the window drew. Each number is
+// written like printf's %.17g in the C locale ('.' as the decimal point
+// whatever the user's locale), so that it reads back to the same double.
 
 #include <array>
 #include <cstddef>
