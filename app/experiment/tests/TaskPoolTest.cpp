@@ -184,6 +184,7 @@ TEST(MarchSchedule, BeginsTheCostliestFirst) {
   const long long costs[] = {3, 8, 1, 8, 5, 1};
   MarchSchedule schedule(1);
   std::vector<std::future<int>> results;
+  results.reserve(6);
   for (int m = 0; m < 6; ++m)
     results.push_back(schedule.Add(costs[m], [&, m] {
       const std::lock_guard<std::mutex> lock(mutex);
