@@ -25,13 +25,23 @@ struct RecordedRun {
   RunResults results;
 };
 
-inline RecordedRun RunOf(const InputTexts& in, bool showsCurves = true) {
+inline RecordedRun RunOf(const InputTexts& in, bool showsCurves = true,
+                         const MethodTable& methods = ShippedMethods()) {
   RecordedRun run;
   run.window.texts[EditField::Edit1] = in.n;
   run.window.texts[EditField::Edit2] = in.k;
   run.window.texts[EditField::Edit3] = in.eps;
   run.window.SetChecked(7, in.toTolerance);
   run.window.showsCurves = showsCurves;
-  run.results = RunExperiment(run.window, ",");
+  run.results = RunExperiment(run.window, ",", methods);
   return run;
+}
+
+// Results of no run with an entry for each method of `methods`, for a test
+// to fill in.
+inline RunResults EmptyResults(const MethodTable& methods = ShippedMethods()) {
+  RunResults results;
+  results.inputs.methods = methods;
+  for (const MethodDescription* method : methods) results.methods.emplace_back().method = method;
+  return results;
 }

@@ -60,12 +60,12 @@ TEST(ReportWindow, KeepsTheArraysOnlyWhenAskedTo) {
   std::ostringstream plain, withCurves;
   ReportWindow without("4", "50", "0,01", true, plain);
   EXPECT_FALSE(without.ShowsCurves());
-  EXPECT_TRUE(RunExperiment(without, ",").YExpl.empty());
+  EXPECT_TRUE(RunExperiment(without, ",").Of(kExplicitMethod).Y.empty());
   ReportWindow with("4", "50", "0,01", true, withCurves);
   with.SetShowsCurves(true);
   const RunResults results = RunExperiment(with, ",");
   ASSERT_EQ(results.T.size(), 5u);
-  ASSERT_EQ(results.ZImpl.size(), 5u);
+  ASSERT_EQ(results.Of(kImplicitMethod).Z.size(), 5u);
   EXPECT_EQ(results.T[4], 2.0);
   EXPECT_EQ(withCurves.str(), plain.str());
 }

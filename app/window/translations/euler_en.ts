@@ -114,14 +114,6 @@
         <translation>Levels: %1 (N0 = %2, each next one 2N). Order = log2(E(N) / E(2N)) of the true errors.</translation>
     </message>
     <message>
-        <source>явный метод</source>
-        <translation>explicit method</translation>
-    </message>
-    <message>
-        <source>неявный метод</source>
-        <translation>implicit method</translation>
-    </message>
-    <message>
         <source>Оценка</source>
         <translation>Estimate</translation>
     </message>
@@ -222,6 +214,14 @@
     <message>
         <source>Неявный</source>
         <translation>Implicit</translation>
+    </message>
+    <message>
+        <source>явный метод</source>
+        <translation>explicit method</translation>
+    </message>
+    <message>
+        <source>неявный метод</source>
+        <translation>implicit method</translation>
     </message>
 </context>
 <context>
@@ -407,14 +407,6 @@
         <translation>Message 4: Z(2) of the explicit method, %1</translation>
     </message>
     <message>
-        <source>Подпись «Явный»: оценка погрешности</source>
-        <translation>Caption “Explicit”: error estimate</translation>
-    </message>
-    <message>
-        <source>Подпись «Неявный»: оценка погрешности</source>
-        <translation>Caption “Implicit”: error estimate</translation>
-    </message>
-    <message>
         <source>Сообщение 5</source>
         <translation>Message 5</translation>
     </message>
@@ -437,14 +429,6 @@
     <message>
         <source>Погрешность вдоль t; %1</source>
         <translation>Error along t; %1</translation>
-    </message>
-    <message>
-        <source>Явный метод:</source>
-        <translation>Explicit method:</translation>
-    </message>
-    <message>
-        <source>Неявный метод:</source>
-        <translation>Implicit method:</translation>
     </message>
     <message>
         <source>Погрешность при t = 2 в зависимости от шага h, оси логарифмические</source>
@@ -489,6 +473,14 @@
     <message>
         <source>Преподаватель</source>
         <translation>Teacher</translation>
+    </message>
+    <message>
+        <source>%1 метод:</source>
+        <translation>%1 method:</translation>
+    </message>
+    <message>
+        <source>Подпись «%1»: оценка погрешности</source>
+        <translation>Caption “%1”: error estimate</translation>
     </message>
 </context>
 <context>
@@ -701,14 +693,6 @@ change(k − 1)²</translation>
 </context>
 <context>
     <name>ResultsTable</name>
-    <message>
-        <source>Явный</source>
-        <translation>Explicit</translation>
-    </message>
-    <message>
-        <source>Неявный</source>
-        <translation>Implicit</translation>
-    </message>
     <message>
         <source>Точное y(2)</source>
         <translation>Exact y(2)</translation>

@@ -13,6 +13,7 @@
 
 #include "experiment/ErrorText.h"
 #include "experiment/ExperimentWindow.h"
+#include "experiment/Methods.h"
 #include "experiment/TextConversions.h"
 #include "numerics/FloatingPointFaults.h"
 
@@ -73,6 +74,8 @@ struct RunInputs {
   bool toTolerance = true;  // CheckBox7: iterate to Eps, or a fixed count K
   int K = 0;                // fixed mode only
   double Eps = 0;           // tolerance mode only
+  // The methods the run marches, in this order (Methods.h).
+  MethodTable methods = ShippedMethods();
 };
 
 // The inputs as a line above a view: "N = 100, окончание по условию, Eps = 0,01"
@@ -105,7 +108,8 @@ void CheckRunInputs(const RunInputs& inputs);
 
 // The inputs as a run reads them from its window: all of them, or N with the
 // error of an Eps or K text it rejected, which the run raises in its place,
-// after the explicit march of the N-step pass.
+// after the marches of the N-step pass of the methods before the first that
+// uses Newton's method (the explicit one).
 struct InputsAsRead {
   RunInputs inputs;
   std::exception_ptr implicitInputError;

@@ -90,7 +90,7 @@ QString CurveTooltip::TextAt(QPoint position) const {
   for (const Drawn& candidate : drawn) {
     QLineSeries* line = candidate.line;
     const TGridArray* values =
-        candidate.arrays != nullptr ? &((*candidate.arrays).*candidate.curve->values) : nullptr;
+        candidate.arrays != nullptr ? &CurveValues(*candidate.arrays, *candidate.curve) : nullptr;
     const std::size_t count =
         candidate.arrays != nullptr ? candidate.arrays->T.size() : candidate.pass->Points();
     if (!line->isVisible() || line->count() == 0 || count == 0 ||
@@ -117,7 +117,7 @@ QString CurveTooltip::TextAt(QPoint position) const {
       near = &stretchOf(*candidate.pass, first, last - first + 1);
       offset = first;
     }
-    const TGridArray& nearValues = (*near).*candidate.curve->values;
+    const TGridArray& nearValues = CurveValues(*near, *candidate.curve);
     const auto point = [&](std::size_t k) {
       return QPointF(near->T[k - offset], nearValues[k - offset]);
     };

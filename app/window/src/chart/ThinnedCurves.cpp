@@ -15,7 +15,7 @@ namespace {
 std::size_t PointsOf(const RunResults& results) {
   std::size_t points = results.T.size();
   for (const CurveDescription& curve : kCurves)
-    points = std::min(points, (results.*curve.values).size());
+    points = std::min(points, CurveValues(results, curve).size());
   return points;
 }
 
@@ -53,14 +53,14 @@ void CurveThinning::Add(const RunResults& stretch) {
   const TGridArray& T = stretch.T;
   for (std::size_t c = 0; c < kCurves.size(); ++c) {
     if (!solutions_[c]) continue;
-    const TGridArray& values = stretch.*kCurves[c].values;
+    const TGridArray& values = CurveValues(stretch, kCurves[c]);
     for (std::size_t i = 0; i < points; ++i) solutions_[c]->Add(T[i], values[i]);
   }
   for (std::size_t e = 0; e < kErrorCurveOrder.size(); ++e) {
     if (!errors_[e]) continue;
     const ErrorCurveOf& of = kErrorCurveOrder[e];
-    const TGridArray& values = stretch.*CurveOf(of.method, of.component).values;
-    const TGridArray& exact = stretch.*CurveOf(Method::Exact, of.component).values;
+    const TGridArray& values = CurveValues(stretch, CurveOf(of.method, of.component));
+    const TGridArray& exact = CurveValues(stretch, CurveOf(nullptr, of.component));
     for (std::size_t i = 0; i < points; ++i)
       errors_[e]->Add(T[i], SignedError(values[i], exact[i]));
   }

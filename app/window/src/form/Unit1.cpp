@@ -107,17 +107,16 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
   Label1 = MakeLabel(this, QStringLiteral("N="), 752, 32, 43, 37, TimesBold(33));
   Edit1 = Place(new QLineEdit(QString::fromLatin1(kInitialStepCount), this), 800, 32, 105, 39,
                 TimesBold(27));
-  Label4 =
-      MakeLabel(this, CurveText(GroupCaptionOf(Method::Exact)), 776, 104, 71, 22, TimesBold(19));
+  Label4 = MakeLabel(this, CurveText(GroupCaptionOf(nullptr)), 776, 104, 71, 22, TimesBold(19));
   CheckBox3 = MakeCheckBox(this, QStringLiteral("Y"), 760, 136, 41, 17, checkFont);
   CheckBox4 = MakeCheckBox(this, QStringLiteral("Z"), 840, 136, 41, 17, checkFont);
   Label5 =
-      MakeLabel(this, CurveText(GroupCaptionOf(Method::Explicit)), 776, 176, 61, 22, TimesBold(19));
+      MakeLabel(this, CurveText(GroupCaptionOf(&kExplicitMethod)), 776, 176, 61, 22, TimesBold(19));
   CheckBox1 = MakeCheckBox(this, QStringLiteral("Y"), 760, 208, 41, 17, checkFont);
   CheckBox2 = MakeCheckBox(this, QStringLiteral("Z"), 840, 208, 41, 17, checkFont);
   Label2 = MakeLabel(this, QString(), 760, 240, 7, 31, TimesBold(27));
   Label6 =
-      MakeLabel(this, CurveText(GroupCaptionOf(Method::Implicit)), 776, 288, 80, 22, TimesBold(19));
+      MakeLabel(this, CurveText(GroupCaptionOf(&kImplicitMethod)), 776, 288, 80, 22, TimesBold(19));
   CheckBox5 = MakeCheckBox(this, QStringLiteral("Y"), 760, 328, 41, 17, checkFont);
   CheckBox6 = MakeCheckBox(this, QStringLiteral("Z"), 840, 328, 41, 17, checkFont);
   Label3 = MakeLabel(this, QString(), 760, 360, 7, 31, TimesBold(27));

@@ -29,8 +29,13 @@ bool LastRun::SetArraysAside() {
   if (arraysSetAside_) return true;
   if (results_ == nullptr || results_.use_count() > 1) return false;
   Free(results_->T);
-  for (const CurveDescription& curve : kCurves) Free((*results_).*curve.values);
-  Free(results_->stepIterations);
+  Free(results_->YExact);
+  Free(results_->ZExact);
+  for (MethodResults& method : results_->methods) {
+    Free(method.Y);
+    Free(method.Z);
+    Free(method.stepIterations);
+  }
   arraysSetAside_ = true;
   return true;
 }

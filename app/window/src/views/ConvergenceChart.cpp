@@ -108,19 +108,20 @@ void ConvergenceChart::ShowStudy(const ConvergenceStudy* study) {
   const std::vector<ConvergenceLevel> noLevels;
   const std::vector<ConvergenceLevel>& levels = study != nullptr ? study->levels : noLevels;
   for (const ConvergenceLevel& level : levels) {
-    plot(0, level.h, level.explicitMethod.trueError);
-    plot(1, level.h, level.implicitMethod.trueError);
-    plot(2, level.h, level.explicitMethod.estimate);
-    plot(3, level.h, level.implicitMethod.estimate);
+    plot(0, level.h, level.Of(kExplicitMethod).trueError);
+    plot(1, level.h, level.Of(kImplicitMethod).trueError);
+    plot(2, level.h, level.Of(kExplicitMethod).estimate);
+    plot(3, level.h, level.Of(kImplicitMethod).estimate);
     if (!richardsonShown_) continue;
-    plot(5, level.h, level.explicitMethod.richardsonError);
-    plot(6, level.h, level.implicitMethod.richardsonError);
+    plot(5, level.h, level.Of(kExplicitMethod).richardsonError);
+    plot(6, level.h, level.Of(kImplicitMethod).richardsonError);
   }
   // The lines of slope 1 and 2, above the explicit method's true errors and
   // its corrections' by a factor that keeps them clear of the curves.
   constexpr double kAbove = 3;
-  const double firstError = levels.empty() ? 0 : levels.front().explicitMethod.trueError;
-  const double firstCorrection = levels.empty() ? 0 : levels.front().explicitMethod.richardsonError;
+  const double firstError = levels.empty() ? 0 : levels.front().Of(kExplicitMethod).trueError;
+  const double firstCorrection =
+      levels.empty() ? 0 : levels.front().Of(kExplicitMethod).richardsonError;
   points[4] = SlopeLine(levels, firstError, 1, kAbove);
   if (richardsonShown_) points[7] = SlopeLine(levels, firstCorrection, 2, kAbove);
   for (qsizetype s = 0; s < curves.size(); ++s)

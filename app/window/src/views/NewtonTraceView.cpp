@@ -61,7 +61,10 @@ void NewtonTraceView::ShowRun(const RunResults& results) {
   table_->resizeColumnsToContents();
   note_->setText(QString::fromStdString(NewtonTraceNote(trace_)));
   note_->show();
-  if (const std::string why = ::OneIterationNote(results.inputs, results.iterations);
+  if (const std::string why =
+          trace_.method != nullptr
+              ? ::OneIterationNote(results.inputs, results.Of(*trace_.method).iterations)
+              : std::string();
       !why.empty()) {
     oneIteration_->setText(QString::fromStdString(why));
     oneIteration_->show();

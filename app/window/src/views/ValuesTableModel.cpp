@@ -14,7 +14,7 @@ namespace {
 
 // Column 0 is the grid, column c > 0 the curve kCurves[c - 1].
 const TGridArray& ColumnOf(const RunResults& r, int column) {
-  return column == 0 ? r.T : r.*kCurves.at(std::size_t(column) - 1).values;
+  return column == 0 ? r.T : CurveValues(r, kCurves.at(std::size_t(column) - 1));
 }
 
 QString TitleOf(int column) {

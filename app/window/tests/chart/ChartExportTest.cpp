@@ -582,11 +582,13 @@ class ChartExportTest : public QObject {
     const RunResults& after = *last.Results();
     QVERIFY(SameBits(after.T, before.T));
     for (const CurveDescription& curve : kCurves)
-      QVERIFY2(SameBits(after.*curve.values, before.*curve.values), curve.csvColumn.data());
-    QCOMPARE(after.stepIterations, before.stepIterations);
-    QVERIFY(SameBits(after.explicitEnd, before.explicitEnd));
-    QVERIFY(SameBits(after.implicitEndOfSecondPass, before.implicitEndOfSecondPass));
-    QVERIFY(SameBits(after.implicitEstimate, before.implicitEstimate));
+      QVERIFY2(SameBits(CurveValues(after, curve), CurveValues(before, curve)),
+               curve.csvColumn.data());
+    QCOMPARE(after.Of(kImplicitMethod).stepIterations, before.Of(kImplicitMethod).stepIterations);
+    QVERIFY(SameBits(after.Of(kExplicitMethod).end, before.Of(kExplicitMethod).end));
+    QVERIFY(SameBits(after.Of(kImplicitMethod).endOfSecondPass,
+                     before.Of(kImplicitMethod).endOfSecondPass));
+    QVERIFY(SameBits(after.Of(kImplicitMethod).estimate, before.Of(kImplicitMethod).estimate));
     QCOMPARE(after.iterationCount, before.iterationCount);
 
     if (!tableOpen) {

@@ -77,12 +77,19 @@ class ChartLookTest : public QObject {
     struct Curve {
       const char* title;
       const char* variable;
-      TGridArray RunResults::*values;
+      const TGridArray& (*values)(const RunResults&);
     };
     const Curve curves[] = {
-        {"Y", "Y", &RunResults::YExpl},         {"Z", "Z", &RunResults::ZExpl},
-        {"Y точное", "Y", &RunResults::YExact}, {"Z точное", "Z", &RunResults::ZExact},
-        {"Y неявное", "Y", &RunResults::YImpl}, {"Z неявное", "Z", &RunResults::ZImpl}};
+        {"Y", "Y",
+         [](const RunResults& r) -> const TGridArray& { return r.Of(kExplicitMethod).Y; }},
+        {"Z", "Z",
+         [](const RunResults& r) -> const TGridArray& { return r.Of(kExplicitMethod).Z; }},
+        {"Y точное", "Y", [](const RunResults& r) -> const TGridArray& { return r.YExact; }},
+        {"Z точное", "Z", [](const RunResults& r) -> const TGridArray& { return r.ZExact; }},
+        {"Y неявное", "Y",
+         [](const RunResults& r) -> const TGridArray& { return r.Of(kImplicitMethod).Y; }},
+        {"Z неявное", "Z",
+         [](const RunResults& r) -> const TGridArray& { return r.Of(kImplicitMethod).Z; }}};
     for (int shown = 0; shown < 6; ++shown) {
       const Curve& curve = curves[shown];
       ShowOnlyCurve(*form, shown);
@@ -90,7 +97,7 @@ class ChartLookTest : public QObject {
       const auto results = form->Additions->Last().Results();
       QVERIFY(results);
       const std::size_t i = 5;  // t = 1.5
-      const double value = ((*results).*curve.values)[i];
+      const double value = curve.values(*results)[i];
       QCOMPARE(
           TooltipAt(*form, ViewportPointOf(*form, {results->T[i], value}, AllSeries(*form)[shown])),
           QString::fromUtf8(curve.title) + "\nt = 1,5\n" + curve.variable + " = " +
@@ -119,7 +126,9 @@ class ChartLookTest : public QObject {
     const QStringList lines = text.split('\n');
     QCOMPARE(lines.size(), 3);
     const std::map<QString, const TGridArray*> curves{
-        {"Y", &results->YExpl}, {"Y точное", &results->YExact}, {"Y неявное", &results->YImpl}};
+        {"Y", &results->Of(kExplicitMethod).Y},
+        {"Y точное", &results->YExact},
+        {"Y неявное", &results->Of(kImplicitMethod).Y}};
     QVERIFY2(curves.count(lines[0]) == 1, qPrintable(lines[0]));
     const double t = QString(lines[1]).mid(4).replace(',', '.').toDouble();
     const auto k = std::size_t(std::llround((t - 1) * 1000000));

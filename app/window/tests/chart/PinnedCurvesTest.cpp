@@ -386,9 +386,10 @@ class PinnedCurvesTest : public QObject {
     const QPoint ownEnd = ViewportPointOf(*form, form->Series1->points().back(), form->Series1);
     QVERIFY((at - ownEnd).manhattanLength() > 4 * CurveTooltip::kReach);
     const CurveTooltip& tooltip = form->Additions->Tooltip();
-    QCOMPARE(tooltip.TextAt(at), QString::fromUtf8("Y, N = 2\nt = 2\nY = ") +
-                                     QString::fromStdString(FullNumberText(
-                                         Pinned().Runs().Runs()[0]->explicitEnd[0], ",")));
+    QCOMPARE(tooltip.TextAt(at),
+             QString::fromUtf8("Y, N = 2\nt = 2\nY = ") +
+                 QString::fromStdString(
+                     FullNumberText(Pinned().Runs().Runs()[0]->Of(kExplicitMethod).end[0], ",")));
     QCOMPARE(tooltip.TextAt(ownEnd).section('\n', 0, 0), QString::fromUtf8("Y"));
   }
 
@@ -441,7 +442,7 @@ class PinnedCurvesTest : public QObject {
     QCOMPARE(Pinned().Runs().Size(), std::size_t(2));
     for (const auto& kept : Pinned().Runs().Runs()) {
       QVERIFY(kept->T.empty());
-      for (const CurveDescription& curve : kCurves) QVERIFY((*kept.*curve.values).empty());
+      for (const CurveDescription& curve : kCurves) QVERIFY(CurveValues(*kept, curve).empty());
     }
     LastRun& last = form->Additions->Last();
     QVERIFY(last.SetArraysAside());
@@ -506,9 +507,9 @@ class PinnedCurvesTest : public QObject {
     const RunResults again = ComputePasses(inputs);
     const auto count = qsizetype(again.T.size());
     for (std::size_t c = 0; c < kCurves.size(); ++c)
-      QCOMPARE(
-          Pinned().Series()[0][c]->points(),
-          DecimateForColumns(again.T.data(), (again.*kCurves[c].values).data(), count, columns));
+      QCOMPARE(Pinned().Series()[0][c]->points(),
+               DecimateForColumns(again.T.data(), CurveValues(again, kCurves[c]).data(), count,
+                                  columns));
     const QStringList keptFile = dataFileLines();
     QCOMPARE(keptFile.size(), ownFile.size());
     for (qsizetype row = 1; row < keptFile.size() - 1; ++row) {
@@ -532,7 +533,7 @@ class PinnedCurvesTest : public QObject {
     QLineSeries* drawn = Pinned().Series()[0][0];
     for (const std::size_t i : {std::size_t(70001), std::size_t(123456), std::size_t(199999)}) {
       const QString text = form->Additions->Tooltip().TextAt(
-          ViewportPointOf(*form, {kept.T[i], kept.YExpl[i]}, drawn));
+          ViewportPointOf(*form, {kept.T[i], kept.Of(kExplicitMethod).Y[i]}, drawn));
       const QStringList lines = text.split('\n');
       QCOMPARE(lines.size(), 3);
       QCOMPARE(lines[0], QString::fromUtf8("Y, N = 200000"));
@@ -540,7 +541,8 @@ class PinnedCurvesTest : public QObject {
       const auto k = std::size_t(std::llround((t - 1) * 200000));
       QVERIFY2(k + 500 > i && k < i + 500, qPrintable(lines[1]));  // within a pixel or two
       QCOMPARE(lines[1], "t = " + QString::fromStdString(FloatToStr(kept.T[k], ",")));
-      QCOMPARE(lines[2], "Y = " + QString::fromStdString(FloatToStr(kept.YExpl[k], ",")));
+      QCOMPARE(lines[2],
+               "Y = " + QString::fromStdString(FloatToStr(kept.Of(kExplicitMethod).Y[k], ",")));
     }
   }
 

@@ -184,16 +184,16 @@ class SeriesDecimationTest : public QObject {
     for (const int columns : {1, 140, 4000}) {
       const ThinnedSolutions solutions = ThinnedSolutionsOf(run, columns);
       const ThinnedErrors errors = ThinnedErrorsOf(run, columns);
-      const ErrorCurves signedErrors = SignedErrors(run);
+      const std::vector<ErrorCurves> signedErrors = SignedErrors(run);
       const auto count = qsizetype(run.T.size());
       const std::array<const std::vector<double>*, 4> byOrder{
-          &signedErrors.explicitY, &signedErrors.explicitZ, &signedErrors.implicitY,
-          &signedErrors.implicitZ};
+          &signedErrors.at(0).Y, &signedErrors.at(0).Z, &signedErrors.at(1).Y,
+          &signedErrors.at(1).Z};
       for (std::size_t e = 0; e < errors.size(); ++e)
         QCOMPARE(errors[e], DecimateForColumns(run.T.data(), byOrder[e]->data(), count, columns));
       for (std::size_t c = 0; c < kCurves.size(); ++c)
-        QCOMPARE(solutions[c],
-                 DecimateForColumns(run.T.data(), (run.*kCurves[c].values).data(), count, columns));
+        QCOMPARE(solutions[c], DecimateForColumns(run.T.data(), CurveValues(run, kCurves[c]).data(),
+                                                  count, columns));
       for (const int workers : {0, 1, 3, 8, kAutomaticWorkers}) {
         ThinnedSolutions again;
         ThinnedErrors errorsAgain;

@@ -68,7 +68,9 @@ ino_t InodeOf(const QString& path) {
 
 RunResults Grid(int rows) {
   RunResults r;
-  for (TGridArray* column : {&r.T, &r.YExpl, &r.ZExpl, &r.YExact, &r.ZExact, &r.YImpl, &r.ZImpl})
+  for (const MethodDescription* method : r.inputs.methods) r.methods.emplace_back().method = method;
+  for (TGridArray* column : {&r.T, &r.Of(kExplicitMethod).Y, &r.Of(kExplicitMethod).Z, &r.YExact,
+                             &r.ZExact, &r.Of(kImplicitMethod).Y, &r.Of(kImplicitMethod).Z})
     for (int i = 0; i < rows; ++i) column->push_back(1 + i / 3.0);
   return r;
 }

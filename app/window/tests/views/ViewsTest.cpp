@@ -282,8 +282,8 @@ class ViewsTest : public QObject {
     QCOMPARE(table->model()->rowCount(), int(expected.rows.size()));
     for (int r = 0; r < int(expected.rows.size()); ++r) {
       QCOMPARE(Cell(table, r, 0), QString::fromStdString(expected.rows[r].label));
-      QCOMPARE(Cell(table, r, 1), QString::fromStdString(expected.rows[r].explicitCell.text));
-      QCOMPARE(Cell(table, r, 2), QString::fromStdString(expected.rows[r].implicitCell.text));
+      QCOMPARE(Cell(table, r, 1), QString::fromStdString(expected.rows[r].cells.at(0).text));
+      QCOMPARE(Cell(table, r, 2), QString::fromStdString(expected.rows[r].cells.at(1).text));
     }
     QCOMPARE(Cell(table, 0, 1), QString("0,667392062399073"));  // the first message
   }
@@ -296,9 +296,9 @@ class ViewsTest : public QObject {
     const CopyableTableView* table = Additions().Results()->Table();
     const RunResults& r = *Additions().Last().Results();
     const TVector2 explicitCorrected =
-        RichardsonCorrected(r.explicitEnd, r.explicitEndOfSecondPass);
+        RichardsonCorrected(r.Of(kExplicitMethod).end, r.Of(kExplicitMethod).endOfSecondPass);
     const TVector2 implicitCorrected =
-        RichardsonCorrected(r.implicitEnd, r.implicitEndOfSecondPass);
+        RichardsonCorrected(r.Of(kImplicitMethod).end, r.Of(kImplicitMethod).endOfSecondPass);
     const struct {
       const char* label;
       double explicitValue, implicitValue;
@@ -354,7 +354,8 @@ class ViewsTest : public QObject {
     const auto& curves = view->Curves();
     const QList<QColor> colours{form->Series1->pen().color(), form->Series2->pen().color(),
                                 form->Series5->pen().color(), form->Series6->pen().color()};
-    const TGridArray* values[] = {&r.YExpl, &r.ZExpl, &r.YImpl, &r.ZImpl};
+    const TGridArray* values[] = {&r.Of(kExplicitMethod).Y, &r.Of(kExplicitMethod).Z,
+                                  &r.Of(kImplicitMethod).Y, &r.Of(kImplicitMethod).Z};
     const TGridArray* exact[] = {&r.YExact, &r.ZExact, &r.YExact, &r.ZExact};
     for (int c = 0; c < 4; ++c) {
       QCOMPARE(curves[c]->pen().color(), colours[c]);
@@ -476,7 +477,7 @@ class ViewsTest : public QObject {
     }
     QCOMPARE(Cell(table, 7, 6), QString());  // no order on the last level
     QCOMPARE(table->model()->index(0, 5).data(Qt::ToolTipRole).toString(),
-             Number(study.levels[0].explicitMethod.richardsonError));
+             Number(study.levels[0].Of(kExplicitMethod).richardsonError));
     QVERIFY(view->width() > narrower);  // widened to the new columns
 
     QChart* chart = view->Chart()->chart();
@@ -493,9 +494,9 @@ class ViewsTest : public QObject {
     for (int l = 0; l < 8; ++l) {
       const ConvergenceLevel& level = study.levels[l];
       QCOMPARE(static_cast<QLineSeries*>(series[5])->at(l),
-               QPointF(level.h, level.explicitMethod.richardsonError));
+               QPointF(level.h, level.Of(kExplicitMethod).richardsonError));
       QCOMPARE(static_cast<QLineSeries*>(series[6])->at(l),
-               QPointF(level.h, level.implicitMethod.richardsonError));
+               QPointF(level.h, level.Of(kImplicitMethod).richardsonError));
     }
     // Slope 2 on log-log axes: the ratio of the values is the square of the
     // steps'; below the line of slope 1 and within the vertical axis.
@@ -506,7 +507,7 @@ class ViewsTest : public QObject {
     QCOMPARE(slope2->at(0).y() / slope2->at(1).y(), steps * steps);
     QVERIFY(slope2->at(0).y() < slope1->at(0).y());
     const auto* axisY = qobject_cast<QLogValueAxis*>(chart->axes(Qt::Vertical).first());
-    QVERIFY(axisY->min() <= study.levels[7].explicitMethod.richardsonError);
+    QVERIFY(axisY->min() <= study.levels[7].Of(kExplicitMethod).richardsonError);
     QVERIFY(axisY->min() <= slope2->at(1).y());
 
     QTest::mouseClick(box, Qt::LeftButton);
@@ -541,7 +542,7 @@ class ViewsTest : public QObject {
         QVERIFY2(QRegularExpression("^\\d,\\d{4}E-\\d{2}$").match(Cell(table, l, c)).hasMatch(),
                  qPrintable(Cell(table, l, c)));
     const QModelIndex estimate = table->model()->index(0, 2);
-    QCOMPARE(estimate.data(Qt::ToolTipRole).toString(), Number(first.explicitMethod.estimate));
+    QCOMPARE(estimate.data(Qt::ToolTipRole).toString(), Number(first.Of(kExplicitMethod).estimate));
     QVERIFY(!table->model()->index(0, 0).data(Qt::ToolTipRole).isValid());  // N: nothing more
     // Every column as wide as its widest text: none cut short.
     for (int c = 0; c < 8; ++c) {
@@ -560,10 +561,11 @@ class ViewsTest : public QObject {
                                "Истинная погрешность, неявный метод\tПорядок, неявный метод"));
     QCOMPARE(
         lines[1],
-        QStringList({"100", Number(first.h), Number(first.explicitMethod.estimate),
-                     Number(first.explicitMethod.trueError), Number(*first.explicitMethod.order),
-                     Number(first.implicitMethod.estimate), Number(first.implicitMethod.trueError),
-                     Number(*first.implicitMethod.order)})
+        QStringList(
+            {"100", Number(first.h), Number(first.Of(kExplicitMethod).estimate),
+             Number(first.Of(kExplicitMethod).trueError), Number(*first.Of(kExplicitMethod).order),
+             Number(first.Of(kImplicitMethod).estimate),
+             Number(first.Of(kImplicitMethod).trueError), Number(*first.Of(kImplicitMethod).order)})
             .join('\t'));
     QVERIFY(lines[8].endsWith("\t"));  // the last level has no orders
   }
@@ -596,8 +598,8 @@ class ViewsTest : public QObject {
     expected.K = 3;
     QCOMPARE(view->Study()->inputs.K, 3);
     QVERIFY(!view->Study()->inputs.toTolerance);
-    QCOMPARE(view->Study()->levels[3].implicitMethod.trueError,
-             RunConvergenceStudy(expected).levels[3].implicitMethod.trueError);
+    QCOMPARE(view->Study()->levels[3].Of(kImplicitMethod).trueError,
+             RunConvergenceStudy(expected).levels[3].Of(kImplicitMethod).trueError);
     QVERIFY2(view->Status()->text().contains("N0 = 10,"), qPrintable(view->Status()->text()));
     // The line above the table still names the run.
     QVERIFY(view->InputsText().contains("N = 1000000"));
@@ -761,8 +763,8 @@ class ViewsTest : public QObject {
       return view->Table()->model()->index(int(l), c).data(Qt::ToolTipRole).toString();
     };
     for (std::size_t l = 0; l < alone.levels.size(); ++l) {
-      QCOMPARE(digits(l, 2), Number(alone.levels[l].explicitMethod.estimate));
-      QCOMPARE(digits(l, 6), Number(alone.levels[l].implicitMethod.trueError));
+      QCOMPARE(digits(l, 2), Number(alone.levels[l].Of(kExplicitMethod).estimate));
+      QCOMPARE(digits(l, 6), Number(alone.levels[l].Of(kImplicitMethod).trueError));
     }
     QCOMPARE(ConvergenceCsv(*view->Study()), ConvergenceCsv(alone));
   }

@@ -23,14 +23,14 @@ using ThinnedSolutions = std::array<QList<QPointF>, kSeriesCount>;
 // A signed error curve: a method's solution minus the exact one, of one
 // component.
 struct ErrorCurveOf {
-  Method method;
+  const MethodDescription* method;
   Component component;
 };
 // The error curves in the error chart's order.
-inline constexpr std::array<ErrorCurveOf, 4> kErrorCurveOrder{{{Method::Explicit, Component::Y},
-                                                               {Method::Explicit, Component::Z},
-                                                               {Method::Implicit, Component::Y},
-                                                               {Method::Implicit, Component::Z}}};
+inline constexpr std::array<ErrorCurveOf, 4> kErrorCurveOrder{{{&kExplicitMethod, Component::Y},
+                                                               {&kExplicitMethod, Component::Z},
+                                                               {&kImplicitMethod, Component::Y},
+                                                               {&kImplicitMethod, Component::Z}}};
 using ThinnedErrors = std::array<QList<QPointF>, kErrorCurveOrder.size()>;
 
 // The curves of one pass thinned as its grid points come, a stretch at a
