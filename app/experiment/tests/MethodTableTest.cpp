@@ -10,6 +10,7 @@
 #include <cmath>
 #include <exception>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <variant>
 #include <vector>
@@ -198,7 +199,7 @@ std::string ErrorOf(const std::exception_ptr& error) {
 TEST(MethodTable, FaultsInTheOrderOfTheTable) {
   const TVector2 fine{kInitialY, kInitialZ}, divides{1, 0.25}, invalid{1, 0};
   const std::exception_ptr epsRejected =
-      std::make_exception_ptr(InputError(EditField::Edit3, "Eps rejected"));
+      std::make_exception_ptr(std::runtime_error("Eps rejected"));
   const MethodTable heunBeforeImplicit{&kExplicitMethod, &kHeunMethod, &kImplicitMethod};
   const struct {
     const char* what;
