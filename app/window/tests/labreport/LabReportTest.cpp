@@ -32,6 +32,7 @@
 #include "experiment/RunPasses.h"
 #include "window/chart/PinnedCurves.h"
 #include "window/common/FileSaving.h"
+#include "window/form/FormControls.h"
 #include "window/labreport/LabReportDocument.h"
 #include "window/labreport/LabReportMenu.h"
 #include "window/labreport/LabReportTitle.h"
@@ -1027,8 +1028,8 @@ class LabReportTest : public QObject {
     const RunResults without = ComputePasses(inputs, {}, false);
     QVERIFY(without.T.empty());
     const QString date = QString::fromUtf8("1 января 2027 г.");
-    const LabReportDocument kept(*form, withArrays, date);
-    const LabReportDocument again(*form, without, date);
+    const LabReportDocument kept = LabReportOf(*form, withArrays, date);
+    const LabReportDocument again = LabReportOf(*form, without, date);
     for (const LabReportChart chart : {LabReportChart::Solutions, LabReportChart::Errors}) {
       const QList<QAbstractSeries*> a = kept.Chart(chart).series();
       const QList<QAbstractSeries*> b = again.Chart(chart).series();

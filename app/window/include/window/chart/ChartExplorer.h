@@ -5,10 +5,10 @@
 #include <optional>
 
 class ChartMenu;
+class MainChart;
 class QChart;
 class QChartView;
 class QWidget;
-class TForm1;
 
 // Zooming into the chart and moving about it. A rectangle dragged with the
 // left button zooms into it (the view's rubber band); the wheel zooms about
@@ -21,7 +21,7 @@ class ChartExplorer : public QObject {
   Q_OBJECT
 
  public:
-  ChartExplorer(TForm1& form, ChartMenu& menu);
+  ChartExplorer(const MainChart& chart, ChartMenu& menu);
 
   // Back to the range the last run gave: both axes fitted to the curves drawn.
   void ResetZoom();

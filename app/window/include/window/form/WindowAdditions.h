@@ -6,6 +6,7 @@
 
 #include "experiment/ExperimentWindow.h"
 #include "experiment/RunResults.h"
+#include "window/chart/MainChart.h"
 #include "window/run/RunReading.h"
 
 class ChartAppearance;
@@ -94,6 +95,7 @@ class WindowAdditions : public QObject {
   Window* Adopt(std::unique_ptr<Window> window);
 
   TForm1& form_;
+  MainChart chart_;
   LastRun* lastRun_;
   ChartMenu* menu_;
   ResultsView* results_ = nullptr;

@@ -5,7 +5,8 @@
 #include <QString>
 #include <QWidget>
 
-class ChartPicture;
+#include "window/chart/ChartPicture.h"
+
 class QHideEvent;
 class QKeyEvent;
 class QResizeEvent;
@@ -35,7 +36,7 @@ class QResizeEvent;
 // where its tables' columns would not all show; wider where they lack room
 // and the screen has some. Off, it takes back the size and place it had and
 // looks as designed; the size and place remembered are those it has off.
-class ViewWindow : public QWidget {
+class ViewWindow : public QWidget, public PictureWindow {
   Q_OBJECT
 
  public:
@@ -44,7 +45,7 @@ class ViewWindow : public QWidget {
   // The picture of the chart that "Сохранить график…" (Ctrl+S) saves and
   // "Копировать график" (Ctrl+Shift+C) copies while this window is the active
   // one: the window's own chart; null for the main window's chart.
-  virtual ChartPicture* ExportablePicture() const { return nullptr; }
+  ChartPicture* ExportablePicture() const override { return nullptr; }
   // The settings key of the size and place: one for each kind of window.
   QString GeometryKey() const;
 
