@@ -1,5 +1,7 @@
 #pragma once
 
+// Room chart/: the main chart: its look, menu, exploring, tooltip, kept runs and pictures.
+
 #include <array>
 #include <cstddef>
 

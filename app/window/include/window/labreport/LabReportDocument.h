@@ -1,5 +1,7 @@
 #pragma once
 
+// Room labreport/: the lab report: its document, title block and menu.
+
 #include <QByteArray>
 #include <QDate>
 #include <QPageLayout>

@@ -1,5 +1,7 @@
 #pragma once
 
+// Room views/: the views F2-F5 and the values table: their windows, tables and charts.
+
 #include <QByteArray>
 #include <QRect>
 #include <QString>
