@@ -49,6 +49,7 @@ ChartExplorer::ChartExplorer(const MainChart& chart, ChartMenu& menu)
   view_.setRubberBand(QChartView::RectangleRubberBand);
   view_.installEventFilter(this);
   viewport_->installEventFilter(this);
+  focusFrame_->setObjectName(QStringLiteral("focusFrame"));  // as a test finds it
   focusFrame_->setGeometry(view_.rect());
   menu.AddAction(tr("Исходный масштаб"), QKeySequence(), [this] { ResetZoom(); });
 }

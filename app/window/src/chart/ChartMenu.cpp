@@ -13,6 +13,7 @@ ChartMenu::ChartMenu(const MainChart& mainChart)
     : QObject(&mainChart.Window()),
       window_(mainChart.Window()),
       menu_(new QMenu(&mainChart.Window())) {
+  menu_->setObjectName(QStringLiteral("chartMenu"));  // as a test finds it
   QChartView* chart = &mainChart.View();
   chart->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(chart, &QWidget::customContextMenuRequested, this, [this, chart](const QPoint& position) {

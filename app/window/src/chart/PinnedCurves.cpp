@@ -41,6 +41,9 @@ void PinnedCurves::AddMenuItems(ChartMenu& menu) {
   clear_ = menu.AddAction(
       tr("Убрать закреплённые"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_K),
       [this] { Clear(); }, everyWindow);
+  // As a test finds them.
+  pin_->setObjectName(QStringLiteral("pinAction"));
+  clear_->setObjectName(QStringLiteral("clearPinnedAction"));
   EnableItems();
 }
 

@@ -45,6 +45,7 @@ WindowFit::WindowFit(QWidget& window, const QWidget& chart)
   const int below = designedSize_.height() - rowBottom;
   slack_ = given + std::max(0, below - std::min(below, kLeastGap));
   scroll_ = new QScrollBar(Qt::Vertical, &window);
+  scroll_->setObjectName(QStringLiteral("columnScrollBar"));  // as a test finds it
   scroll_->setFocusPolicy(Qt::NoFocus);
   scroll_->setSingleStep(20);
   // Placed at the right edge once; the window's layout moves it with the

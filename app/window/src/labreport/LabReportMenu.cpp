@@ -41,6 +41,9 @@ LabReportMenu::LabReportMenu(const MainChart& chart, const LastRun& lastRun, Cha
       tr("Отчёт…"), QKeySequence(Qt::CTRL | Qt::Key_R), [this] { AskAndSave(); }, everyWindow);
   print_ = menu.AddAction(
       tr("Печать…"), QKeySequence(Qt::CTRL | Qt::Key_P), [this] { AskAndPrint(); }, everyWindow);
+  // As a test finds them.
+  save_->setObjectName(QStringLiteral("labReportAction"));
+  print_->setObjectName(QStringLiteral("printAction"));
   for (QAction* action : {save_, print_}) {
     action->setEnabled(false);
     connect(&lastRun, &LastRun::Changed, action, [action] { action->setEnabled(true); });

@@ -31,8 +31,6 @@ class ChartExplorer : public QObject {
   // Moves the visible part of the chart by a distance in pixels: positive dx
   // shows what lies to the right, positive dy what lies above.
   void Pan(qreal dx, qreal dy);
-  // The frame drawn over the chart's edge while it has the focus.
-  QWidget* FocusFrame() const { return focusFrame_; }
 
   // The zoom of one wheel notch or one press of + (its inverse for -).
   static constexpr qreal kZoomStep = 0.8;

@@ -57,7 +57,6 @@ class ChartExport : public QObject {
   enum class PictureFormat { Png, Svg };
   // SVG for a name ending in .svg (in any case), PNG otherwise.
   static PictureFormat FormatOf(const QString& path);
-  ChartPicture& Picture() const { return *picture_; }
   // What the main chart's picture says beyond the chart on the screen.
   ChartCaptions Captions() const;
   // Throws FileWriteError when the file cannot be written.

@@ -36,7 +36,6 @@ class ChartMenu : public QObject {
   // `window` as in the main window, and the items make its context menu
   // outside the widgets that have their own.
   void ShareWith(QWidget& window) const;
-  QMenu* Menu() const { return menu_; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

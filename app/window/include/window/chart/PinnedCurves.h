@@ -39,8 +39,6 @@ class PinnedCurves : public QObject {
 
   // The two items, in the chart's menu for every window.
   void AddMenuItems(ChartMenu& menu);
-  QAction* PinAction() const { return pin_; }
-  QAction* ClearAction() const { return clear_; }
 
   // Keeps the last run, unless it cannot be kept (PinnedRuns::CanPin).
   void PinLastRun();

@@ -44,7 +44,6 @@ class WindowFit : public QObject {
 
   // Places and sizes the window as at start.
   void FitToScreen();
-  QScrollBar* ColumnScrollBar() const { return scroll_; }
   // Once the column's controls stand at their designed tops again (a
   // presentation has scaled them): each moved by its gaps and the scrolling,
   // as in a window of this height.

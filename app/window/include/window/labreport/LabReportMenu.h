@@ -29,9 +29,6 @@ class LabReportMenu : public QObject {
   LabReportMenu(const MainChart& chart, const LastRun& lastRun, ChartMenu& menu,
                 const PinnedCurves& pinned);
 
-  QAction* SaveAction() const { return save_; }
-  QAction* PrintAction() const { return print_; }
-
   // The report of the last run, dated today, by the remembered author; null
   // before a run has succeeded.
   std::unique_ptr<LabReportDocument> Document() const;
