@@ -17,8 +17,6 @@
 #include "window/chart/CurveLook.h"
 #include "window/common/RememberedSettings.h"
 #include "window/common/UserLocale.h"
-#include "window/form/FormControls.h"
-#include "window/form/Unit1.h"
 #include "window/run/LastRun.h"
 
 namespace {
@@ -29,10 +27,10 @@ struct Curve {
   QCheckBox* box;
 };
 
-std::array<Curve, kSeriesCount> Curves(const TForm1& form) {
+std::array<Curve, kSeriesCount> Curves(const MainChart& chart) {
   std::array<Curve, kSeriesCount> curves{};
   for (std::size_t c = 0; c < kCurves.size(); ++c)
-    curves[c] = {&kCurves[c], SeriesOf(form, kCurves[c].series), CheckBoxOf(form, kCurves[c].box)};
+    curves[c] = {&kCurves[c], chart.SeriesOf(kCurves[c]), chart.BoxOf(kCurves[c])};
   return curves;
 }
 
@@ -41,9 +39,10 @@ const QColor kGreyed(160, 160, 160);
 
 }  // namespace
 
-ChartAppearance::ChartAppearance(TForm1& form, const LastRun& lastRun, ChartMenu& menu)
-    : QObject(&form), form_(form), lastRun_(lastRun) {
-  QChart& chart = *form.Chart1->chart();
+ChartAppearance::ChartAppearance(const MainChart& mainChart, const LastRun& lastRun,
+                                 ChartMenu& menu)
+    : QObject(&mainChart.Window()), chart_(mainChart), lastRun_(lastRun) {
+  QChart& chart = mainChart.Chart();
   chart.setLocale(NumbersLocale());  // the user's, as every field and caption has it
   chart.setLocalizeNumbers(true);
   UseChartFontFamily(chart);
@@ -59,7 +58,7 @@ ChartAppearance::ChartAppearance(TForm1& form, const LastRun& lastRun, ChartMenu
   gridPoints_->setCheckable(true);
   gridPoints_->setChecked(RememberedChoice(settings, kGridPointsKey, false));
 
-  for (const Curve& curve : Curves(form)) {
+  for (const Curve& curve : Curves(chart_)) {
     curve.series->setMarkerSize(kGridPointSize);
     connect(curve.box, &QCheckBox::toggled, this, &ChartAppearance::ApplyLegend);
     // A curve that has just been drawn with more points than are marked
@@ -96,7 +95,7 @@ void ChartAppearance::SetCurvesLook(Look look) {
 }
 
 void ChartAppearance::ApplyPens() {
-  for (const Curve& curve : Curves(form_))
+  for (const Curve& curve : Curves(chart_))
     curve.series->setPen(PenOf(*curve.description, look_, DistinguishesLines()));
   ApplyLegend();
 }
@@ -104,12 +103,12 @@ void ChartAppearance::ApplyPens() {
 void ChartAppearance::ApplyGridPoints() {
   const auto results = lastRun_.Results();
   const bool marked = MarksGridPoints() && results && results->inputs.N <= kMaxStepsMarked;
-  for (const Curve& curve : Curves(form_)) curve.series->setPointsVisible(marked);
+  for (const Curve& curve : Curves(chart_)) curve.series->setPointsVisible(marked);
 }
 
 void ChartAppearance::ApplyLegend() {
-  QLegend& legend = *form_.Chart1->chart()->legend();
-  for (const Curve& curve : Curves(form_)) {
+  QLegend& legend = *chart_.Chart().legend();
+  for (const Curve& curve : Curves(chart_)) {
     const bool on = curve.box->isChecked();
     for (QLegendMarker* marker : legend.markers(curve.series)) {
       marker->setBrush(on ? curve.series->pen().color() : kGreyed);

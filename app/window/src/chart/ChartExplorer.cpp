@@ -11,7 +11,7 @@
 
 #include "window/chart/AutomaticRange.h"
 #include "window/chart/ChartMenu.h"
-#include "window/form/Unit1.h"
+#include "window/chart/MainChart.h"
 
 namespace {
 
@@ -41,14 +41,15 @@ class ChartFocusFrame : public QWidget {
 
 }  // namespace
 
-ChartExplorer::ChartExplorer(TForm1& form, ChartMenu& menu)
-    : QObject(&form),
-      view_(*form.Chart1),
-      viewport_(form.Chart1->viewport()),
-      focusFrame_(new ChartFocusFrame(form.Chart1)) {
+ChartExplorer::ChartExplorer(const MainChart& chart, ChartMenu& menu)
+    : QObject(&chart.Window()),
+      view_(chart.View()),
+      viewport_(chart.View().viewport()),
+      focusFrame_(new ChartFocusFrame(&chart.View())) {
   view_.setRubberBand(QChartView::RectangleRubberBand);
   view_.installEventFilter(this);
   viewport_->installEventFilter(this);
+  focusFrame_->setObjectName(QStringLiteral("focusFrame"));  // as a test finds it
   focusFrame_->setGeometry(view_.rect());
   menu.AddAction(tr("Исходный масштаб"), QKeySequence(), [this] { ResetZoom(); });
 }

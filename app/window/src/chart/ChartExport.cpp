@@ -12,27 +12,26 @@
 #include "experiment/RunInputs.h"
 #include "window/chart/ChartFonts.h"
 #include "window/chart/ChartMenu.h"
+#include "window/chart/MainChart.h"
 #include "window/chart/PinnedCurves.h"
 #include "window/common/FileSaving.h"
 #include "window/common/ResultsFile.h"
 #include "window/common/SaveDialog.h"
 #include "window/common/UserLocale.h"
-#include "window/form/Unit1.h"
 #include "window/run/LastRun.h"
-#include "window/views/ViewWindow.h"
 
 const QString ChartExport::kPngFilter = QStringLiteral("PNG (*.png)");
 const QString ChartExport::kSvgFilter = QStringLiteral("SVG (*.svg)");
 const QString ChartExport::kCsvFilter = QStringLiteral("CSV (*.csv)");
 
-ChartExport::ChartExport(TForm1& form, const LastRun& lastRun, ChartMenu& menu,
+ChartExport::ChartExport(const MainChart& chart, const LastRun& lastRun, ChartMenu& menu,
                          const PinnedCurves& pinned)
-    : QObject(&form),
-      form_(form),
+    : QObject(&chart.Window()),
+      window_(chart.Window()),
       lastRun_(lastRun),
       pinned_(pinned),
       picture_(new ChartPicture(
-          *form.Chart1, [this] { return Captions(); },
+          chart.View(), [this] { return Captions(); },
           [this] {
             const auto results = lastRun_.Results();
             return results ? RunFileName(QStringLiteral("chart"), results->inputs.N)
@@ -139,7 +138,7 @@ ChartCaptions ChartExport::Captions() const {
 ChartPicture& ChartExport::ActivePicture() const {
   // The window the key was pressed in; an item chosen from the main chart's
   // menu, the main window.
-  const auto* window = qobject_cast<const ViewWindow*>(QApplication::activeWindow());
+  const auto* window = dynamic_cast<const PictureWindow*>(QApplication::activeWindow());
   ChartPicture* own = window != nullptr ? window->ExportablePicture() : nullptr;
   return own != nullptr ? *own : *picture_;
 }
@@ -147,7 +146,7 @@ ChartPicture& ChartExport::ActivePicture() const {
 void ChartExport::AskAndSaveData() {
   const auto results = lastRun_.Results();
   if (!results) return;
-  const QString path = AskSaveFileName(&form_, tr("Сохранить данные"), {kCsvFilter},
+  const QString path = AskSaveFileName(&window_, tr("Сохранить данные"), {kCsvFilter},
                                        RunFileName("euler", results->inputs.N));
-  if (!path.isEmpty()) SaveReportingFailure(&form_, [&] { SaveData(path); });
+  if (!path.isEmpty()) SaveReportingFailure(&window_, [&] { SaveData(path); });
 }

@@ -7,10 +7,14 @@
 #include <QtCharts/QChartView>
 #include <utility>
 
-#include "window/form/Unit1.h"
+#include "window/chart/MainChart.h"
 
-ChartMenu::ChartMenu(TForm1& form) : QObject(&form), form_(form), menu_(new QMenu(&form)) {
-  QChartView* chart = form.Chart1;
+ChartMenu::ChartMenu(const MainChart& mainChart)
+    : QObject(&mainChart.Window()),
+      window_(mainChart.Window()),
+      menu_(new QMenu(&mainChart.Window())) {
+  menu_->setObjectName(QStringLiteral("chartMenu"));  // as a test finds it
+  QChartView* chart = &mainChart.View();
   chart->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(chart, &QWidget::customContextMenuRequested, this, [this, chart](const QPoint& position) {
     menu_->popup(chart->viewport()->mapToGlobal(position));
@@ -26,7 +30,7 @@ ChartMenu::ChartMenu(TForm1& form) : QObject(&form), form_(form), menu_(new QMen
 
 QAction* ChartMenu::AddAction(const QString& text, const QKeySequence& shortcut,
                               std::function<void()> trigger, Reach reach) {
-  auto* action = new QAction(text, &form_);
+  auto* action = new QAction(text, &window_);
   action->setShortcut(shortcut);
   connect(action, &QAction::triggered, this, [trigger = std::move(trigger)] { trigger(); });
   Add(action, reach);
@@ -35,7 +39,7 @@ QAction* ChartMenu::AddAction(const QString& text, const QKeySequence& shortcut,
 
 void ChartMenu::Add(QAction* action, Reach reach) {
   action->setShortcutContext(Qt::WindowShortcut);
-  form_.addAction(action);  // the shortcut works while the menu is closed
+  window_.addAction(action);  // the shortcut works while the menu is closed
   menu_->addAction(action);
   if (reach == Reach::EveryWindow) everyWindow_ << action;
 }

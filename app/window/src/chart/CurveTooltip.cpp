@@ -19,8 +19,6 @@
 #include "window/chart/CurveLook.h"
 #include "window/chart/PinnedCurves.h"
 #include "window/common/UserLocale.h"
-#include "window/form/FormControls.h"
-#include "window/form/Unit1.h"
 #include "window/run/LastRun.h"
 
 namespace {
@@ -36,11 +34,12 @@ qreal DistanceToSegment(QPointF p, QPointF a, QPointF b) {
 
 }  // namespace
 
-CurveTooltip::CurveTooltip(TForm1& form, const LastRun& lastRun, const PinnedCurves& pinned)
-    : QObject(&form),
-      form_(form),
-      view_(*form.Chart1),
-      viewport_(form.Chart1->viewport()),
+CurveTooltip::CurveTooltip(const MainChart& chart, const LastRun& lastRun,
+                           const PinnedCurves& pinned)
+    : QObject(&chart.Window()),
+      chart_(chart),
+      view_(chart.View()),
+      viewport_(chart.View().viewport()),
       lastRun_(lastRun),
       pinned_(pinned) {
   viewport_->installEventFilter(this);
@@ -68,7 +67,7 @@ QString CurveTooltip::TextAt(QPoint position) const {
   const auto results = lastRun_.Results();
   if (results)
     for (const CurveDescription& curve : kCurves)
-      drawn.push_back({SeriesOf(form_, curve.series), results.get(), nullptr, &curve});
+      drawn.push_back({chart_.SeriesOf(curve), results.get(), nullptr, &curve});
 
   // The grid points a kept run's curves are looked at about, computed again
   // once for all of them.

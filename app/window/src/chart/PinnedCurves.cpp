@@ -19,20 +19,18 @@
 #include "window/chart/SeriesOrder.h"
 #include "window/chart/ThinnedCurves.h"
 #include "window/common/UserLocale.h"
-#include "window/form/FormControls.h"
-#include "window/form/Unit1.h"
 #include "window/run/LastRun.h"
 
-PinnedCurves::PinnedCurves(TForm1& form, const LastRun& lastRun)
-    : QObject(&form), form_(form), lastRun_(lastRun) {
+PinnedCurves::PinnedCurves(const MainChart& chart, const LastRun& lastRun)
+    : QObject(&chart.Window()), chart_(chart), lastRun_(lastRun) {
   for (const CurveDescription& curve : kCurves) {
-    connect(CheckBoxOf(form, curve.box), &QCheckBox::toggled, this, &PinnedCurves::FollowBoxes);
-    connect(SeriesOf(form, curve.series), &QXYSeries::penChanged, this, &PinnedCurves::FollowPens);
+    connect(chart.BoxOf(curve), &QCheckBox::toggled, this, &PinnedCurves::FollowBoxes);
+    connect(chart.SeriesOf(curve), &QXYSeries::penChanged, this, &PinnedCurves::FollowPens);
   }
   connect(&lastRun, &LastRun::Changed, this, &PinnedCurves::EnableItems);
   // The kept runs' entries make the legend longer than designed.
-  connect(form.Chart1->chart(), &QChart::plotAreaChanged, this,
-          [this] { FitLegendToChart(*form_.Chart1->chart()); });
+  connect(&chart.Chart(), &QChart::plotAreaChanged, this,
+          [this] { FitLegendToChart(chart_.Chart()); });
 }
 
 void PinnedCurves::AddMenuItems(ChartMenu& menu) {
@@ -43,6 +41,9 @@ void PinnedCurves::AddMenuItems(ChartMenu& menu) {
   clear_ = menu.AddAction(
       tr("Убрать закреплённые"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_K),
       [this] { Clear(); }, everyWindow);
+  // As a test finds them.
+  pin_->setObjectName(QStringLiteral("pinAction"));
+  clear_->setObjectName(QStringLiteral("clearPinnedAction"));
   EnableItems();
 }
 
@@ -114,7 +115,7 @@ void PinnedCurves::Clear() {
   FollowRuns();
   Redraw();
   // The range the run's own curves give, as a run would leave it.
-  QChart& chart = *form_.Chart1->chart();
+  QChart& chart = chart_.Chart();
   FitAxesToCurves(chart, PointsOfOtherVisibleSeries(chart, {}));
   emit Changed();
 }
@@ -124,14 +125,14 @@ std::vector<LabelledRun> PinnedCurves::Labelled() const {
 }
 
 void PinnedCurves::Redraw() {
-  QChart& chart = *form_.Chart1->chart();
+  QChart& chart = chart_.Chart();
   for (const auto& run : series_)
     for (QLineSeries* series : run) {
       chart.removeSeries(series);
       delete series;
     }
   series_.clear();
-  const int columns = PlotColumns(*form_.Chart1);
+  const int columns = chart_.PlotWidth();
   const std::vector<LabelledRun> labelled = Labelled();
   for (std::size_t r = 0; r < labelled.size(); ++r) {
     const ThinnedSolutions& curves = SolutionsOf(thinned_[r], columns);
@@ -141,11 +142,11 @@ void PinnedCurves::Redraw() {
       auto* series = new QLineSeries(&chart);
       series->setName(QString::fromStdString(
           PinnedCurveTitle(CurveText(curve.title).toStdString(), labelled[r].label)));
-      series->setPen(PinnedPenOf(SeriesOf(form_, curve.series)->pen()));
+      series->setPen(PinnedPenOf(chart_.SeriesOf(curve)->pen()));
       series->replace(curves[c]);
       AddOnEveryAxis(chart, *series);
       // Once in the chart, so that the legend hides the marker of a hidden one.
-      series->setVisible(CheckBoxOf(form_, curve.box)->isChecked());
+      series->setVisible(chart_.BoxOf(curve)->isChecked());
       run[c] = series;
     }
     series_.push_back(run);
@@ -157,16 +158,15 @@ void PinnedCurves::Redraw() {
 
 void PinnedCurves::RaiseRunsCurves() {
   if (series_.empty()) return;  // the run's own are over everything already
-  QChart& chart = *form_.Chart1->chart();
-  for (const CurveDescription& curve : kCurves)
-    DrawOverTheOthers(chart, *SeriesOf(form_, curve.series));
+  QChart& chart = chart_.Chart();
+  for (const CurveDescription& curve : kCurves) DrawOverTheOthers(chart, *chart_.SeriesOf(curve));
 }
 
 void PinnedCurves::FollowBoxes() {
   for (const auto& run : series_)
     for (std::size_t c = 0; c < kCurves.size(); ++c)
-      run[c]->setVisible(CheckBoxOf(form_, kCurves[c].box)->isChecked());
-  FitLegendToChart(*form_.Chart1->chart());
+      run[c]->setVisible(chart_.BoxOf(kCurves[c])->isChecked());
+  FitLegendToChart(chart_.Chart());
 }
 
 void PinnedCurves::FollowPens() {
@@ -174,7 +174,7 @@ void PinnedCurves::FollowPens() {
   // colour alike.
   for (const auto& run : series_)
     for (std::size_t c = 0; c < kCurves.size(); ++c)
-      run[c]->setPen(PinnedPenOf(SeriesOf(form_, kCurves[c].series)->pen()));
+      run[c]->setPen(PinnedPenOf(chart_.SeriesOf(kCurves[c])->pen()));
 }
 
 void PinnedCurves::EnableItems() {

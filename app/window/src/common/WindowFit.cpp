@@ -6,10 +6,7 @@
 #include <QScrollBar>
 #include <QTimer>
 #include <QWindow>
-#include <QtCharts/QChartView>
 #include <algorithm>
-
-#include "window/form/Unit1.h"
 
 namespace {
 
@@ -18,14 +15,14 @@ constexpr int kScrollMargin = 8;
 
 }  // namespace
 
-WindowFit::WindowFit(TForm1& form)
-    : QObject(&form),
-      form_(form),
-      designedPlace_(form.pos()),
-      designedSize_(form.size()),
+WindowFit::WindowFit(QWidget& window, const QWidget& chart)
+    : QObject(&window),
+      window_(window),
+      designedPlace_(window.pos()),
+      designedSize_(window.size()),
       scroll_(nullptr) {
-  for (QWidget* child : form.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-    if (child != form.Chart1 && !child->isWindow()) {
+  for (QWidget* child : window.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+    if (child != &chart && !child->isWindow()) {
       column_.push_back({child, child->y(), 0});
       child->installEventFilter(this);
     }
@@ -47,18 +44,19 @@ WindowFit::WindowFit(TForm1& form)
   }
   const int below = designedSize_.height() - rowBottom;
   slack_ = given + std::max(0, below - std::min(below, kLeastGap));
-  scroll_ = new QScrollBar(Qt::Vertical, &form);
+  scroll_ = new QScrollBar(Qt::Vertical, &window);
+  scroll_->setObjectName(QStringLiteral("columnScrollBar"));  // as a test finds it
   scroll_->setFocusPolicy(Qt::NoFocus);
   scroll_->setSingleStep(20);
-  // Placed at the right edge once; the form's layout moves it with the
+  // Placed at the right edge once; the window's layout moves it with the
   // column whenever the width changes.
   const int extent = scroll_->sizeHint().width();
-  scroll_->setGeometry(form.width() - extent, 0, extent, form.height());
+  scroll_->setGeometry(window.width() - extent, 0, extent, window.height());
   scroll_->hide();
   connect(scroll_, &QScrollBar::valueChanged, this, &WindowFit::PlaceColumn);
   connect(qApp, &QApplication::focusChanged, this,
           [this](QWidget*, QWidget* now) { ShowInColumn(now); });
-  form.installEventFilter(this);
+  window.installEventFilter(this);
   FitToScreen();
   UpdateColumn();
 }
@@ -100,20 +98,20 @@ void SetOuterRect(QWidget& window, const QRect& outer) {
 
 void WindowFit::FitToScreen() {
   QScreen* screen = QGuiApplication::screenAt(designedPlace_);
-  if (screen == nullptr) screen = form_.screen();
+  if (screen == nullptr) screen = window_.screen();
   const QRect available = screen->availableGeometry();
-  const QRect designed(designedPlace_, designedSize_.grownBy(FrameOf(form_)));
+  const QRect designed(designedPlace_, designedSize_.grownBy(FrameOf(window_)));
   if (available.contains(designed)) {
-    form_.resize(designedSize_);
-    form_.move(designedPlace_);
+    window_.resize(designedSize_);
+    window_.move(designedPlace_);
   } else {
-    SetOuterRect(form_, FittedInto(designed, available));
+    SetOuterRect(window_, FittedInto(designed, available));
   }
-  fittedSize_ = form_.size();
+  fittedSize_ = window_.size();
 }
 
 bool WindowFit::eventFilter(QObject* watched, QEvent* event) {
-  if (watched != &form_) {
+  if (watched != &window_) {
     // A wheel turned over a control of the column scrolls the column.
     if (event->type() != QEvent::Wheel || scroll_->maximum() == 0) return false;
     QApplication::sendEvent(scroll_, event);
@@ -148,22 +146,24 @@ void WindowFit::FitToRealFrame() {
   // Fitted for the assumed frame, the window would be smaller than it need be
   // under a thinner one, and reach beyond the screen under a thicker one. A
   // maximized window has the size the window system gives it.
-  const bool maximized = (form_.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) != 0;
-  if (FrameOf(form_) != kDesignedFrame && form_.size() == fittedSize_ && !maximized) FitToScreen();
+  const bool maximized =
+      (window_.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) != 0;
+  if (FrameOf(window_) != kDesignedFrame && window_.size() == fittedSize_ && !maximized)
+    FitToScreen();
 }
 
 int WindowFit::Squeezed(std::size_t row) const {
   if (slack_ == 0) return 0;
-  const int squeeze = std::clamp(designedSize_.height() - form_.height(), 0, slack_);
+  const int squeeze = std::clamp(designedSize_.height() - window_.height(), 0, slack_);
   // Rounded from the top, so that the gaps' shares add up.
   return int((qint64(squeeze) * givenAbove_[row] + slack_ / 2) / slack_);
 }
 
 void WindowFit::UpdateColumn() {
-  const int excess = std::max(0, ColumnHeight() - form_.height());
+  const int excess = std::max(0, ColumnHeight() - window_.height());
   scroll_->setRange(0, excess);
-  scroll_->setPageStep(form_.height());
-  scroll_->resize(scroll_->width(), form_.height());
+  scroll_->setPageStep(window_.height());
+  scroll_->resize(scroll_->width(), window_.height());
   scroll_->setVisible(excess > 0);
   if (excess > 0) scroll_->raise();
   PlaceColumn();
@@ -194,8 +194,8 @@ void WindowFit::ShowInColumn(QWidget* widget) {
     const int bottom = top + control.widget->height();
     if (top - kScrollMargin < scroll_->value())
       scroll_->setValue(top - kScrollMargin);
-    else if (bottom + kScrollMargin > scroll_->value() + form_.height())
-      scroll_->setValue(bottom + kScrollMargin - form_.height());
+    else if (bottom + kScrollMargin > scroll_->value() + window_.height())
+      scroll_->setValue(bottom + kScrollMargin - window_.height());
     return;
   }
 }

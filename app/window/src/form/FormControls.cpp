@@ -4,7 +4,10 @@
 #include <cstddef>
 #include <iterator>
 
+#include "experiment/Curves.h"
+#include "window/chart/PinnedCurves.h"
 #include "window/form/Unit1.h"
+#include "window/form/WindowAdditions.h"
 
 namespace {
 
@@ -34,6 +37,31 @@ QLineSeries* SeriesOf(const TForm1& form, Series series) {
   return form.*kSeries.at(std::size_t(series));
 }
 
+QLabel* CaptionOf(const TForm1& form, CaptionLabel label) {
+  return label == CaptionLabel::Label2 ? form.Label2 : form.Label3;
+}
+
 QLineSeries*& SeriesField(TForm1& form, Series series) {
   return form.*kSeries.at(std::size_t(series));
+}
+
+MainChart MainChartOf(TForm1& form) {
+  std::array<QLineSeries*, kSeriesCount> series{};
+  std::array<QCheckBox*, kSeriesCount> boxes{};
+  for (const CurveDescription& curve : kCurves) {
+    series.at(std::size_t(curve.series)) = SeriesOf(form, curve.series);
+    boxes.at(std::size_t(curve.series)) = CheckBoxOf(form, curve.box);
+  }
+  return {form, *form.Chart1, series, boxes};
+}
+
+std::array<QLabel*, 2> ErrorCaptionsOf(const TForm1& form) {
+  return {CaptionOf(form, CaptionLabel::Label2), CaptionOf(form, CaptionLabel::Label3)};
+}
+
+QPushButton* RunButtonOf(const TForm1& form) { return form.Button1; }
+
+LabReportDocument LabReportOf(TForm1& form, const RunResults& results, const QString& date,
+                              const LabReportAuthor& author) {
+  return {MainChartOf(form), form.Additions->Pinned(), results, date, author};
 }

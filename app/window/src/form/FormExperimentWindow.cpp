@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QtCharts/QChart>
-#include <QtCharts/QChartView>
 #include <QtCharts/QLineSeries>
 #include <algorithm>
 #include <utility>
@@ -16,7 +15,7 @@
 #include "window/form/Unit1.h"
 
 FormExperimentWindow::FormExperimentWindow(TForm1& form, std::function<void()> emptyingChart)
-    : form_(form), emptyingChart_(std::move(emptyingChart)) {}
+    : form_(form), chart_(MainChartOf(form)), emptyingChart_(std::move(emptyingChart)) {}
 
 FormExperimentWindow::~FormExperimentWindow() = default;
 
@@ -48,7 +47,7 @@ void FormExperimentWindow::AddPoints(Series series, const TGridArray& x, const T
   const qsizetype count = qsizetype(std::min(x.size(), y.size()));
   QList<QPointF>& pending = pendingPoints_[static_cast<int>(series)];
   if (pending.isEmpty() && count > kMaxPointsDrawnInFull) {
-    pending = DecimateForColumns(x.data(), y.data(), count, PlotColumns(*form_.Chart1));
+    pending = DecimateForColumns(x.data(), y.data(), count, chart_.PlotWidth());
     return;
   }
   pending.reserve(pending.size() + count);
@@ -61,7 +60,7 @@ void FormExperimentWindow::ShowMessage(const std::string& text) {
 }
 
 void FormExperimentWindow::SetCaption(CaptionLabel label, const std::string& text) {
-  QLabel* target = label == CaptionLabel::Label2 ? form_.Label2 : form_.Label3;
+  QLabel* target = CaptionOf(form_, label);
   target->setText(QString::fromStdString(text));
   target->adjustSize();
 }
@@ -75,7 +74,7 @@ void FormExperimentWindow::FlushPendingPoints() {
     QList<QPointF>& points = pendingPoints_[s];
     drawn[s] = points.size() <= kMaxPointsDrawnInFull
                    ? std::move(points)
-                   : DecimateForColumns(points, PlotColumns(*form_.Chart1));
+                   : DecimateForColumns(points, chart_.PlotWidth());
     points = QList<QPointF>();
   }
   // Every range change recomputes the geometry of every series: set the axes
@@ -94,6 +93,6 @@ void FormExperimentWindow::RescaleAxes(const std::array<QList<QPointF>, kSeriesC
     own << series;
   }
   // The kept runs' curves shown beside the run's.
-  present << PointsOfOtherVisibleSeries(*form_.Chart1->chart(), own);
-  FitAxesToCurves(*form_.Chart1->chart(), present);
+  present << PointsOfOtherVisibleSeries(chart_.Chart(), own);
+  FitAxesToCurves(chart_.Chart(), present);
 }

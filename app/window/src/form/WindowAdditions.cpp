@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QEvent>
+#include <QtCharts/QChartView>
 #include <functional>
 #include <type_traits>
 #include <utility>
@@ -13,6 +14,7 @@
 #include "window/chart/CurveTooltip.h"
 #include "window/chart/PinnedCurves.h"
 #include "window/common/WindowFit.h"
+#include "window/form/FormControls.h"
 #include "window/form/InputFeedback.h"
 #include "window/form/Unit1.h"
 #include "window/labreport/LabReportMenu.h"
@@ -28,7 +30,11 @@
 #include "window/views/ViewWindow.h"
 
 WindowAdditions::WindowAdditions(TForm1& form)
-    : QObject(&form), form_(form), lastRun_(new LastRun(this)), menu_(new ChartMenu(form)) {
+    : QObject(&form),
+      form_(form),
+      chart_(MainChartOf(form)),
+      lastRun_(new LastRun(this)),
+      menu_(new ChartMenu(chart_)) {
   constexpr ChartMenu::Reach everyWindow = ChartMenu::Reach::EveryWindow;
   const auto addView = [this](View view, std::function<void()> open) {
     return menu_->AddAction(ViewMenuText(view), ViewKey(view), std::move(open), everyWindow);
@@ -39,26 +45,30 @@ WindowAdditions::WindowAdditions(TForm1& form)
   addView(View::NewtonIterations, [this] { Open(newton_); });
   // The chart's own items, after those of the views.
   menu_->AddSeparator();
-  explorer_ = new ChartExplorer(form, *menu_);
-  pinned_ = new PinnedCurves(form, *lastRun_);
-  tooltip_ = new CurveTooltip(form, *lastRun_, *pinned_);
+  explorer_ = new ChartExplorer(chart_, *menu_);
+  pinned_ = new PinnedCurves(chart_, *lastRun_);
+  tooltip_ = new CurveTooltip(chart_, *lastRun_, *pinned_);
   menu_->AddSeparator();
-  appearance_ = new ChartAppearance(form, *lastRun_, *menu_);
-  presentation_ = new PresentationMode(form, *lastRun_, *appearance_, *tooltip_, *menu_);
+  appearance_ = new ChartAppearance(chart_, *lastRun_, *menu_);
+  presentation_ = new PresentationMode(
+      {chart_, ErrorCaptionsOf(form), [&form](int pixels) { form.SetColumnWidening(pixels); }},
+      *lastRun_, *appearance_, *tooltip_, *menu_);
+  // After the form's layout has given the chart and the column their room.
+  connect(&form, &TForm1::LaidOut, presentation_, &PresentationMode::FollowLayout);
   menu_->AddSeparator();
   pinned_->AddMenuItems(*menu_);
   menu_->AddSeparator();
-  export_ = new ChartExport(form, *lastRun_, *menu_, *pinned_);
+  export_ = new ChartExport(chart_, *lastRun_, *menu_, *pinned_);
   QAction* table = addView(View::ValuesTable, [this] { ShowValuesTable(); });
   table->setEnabled(false);
   connect(lastRun_, &LastRun::Changed, table, [table] { table->setEnabled(true); });
   menu_->AddSeparator();
-  labReport_ = new LabReportMenu(form, *lastRun_, *menu_);
+  labReport_ = new LabReportMenu(chart_, *lastRun_, *menu_, *pinned_);
   menu_->AddSeparator();
   language_ = new LanguageMenu(form, *menu_);
   HelpWindow::AddTo(*menu_, form);
   inputFeedback_ = new InputFeedback(form);
-  fit_ = new WindowFit(form);
+  fit_ = new WindowFit(form, chart_.View());
   connect(presentation_, &PresentationMode::ColumnAsDesigned, fit_,
           &WindowFit::PlaceColumnFromItsDesign);
   form.installEventFilter(this);

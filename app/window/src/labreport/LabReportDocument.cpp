@@ -38,13 +38,11 @@
 #include "window/chart/ChartCopy.h"
 #include "window/chart/ChartExport.h"
 #include "window/chart/ChartPicture.h"
+#include "window/chart/MainChart.h"
 #include "window/chart/PinnedCurves.h"
 #include "window/chart/ThinnedCurves.h"
 #include "window/common/FileSaving.h"
 #include "window/common/UserLocale.h"
-#include "window/form/FormControls.h"
-#include "window/form/Unit1.h"
-#include "window/form/WindowAdditions.h"
 #include "window/labreport/LabReportTitle.h"
 #include "window/look/InterfaceLanguage.h"
 #include "window/views/ConvergenceChart.h"
@@ -158,19 +156,19 @@ struct LabReportDocument::Charts {
   }
 };
 
-LabReportDocument::LabReportDocument(const TForm1& form, const RunResults& results,
-                                     const QString& date, const LabReportAuthor& author)
+LabReportDocument::LabReportDocument(const MainChart& chart, const PinnedCurves& pinned,
+                                     const RunResults& results, const QString& date,
+                                     const LabReportAuthor& author)
     : charts_(std::make_unique<Charts>()) {
   const std::string separator = LocaleDecimalSeparator();
   const ConvergenceStudy study = RunConvergenceStudy(results.inputs);
   report_ = MakeLabReport(results, study, TraceNewton(results.inputs), date.toStdString(),
                           separator, PlainAuthor(author));
-  const PinnedCurves& pinned = form.Additions->Pinned();
   AddComparison(report_, pinned.Runs(), results, separator);
 
   // The main chart in the window's look, with the run's curves of the boxes
   // checked, fitted as a run fits it.
-  QChart* shown = form.Chart1->chart();
+  QChart* shown = &chart.Chart();
   std::unique_ptr<QChart> copy = CopyOfChart(*shown);
   charts_->Place(LabReportChart::Solutions, copy.get());
   QChart* solutions = copy.release();  // the scene's now
@@ -191,13 +189,12 @@ LabReportDocument::LabReportDocument(const TForm1& form, const RunResults& resul
   }
   QList<QList<QPointF>> curves;
   for (std::size_t c = 0; c < kCurves.size(); ++c)
-    curves << (CheckBoxOf(form, kCurves[c].box)->isChecked() ? thinned[c] : QList<QPointF>());
+    curves << (chart.BoxOf(kCurves[c])->isChecked() ? thinned[c] : QList<QPointF>());
   const QList<QAbstractSeries*> series = solutions->series();
   QList<QLineSeries*> copied;  // of the run's own six
   QList<const QAbstractSeries*> own;
   for (const CurveDescription& curve : kCurves) {
-    copied << static_cast<QLineSeries*>(
-        series[shown->series().indexOf(SeriesOf(form, curve.series))]);
+    copied << static_cast<QLineSeries*>(series[shown->series().indexOf(chart.SeriesOf(curve))]);
     own << copied.back();
   }
   // The kept runs' curves the window shows beside the run's, as it draws them.

@@ -10,7 +10,6 @@
 #include "window/common/MessageBox.h"
 #include "window/common/SaveDialog.h"
 #include "window/common/WaitCursor.h"
-#include "window/form/Unit1.h"
 #include "window/labreport/LabReportDocument.h"
 #include "window/labreport/LabReportTitle.h"
 #include "window/run/LastRun.h"
@@ -34,13 +33,17 @@ QString FailureText(const std::exception_ptr& failure) {
 
 }  // namespace
 
-LabReportMenu::LabReportMenu(TForm1& form, const LastRun& lastRun, ChartMenu& menu)
-    : QObject(&form), form_(form), lastRun_(lastRun) {
+LabReportMenu::LabReportMenu(const MainChart& chart, const LastRun& lastRun, ChartMenu& menu,
+                             const PinnedCurves& pinned)
+    : QObject(&chart.Window()), chart_(chart), lastRun_(lastRun), pinned_(pinned) {
   constexpr ChartMenu::Reach everyWindow = ChartMenu::Reach::EveryWindow;
   save_ = menu.AddAction(
       tr("Отчёт…"), QKeySequence(Qt::CTRL | Qt::Key_R), [this] { AskAndSave(); }, everyWindow);
   print_ = menu.AddAction(
       tr("Печать…"), QKeySequence(Qt::CTRL | Qt::Key_P), [this] { AskAndPrint(); }, everyWindow);
+  // As a test finds them.
+  save_->setObjectName(QStringLiteral("labReportAction"));
+  print_->setObjectName(QStringLiteral("printAction"));
   for (QAction* action : {save_, print_}) {
     action->setEnabled(false);
     connect(&lastRun, &LastRun::Changed, action, [action] { action->setEnabled(true); });
@@ -50,7 +53,8 @@ LabReportMenu::LabReportMenu(TForm1& form, const LastRun& lastRun, ChartMenu& me
 std::unique_ptr<LabReportDocument> LabReportMenu::Document() const {
   const auto results = lastRun_.Results();
   if (!results) return nullptr;
-  return std::make_unique<LabReportDocument>(form_, *results, LabReportDate(), RememberedAuthor());
+  return std::make_unique<LabReportDocument>(chart_, pinned_, *results, LabReportDate(),
+                                             RememberedAuthor());
 }
 
 void LabReportMenu::Save(const QString& path) const {
@@ -64,7 +68,7 @@ bool LabReportMenu::Print(QPrinter& printer) const {
 
 QWidget* LabReportMenu::ActiveWindow() const {
   QWidget* active = QApplication::activeWindow();
-  return active != nullptr ? active : &form_;
+  return active != nullptr ? active : &chart_.Window();
 }
 
 void LabReportMenu::AskAndSave() {

@@ -69,6 +69,7 @@ QString ResourceFile(const QUrl& guide) { return QLatin1Char(':') + guide.path()
 }  // namespace
 
 HelpWindow::HelpWindow() : browser_(new QTextBrowser(this)) {
+  browser_->setObjectName(QStringLiteral("browser"));  // as a test finds it
   // Closing the main window ends the program even while the guide is open.
   setAttribute(Qt::WA_QuitOnClose, false);
   auto* layout = new QVBoxLayout(this);

@@ -2,15 +2,15 @@
 
 #include <QAction>
 #include <QKeySequence>
+#include <QWidget>
 
 #include "window/chart/ChartMenu.h"
 #include "window/common/MessageBox.h"
-#include "window/form/Unit1.h"
 #include "window/look/InterfaceLanguage.h"
 
-LanguageMenu::LanguageMenu(TForm1& form, ChartMenu& menu)
-    : QObject(&form),
-      form_(form),
+LanguageMenu::LanguageMenu(QWidget& window, ChartMenu& menu)
+    : QObject(&window),
+      window_(window),
       action_(menu.AddAction(QString(), QKeySequence(), [this] { Switch(); })) {
   NameTheOtherLanguage();
 }
@@ -33,7 +33,7 @@ void LanguageMenu::Switch() {
   RememberLanguage(RememberedLanguage() == InterfaceLanguage::English ? InterfaceLanguage::Russian
                                                                       : InterfaceLanguage::English);
   NameTheOtherLanguage();
-  ShowMessageBox(&form_, ChosenMessage(), QMessageBox::Information);
+  ShowMessageBox(&window_, ChosenMessage(), QMessageBox::Information);
 }
 
 void LanguageMenu::NameTheOtherLanguage() {

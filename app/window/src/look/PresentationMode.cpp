@@ -16,7 +16,6 @@
 #include "window/chart/ChartPresentation.h"
 #include "window/chart/CurveTooltip.h"
 #include "window/common/RememberedSettings.h"
-#include "window/form/Unit1.h"
 #include "window/run/LastRun.h"
 #include "window/views/ViewWindow.h"
 
@@ -25,27 +24,28 @@ namespace {
 // Room kept between a caption and the window's edge or the controls above it.
 constexpr int kCaptionMargin = 4;
 
-// The controls of the column on the right: the form's own children but the
+// The controls of the column on the right: the main window's own children but the
 // chart and the column's scroll bar.
-QList<QWidget*> ColumnControls(const TForm1& form) {
+QList<QWidget*> ColumnControls(const MainChart& chart) {
   QList<QWidget*> controls;
-  for (QWidget* child : form.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-    if (child != form.Chart1 && !child->isWindow() && qobject_cast<QScrollBar*>(child) == nullptr)
+  for (QWidget* child :
+       chart.Window().findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+    if (child != &chart.View() && !child->isWindow() && qobject_cast<QScrollBar*>(child) == nullptr)
       controls << child;
   return controls;
 }
 
-int ColumnLeft(const TForm1& form) {
-  int left = form.width();
-  for (const QWidget* control : ColumnControls(form)) left = std::min(left, control->x());
+int ColumnLeft(const MainChart& chart) {
+  int left = chart.Window().width();
+  for (const QWidget* control : ColumnControls(chart)) left = std::min(left, control->x());
   return left;
 }
 
 // How far the column of controls has scrolled in a window lower than the
 // column.
-int ColumnScrolled(const TForm1& form) {
+int ColumnScrolled(const QWidget& window) {
   for (const QScrollBar* bar :
-       form.findChildren<QScrollBar*>(QString(), Qt::FindDirectChildrenOnly))
+       window.findChildren<QScrollBar*>(QString(), Qt::FindDirectChildrenOnly))
     if (bar->isVisible()) return bar->value();
   return 0;
 }
@@ -54,21 +54,24 @@ QSize Scaled(const QSize& size, qreal scale) { return (QSizeF(size) * scale).toS
 
 }  // namespace
 
-PresentationMode::PresentationMode(TForm1& form, const LastRun& lastRun,
+PresentationMode::PresentationMode(const PresentedWindow& window, const LastRun& lastRun,
                                    ChartAppearance& appearance, CurveTooltip& tooltip,
                                    ChartMenu& menu)
-    : QObject(&form),
-      form_(form),
+    : QObject(&window.chart.Window()),
+      mainWindow_(window.chart.Window()),
+      chart_(window.chart),
+      widenColumn_(window.widenColumn),
       appearance_(appearance),
       tooltip_(tooltip),
-      designedSize_(form.size()),
-      designedChartRight_(form.Chart1->geometry().right() + 1),
+      designedSize_(mainWindow_.size()),
+      designedChartRight_(chart_.View().geometry().right() + 1),
       // The column keeps its place at the window's right edge: its width
       // stays as designed, or scales with it.
-      columnWidth_(form.width() - ColumnLeft(form)),
-      captions_{{{form.Label2, form.Label2->font(), form.Label2->size(), {}},
-                 {form.Label3, form.Label3->font(), form.Label3->size(), {}}}} {
-  for (QWidget* control : ColumnControls(form))
+      columnWidth_(mainWindow_.width() - ColumnLeft(chart_)),
+      captions_{
+          {{window.captions[0], window.captions[0]->font(), window.captions[0]->size(), {}},
+           {window.captions[1], window.captions[1]->font(), window.captions[1]->size(), {}}}} {
+  for (QWidget* control : ColumnControls(chart_))
     column_.push_back({control, control->geometry(), control->font()});
   item_ = menu.AddAction(
       tr("Режим презентации"), Qt::Key_F11, [this] { SetOn(item_->isChecked()); },
@@ -80,11 +83,7 @@ PresentationMode::PresentationMode(TForm1& form, const LastRun& lastRun,
   connect(&lastRun, &LastRun::Changed, this, [this] {
     if (IsOn()) FitCaptions();
   });
-  // After the form's layout has given the chart and the column their room.
-  connect(&form, &TForm1::LaidOut, this, [this] {
-    if (IsOn() || columnScale_ != 1) ApplyToMainWindow();
-  });
-  form.installEventFilter(this);
+  mainWindow_.installEventFilter(this);
   if (IsOn()) {
     maximizeWhenShown_ = true;
     ApplyToMainWindow();
@@ -101,6 +100,10 @@ void PresentationMode::SetOn(bool on) {
   emit Changed(on);
 }
 
+void PresentationMode::FollowLayout() {
+  if (IsOn() || columnScale_ != 1) ApplyToMainWindow();
+}
+
 void PresentationMode::Follow(ViewWindow& window) {
   window.SetPresentation(IsOn());
   connect(this, &PresentationMode::Changed, &window, &ViewWindow::SetPresentation);
@@ -108,7 +111,7 @@ void PresentationMode::Follow(ViewWindow& window) {
 
 bool PresentationMode::eventFilter(QObject* watched, QEvent* event) {
   // Where the window system has made the window, before it shows it.
-  if (watched == &form_ && event->type() == QEvent::Show && maximizeWhenShown_) {
+  if (watched == &mainWindow_ && event->type() == QEvent::Show && maximizeWhenShown_) {
     maximizeWhenShown_ = false;
     if (IsOn()) FillTheScreen(true);
   }
@@ -118,13 +121,13 @@ bool PresentationMode::eventFilter(QObject* watched, QEvent* event) {
 void PresentationMode::FillTheScreen(bool fill) {
   constexpr Qt::WindowStates filled = Qt::WindowMaximized | Qt::WindowFullScreen;
   if (fill) {
-    if (!form_.testAttribute(Qt::WA_WState_Created)) {
+    if (!mainWindow_.testAttribute(Qt::WA_WState_Created)) {
       maximizeWhenShown_ = true;
       return;
     }
-    if ((form_.windowState() & filled) != 0) return;  // the user's own
+    if ((mainWindow_.windowState() & filled) != 0) return;  // the user's own
     maximized_ = true;
-    form_.setWindowState(form_.windowState() | Qt::WindowMaximized);
+    mainWindow_.setWindowState(mainWindow_.windowState() | Qt::WindowMaximized);
     return;
   }
   maximizeWhenShown_ = false;
@@ -132,12 +135,13 @@ void PresentationMode::FillTheScreen(bool fill) {
   maximized_ = false;
   // Back to the size and place the window had, unless the user has restored
   // it meanwhile.
-  if (form_.isMaximized()) form_.setWindowState(form_.windowState() & ~Qt::WindowMaximized);
+  if (mainWindow_.isMaximized())
+    mainWindow_.setWindowState(mainWindow_.windowState() & ~Qt::WindowMaximized);
 }
 
 void PresentationMode::ApplyToMainWindow() {
-  QChart& chart = *form_.Chart1->chart();
-  const qreal scale = PresentationScale(form_.height());
+  QChart& chart = chart_.Chart();
+  const qreal scale = PresentationScale(mainWindow_.height());
   LayOutColumn(IsOn() ? PresentedColumnScale(scale) : 1);
   if (IsOn())
     PresentChart(chart, scale, false);
@@ -147,25 +151,25 @@ void PresentationMode::ApplyToMainWindow() {
   if (appearance_.CurvesLook() != look) appearance_.SetCurvesLook(look);
   tooltip_.SetLook(look, scale);
   FitCaptions();
-  SetPresentedScale(form_, IsOn() ? scale : 0);
+  SetPresentedScale(mainWindow_, IsOn() ? scale : 0);
 }
 
 qreal PresentationMode::PresentedColumnScale(qreal textScale) const {
-  const qreal byHeight = qreal(form_.height()) / designedSize_.height();
+  const qreal byHeight = qreal(mainWindow_.height()) / designedSize_.height();
   const int columnAndGap = designedSize_.width() - designedChartRight_;
-  const qreal byWidth = qreal(form_.width() - designedChartRight_) / columnAndGap;
+  const qreal byWidth = qreal(mainWindow_.width() - designedChartRight_) / columnAndGap;
   return std::max(1.0, std::min({textScale, byHeight, byWidth}));
 }
 
 void PresentationMode::LayOutColumn(qreal scale) {
   // As designed the form's layout and the window's fit place it.
   if (scale == 1 && columnScale_ == 1) return;
-  const int scrolled = scale == 1 ? 0 : ColumnScrolled(form_);
+  const int scrolled = scale == 1 ? 0 : ColumnScrolled(mainWindow_);
   for (const ColumnControl& control : column_) {
     QWidget& widget = *control.widget;
     widget.setFont(scale == 1 ? control.font : ScaledFont(control.font, scale));
     const QPoint place(
-        form_.width() - qRound(scale * (designedSize_.width() - control.designed.x())),
+        mainWindow_.width() - qRound(scale * (designedSize_.width() - control.designed.x())),
         qRound(scale * control.designed.y()) - scrolled);
     QSize size = scale == 1 ? control.designed.size() : Scaled(control.designed.size(), scale);
     // A label as large as its text, as the form makes it.
@@ -176,7 +180,7 @@ void PresentationMode::LayOutColumn(qreal scale) {
   }
   for (Caption& caption : captions_) caption.shift = {};
   const int columnAndGap = designedSize_.width() - designedChartRight_;
-  form_.SetColumnWidening(qRound(scale * columnAndGap) - columnAndGap);
+  widenColumn_(qRound(scale * columnAndGap) - columnAndGap);
   columnScale_ = scale;
   if (scale == 1) emit ColumnAsDesigned();
 }
@@ -191,7 +195,7 @@ void PresentationMode::FitCaptions() {
   if (!captionsPresented_)
     for (Caption& caption : captions_) caption.shift = {};
   captionsPresented_ = true;
-  const qreal scale = PresentationScale(form_.height());
+  const qreal scale = PresentationScale(mainWindow_.height());
   for (Caption& caption : captions_) FitCaption(caption, scale);
 }
 
@@ -209,15 +213,15 @@ void PresentationMode::FitCaption(Caption& caption, qreal scale) {
     placedSize.setHeight(label.sizeHint().height());
   }
   const int bottom = placed.y() + placedSize.height();
-  const int left = ColumnLeft(form_);
+  const int left = ColumnLeft(chart_);
   int right = left + qRound(columnWidth_ * columnScale_) - kCaptionMargin;
   for (const QScrollBar* bar :
-       form_.findChildren<QScrollBar*>(QString(), Qt::FindDirectChildrenOnly))
+       mainWindow_.findChildren<QScrollBar*>(QString(), Qt::FindDirectChildrenOnly))
     if (bar->isVisible()) right = std::min(right, bar->x() - kCaptionMargin);
   // The lowest bottom of the controls above it, or its top in the column
   // when there are none.
   int ceiling = std::numeric_limits<int>::min();
-  for (const QWidget* control : ColumnControls(form_)) {
+  for (const QWidget* control : ColumnControls(chart_)) {
     const int controlBottom = control->y() + control->height();
     const bool aCaption = control == captions_[0].label || control == captions_[1].label;
     if (!aCaption && controlBottom <= placed.y() && control->x() < right &&

@@ -52,6 +52,14 @@ ConvergenceView::ConvergenceView(const LastRun& lastRun, const QWidget& mainWind
       status_(new QLabel(this)),
       save_(new QPushButton(tr("&Сохранить CSV…"), this)),
       poll_(new QTimer(this)) {
+  // Its controls by name, as a test finds them.
+  n0_->setObjectName(QStringLiteral("firstStepCount"));
+  recompute_->setObjectName(QStringLiteral("recomputeButton"));
+  richardson_->setObjectName(QStringLiteral("richardsonBox"));
+  table_->setObjectName(QStringLiteral("table"));
+  chart_->setObjectName(QStringLiteral("chart"));
+  status_->setObjectName(QStringLiteral("status"));
+  save_->setObjectName(QStringLiteral("saveButton"));
   table_->setModel(model_);
   // It quotes what was typed into N0, which is never markup.
   status_->setTextFormat(Qt::PlainText);

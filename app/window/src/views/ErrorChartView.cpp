@@ -26,6 +26,7 @@ ErrorChartView::ErrorChartView(const LastRun& lastRun, const QWidget& mainWindow
       pinned_(pinned),
       errors_(new ErrorChart),
       chart_(new QChartView(errors_, this)) {
+  chart_->setObjectName(QStringLiteral("chart"));  // as a test finds it
   chart_->setRenderHint(QPainter::Antialiasing);
   chart_->setMinimumSize(kLeastChartSize);
   Content()->addWidget(chart_);

@@ -31,6 +31,12 @@ NewtonTraceView::NewtonTraceView(const LastRun& lastRun, const QWidget& mainWind
   oneIteration_->hide();
   zeroChanges_->setWordWrap(true);
   zeroChanges_->hide();
+  // Its parts by name, as a test finds them.
+  table_->setObjectName(QStringLiteral("table"));
+  note_->setObjectName(QStringLiteral("note"));
+  oneIteration_->setObjectName(QStringLiteral("oneIterationNote"));
+  zeroChanges_->setObjectName(QStringLiteral("zeroChangeNote"));
+  chartView_->setObjectName(QStringLiteral("chart"));
   table_->setModel(model_);
   table_->horizontalHeader()->setStretchLastSection(true);
   chartView_->setRenderHint(QPainter::Antialiasing);

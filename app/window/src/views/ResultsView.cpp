@@ -11,6 +11,7 @@ ResultsView::ResultsView(const LastRun& lastRun, const QWidget& mainWindow)
     : RunView(lastRun, View::Results, mainWindow),
       model_(new TextTableModel(this)),
       table_(new CopyableTableView(this)) {
+  table_->setObjectName(QStringLiteral("table"));  // as a test finds it
   table_->setModel(model_);
   table_->horizontalHeader()->setStretchLastSection(true);
   Content()->addWidget(table_);

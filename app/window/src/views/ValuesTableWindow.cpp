@@ -23,6 +23,7 @@ ValuesTableWindow::ValuesTableWindow(const QWidget& mainWindow, const LastRun& l
       lastRun_(lastRun),
       model_(new ValuesTableModel(this)),
       view_(new QTableView(this)) {
+  view_->setObjectName(QStringLiteral("table"));  // as a test finds it
   view_->setModel(model_);
   view_->setWordWrap(false);
   view_->setCornerButtonEnabled(true);

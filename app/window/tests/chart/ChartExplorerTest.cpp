@@ -184,7 +184,7 @@ class ChartExplorerTest : public QObject {
     const AxisRanges zoomed = Ranges(*form);
     QTest::mouseClick(Viewport(), Qt::RightButton, Qt::NoModifier, PlotPoint(*form, 0.5, 0.5));
     QVERIFY(Ranges(*form) == zoomed);
-    form->Additions->Menu().Menu()->hide();
+    Named<QMenu>(*form, "chartMenu")->hide();
   }
 
   void keysZoomAndPanTheFocusedChart() {
@@ -209,7 +209,7 @@ class ChartExplorerTest : public QObject {
   // The keys belong to the field that has the focus, and only the focused
   // chart shows the frame.
   void keysElsewhereLeaveTheChartAlone() {
-    QWidget* frame = form->Additions->Explorer().FocusFrame();
+    QWidget* frame = Named<QWidget>(*form, "focusFrame");
     form->Chart1->setFocus();
     QTRY_VERIFY(frame->isVisible());
     QCOMPARE(frame->geometry(), form->Chart1->rect());

@@ -119,8 +119,8 @@ class ChartExportTest : public QObject {
   std::unique_ptr<TForm1> form;
   std::unique_ptr<QTemporaryDir> folder;
 
-  ChartExport& Export() const { return form->Additions->Export(); }
-  QSize ChartSize() const { return Export().Picture().Size(); }
+  ChartExport& Export() const { return PartOf<ChartExport>(*form); }
+  QSize ChartSize() const { return PartOf<ChartPicture>(*form).Size(); }
 
   // The chart of the main window (0), the error view (1) or the convergence
   // view (2), opened by its key after a default run, its window active.
@@ -129,12 +129,12 @@ class ChartExportTest : public QObject {
     if (chart == 1) QTest::keyClick(form.get(), Qt::Key_F3);
     if (chart == 2) {
       QTest::keyClick(form.get(), Qt::Key_F4);
-      if (!QTest::qWaitFor([&] { return !form->Additions->Convergence()->StudyUnderWay(); }, 60000))
+      if (!QTest::qWaitFor([&] { return !Opened<ConvergenceView>()->StudyUnderWay(); }, 60000))
         qWarning("the study did not end");
     }
-    ChartPicture& picture = chart == 0   ? Export().Picture()
-                            : chart == 1 ? form->Additions->Errors()->Picture()
-                                         : form->Additions->Convergence()->Picture();
+    ChartPicture& picture = chart == 0   ? PartOf<ChartPicture>(*form)
+                            : chart == 1 ? *Opened<ErrorChartView>()->ExportablePicture()
+                                         : *Opened<ConvergenceView>()->ExportablePicture();
     // Each view is a window of its own, active once it has come forward.
     if (!Activate(*picture.View().window())) qWarning("the chart's window is not active");
     return picture;
@@ -171,7 +171,7 @@ class ChartExportTest : public QObject {
   void pngHasTwiceTheOnScreenResolution() {
     RunWithSteps(*form, "100");
     const QString path = folder->filePath("chart.png");
-    Export().Picture().Save(path);
+    PartOf<ChartPicture>(*form).Save(path);
     const QImage image(path);
     QCOMPARE(image.size(), ChartSize() * 2 * form->Chart1->devicePixelRatioF());
     // The orange of the implicit Y is in the picture.
@@ -185,7 +185,7 @@ class ChartExportTest : public QObject {
   void svgIsAnSvgDrawingOfTheChart() {
     RunWithSteps(*form, "100");
     const QString path = folder->filePath("chart.svg");
-    Export().Picture().Save(path);
+    PartOf<ChartPicture>(*form).Save(path);
     QCOMPARE(FirstElementName(path), QString("svg"));
     QSvgRenderer drawing(path);
     QVERIFY(drawing.isValid());
@@ -246,7 +246,7 @@ class ChartExportTest : public QObject {
     ChartPicture& picture = OpenChart(chart);
     QCOMPARE(picture.View().contextMenuPolicy(), Qt::CustomContextMenu);
     QMenu* menu = chart == 0
-                      ? form->Additions->Menu().Menu()
+                      ? Named<QMenu>(*form, "chartMenu")
                       : picture.View().findChild<QMenu*>(QString(), Qt::FindDirectChildrenOnly);
     QVERIFY(menu != nullptr);
     QVERIFY(menu->actions().contains(picture.SaveAction()));
@@ -268,7 +268,7 @@ class ChartExportTest : public QObject {
   void theChartOnTheScreenStaysAsItWas_data() { AddChartColumns(); }
   void theChartOnTheScreenStaysAsItWas() {
     QFETCH(int, chart);
-    form->Additions->Appearance().SetDistinguishesLines(true);
+    PartOf<ChartAppearance>(*form).SetDistinguishesLines(true);
     ChartPicture& picture = OpenChart(chart);
     QChartView& view = picture.View();
     QChart& shown = *view.chart();
@@ -312,10 +312,10 @@ class ChartExportTest : public QObject {
   void thePicturesLegendShowsEachLinesStyle() {
     QFETCH(bool, distinguished);
     QFETCH(bool, explicitYDrawn);
-    form->Additions->Appearance().SetDistinguishesLines(distinguished);
+    PartOf<ChartAppearance>(*form).SetDistinguishesLines(distinguished);
     RunWithSteps(*form, "100");
     form->CheckBox1->setChecked(explicitYDrawn);
-    const QImage image = Export().Picture().Image(2);
+    const QImage image = PartOf<ChartPicture>(*form).Image(2);
     const int legend = image.width() * 4 / 5;  // right of the plot area
     const Pieces red = PiecesOf(image, QColor(255, 0, 0), legend);
     const Pieces yellow = PiecesOf(image, QColor(255, 255, 0), legend);
@@ -476,7 +476,7 @@ class ChartExportTest : public QObject {
     ValuesTableWindow& window = form->Additions->ShowValuesTable();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QVERIFY(!window.isModal());
-    const ValuesTableModel& model = *window.Model();
+    const ValuesTableModel& model = PartOf<ValuesTableModel>(window);
     QCOMPARE(model.rowCount(), 1000001);
     QCOMPARE(model.columnCount(), 7);
     QCOMPARE(model.headerData(5, Qt::Horizontal).toString(), QString("Y неявное"));
@@ -485,17 +485,20 @@ class ChartExportTest : public QObject {
     QCOMPARE(model.index(1000000, 1).data().toString(), closer.boxes[0].text);
     QCOMPARE(model.index(1000000, 2).data().toString(), closer.boxes[1].text);
     QCOMPARE(model.index(500000, 0).data().toString(), QString("1,5"));
-    QCOMPARE(window.View()->verticalHeader()->sectionResizeMode(0), QHeaderView::Fixed);
-    window.View()->scrollToBottom();
-    QTRY_COMPARE(window.View()->rowAt(window.View()->viewport()->height() - 2), 1000000);
+    QCOMPARE(Named<QTableView>(window, "table")->verticalHeader()->sectionResizeMode(0),
+             QHeaderView::Fixed);
+    Named<QTableView>(window, "table")->scrollToBottom();
+    QTRY_COMPARE(Named<QTableView>(window, "table")
+                     ->rowAt(Named<QTableView>(window, "table")->viewport()->height() - 2),
+                 1000000);
   }
 
   void valuesTableCopiesTheSelectionAsTabSeparatedText() {
     RunWithSteps(*form, "4");
     ValuesTableWindow& window = form->Additions->ShowValuesTable();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QTableView& view = *window.View();
-    const ValuesTableModel& model = *window.Model();
+    QTableView& view = *Named<QTableView>(window, "table");
+    const ValuesTableModel& model = PartOf<ValuesTableModel>(window);
     view.selectionModel()->select(QItemSelection(model.index(1, 0), model.index(2, 1)),
                                   QItemSelectionModel::ClearAndSelect);
     view.setFocus();
@@ -512,12 +515,12 @@ class ChartExportTest : public QObject {
   void valuesTableFollowsEachNewRun() {
     RunWithSteps(*form, "4");
     ValuesTableWindow& window = form->Additions->ShowValuesTable();
-    QCOMPARE(window.Model()->rowCount(), 5);
+    QCOMPARE(PartOf<ValuesTableModel>(window).rowCount(), 5);
     RunWithSteps(*form, "10");
-    QCOMPARE(window.Model()->rowCount(), 11);
+    QCOMPARE(PartOf<ValuesTableModel>(window).rowCount(), 11);
     QVERIFY2(window.windowTitle().endsWith("N = 10"), qPrintable(window.windowTitle()));
     RunWithSteps(*form, "abc");  // a failed run changes nothing
-    QCOMPARE(window.Model()->rowCount(), 11);
+    QCOMPARE(PartOf<ValuesTableModel>(window).rowCount(), 11);
   }
 
   // While a run computes, the last run's arrays are set aside; an open values
@@ -545,13 +548,15 @@ class ChartExportTest : public QObject {
     RunWithSteps(*form, "2500");
     ValuesTableWindow& table = form->Additions->ShowValuesTable();
     QVERIFY(QTest::qWaitForWindowExposed(&table));
-    const QModelIndex cell = table.Model()->index(1234, 3);
-    table.View()->scrollTo(cell);
-    table.View()->selectionModel()->select(cell, QItemSelectionModel::ClearAndSelect);
-    const int scrolled = table.View()->verticalScrollBar()->value();
+    const QModelIndex cell = PartOf<ValuesTableModel>(table).index(1234, 3);
+    Named<QTableView>(table, "table")->scrollTo(cell);
+    Named<QTableView>(table, "table")
+        ->selectionModel()
+        ->select(cell, QItemSelectionModel::ClearAndSelect);
+    const int scrolled = Named<QTableView>(table, "table")->verticalScrollBar()->value();
     QVERIFY(scrolled > 0);
     if (!tableOpen) table.close();
-    const LastRun& last = form->Additions->Last();
+    const LastRun& last = PartOf<LastRun>(*form);
     const RunResults before = *last.Results();
     const std::uint64_t serial = last.Serial();
 
@@ -595,9 +600,9 @@ class ChartExportTest : public QObject {
       table.show();
       QVERIFY(QTest::qWaitForWindowExposed(&table));
     }
-    QCOMPARE(table.Model()->rowCount(), 2501);
-    QCOMPARE(table.View()->verticalScrollBar()->value(), scrolled);
-    QVERIFY(table.View()->selectionModel()->isSelected(cell));
+    QCOMPARE(PartOf<ValuesTableModel>(table).rowCount(), 2501);
+    QCOMPARE(Named<QTableView>(table, "table")->verticalScrollBar()->value(), scrolled);
+    QVERIFY(Named<QTableView>(table, "table")->selectionModel()->isSelected(cell));
     QCOMPARE(cell.data().toString(), shown);
   }
 };

@@ -94,7 +94,7 @@ class ChartLookTest : public QObject {
       const Curve& curve = curves[shown];
       ShowOnlyCurve(*form, shown);
       RunWithSteps(*form, "10");
-      const auto results = form->Additions->Last().Results();
+      const auto results = PartOf<LastRun>(*form).Results();
       QVERIFY(results);
       const std::size_t i = 5;  // t = 1.5
       const double value = curve.values(*results)[i];
@@ -110,7 +110,7 @@ class ChartLookTest : public QObject {
     const QPoint corner = PlotPoint(*form, 0.02, 0.02);
     QCOMPARE(TooltipAt(*form, corner), form->Chart1->toolTip());
     RunWithSteps(*form, "10");
-    QVERIFY(form->Additions->Tooltip().TextAt(corner).isEmpty());  // 0.7 at t = 1: no curve
+    QVERIFY(PartOf<CurveTooltip>(*form).TextAt(corner).isEmpty());  // 0.7 at t = 1: no curve
     QCOMPARE(TooltipAt(*form, corner), form->Chart1->toolTip());
   }
 
@@ -119,7 +119,7 @@ class ChartLookTest : public QObject {
   // N they lie within a pixel of each other).
   void tooltipReadsTheRunsArraysNotTheDrawnPoints() {
     RunWithSteps(*form, "1000000");
-    const auto results = form->Additions->Last().Results();
+    const auto results = PartOf<LastRun>(*form).Results();
     const std::size_t i = 612345;
     const QString text = TooltipAt(
         *form, ViewportPointOf(*form, {results->T[i], results->YExact[i]}, form->Series3));

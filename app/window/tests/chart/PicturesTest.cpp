@@ -180,8 +180,7 @@ class PicturesTest : public QObject {
   // The window `w` (-1 the main one) after a default run, active.
   QWidget* Open(int w) {
     RunWithSteps(*form, "100");
-    QWidget* window =
-        w < 0 ? static_cast<QWidget*>(form.get()) : OpenByKey(*form, *form, std::size_t(w));
+    QWidget* window = w < 0 ? static_cast<QWidget*>(form.get()) : OpenByKey(*form, std::size_t(w));
     if (window != nullptr && !Activate(*window)) return nullptr;
     return window;
   }
@@ -190,7 +189,7 @@ class PicturesTest : public QObject {
   ChartPicture& PictureOf(const QWidget& window) const {
     const auto* view = qobject_cast<const ViewWindow*>(&window);
     ChartPicture* own = view != nullptr ? view->ExportablePicture() : nullptr;
-    return own != nullptr ? *own : form->Additions->Export().Picture();
+    return own != nullptr ? *own : PartOf<ChartPicture>(*form);
   }
 
   // Saves the picture of `window` by Ctrl+S as `name` through the dialog's
@@ -222,7 +221,7 @@ class PicturesTest : public QObject {
   }
   void cleanup() {
     // The presentation is remembered: the next test starts without it.
-    if (form != nullptr) form->Additions->Presentation().SetOn(false);
+    if (form != nullptr) PartOf<PresentationMode>(*form).SetOn(false);
     form.reset();
     folder.reset();
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
@@ -286,7 +285,7 @@ class PicturesTest : public QObject {
     QFETCH(int, chart);
     QFETCH(int, width);
     QFETCH(bool, presented);
-    if (presented) form->Additions->Presentation().SetOn(true);
+    if (presented) PartOf<PresentationMode>(*form).SetOn(true);
     QWidget* window = OpenChart(chart);
     QVERIFY(window != nullptr);
     if (width > 0) {
@@ -346,7 +345,7 @@ class PicturesTest : public QObject {
       drawn = picture.View().chart()->titleFont();
     } else {
       RunWithSteps(*form, "100");
-      form->Additions->LabReport().Save(folder->filePath("report.html"));
+      PartOf<LabReportMenu>(*form).Save(folder->filePath("report.html"));
       xml = QString::fromUtf8(Contents(folder->filePath("report.html")));
       drawn = form->Chart1->chart()->titleFont();
     }
@@ -387,7 +386,7 @@ class PicturesTest : public QObject {
       PictureOf(*window).Save(page);
     } else {
       RunWithSteps(*form, "100");
-      form->Additions->LabReport().Save(page);
+      PartOf<LabReportMenu>(*form).Save(page);
     }
     const QString face = QFontInfo(form->Chart1->chart()->titleFont()).family();
     const QString png = folder->filePath("chromium.png"), pdf = folder->filePath("chromium.pdf");
@@ -435,7 +434,7 @@ class PicturesTest : public QObject {
     };
     std::vector<Chart> charts{{"main", form->Chart1, false, false}};
     for (const std::size_t w : {1, 2, 3}) {
-      const ViewWindow* view = OpenByKey(*form, *form, w);
+      const ViewWindow* view = OpenByKey(*form, w);
       QVERIFY2(view != nullptr, kOwnWindows[w].name);
       const QChartView* chart = view->findChild<QChartView*>();
       QVERIFY(chart != nullptr);

@@ -129,7 +129,7 @@ class PinnedCurvesTest : public QObject {
   }
   void theLegendShowsEveryEntryWithThreeKeptRuns() {
     QFETCH(bool, presented);
-    form->Additions->Presentation().SetOn(presented);
+    PartOf<PresentationMode>(*form).SetOn(presented);
     // The presented window fills the screen, its legend's font with it.
     if (presented) QTRY_COMPARE(form->frameGeometry(), form->screen()->availableGeometry());
     const QFont font = Chart().legend()->font();
@@ -139,9 +139,9 @@ class PinnedCurvesTest : public QObject {
     RunWithSteps(*form, "80");
     QCOMPARE(LegendLabels(Chart()).size(), 24);
     QTRY_COMPARE(WholeLegendEntries(Chart()), LegendLabels(Chart()));
-    auto* errors = qobject_cast<ErrorChartView*>(OpenByKey(*form, *form, 1));
+    auto* errors = qobject_cast<ErrorChartView*>(OpenByKey(*form, 1));
     QVERIFY(errors != nullptr);
-    QChart& errorChart = *errors->Chart()->chart();
+    QChart& errorChart = *Named<QChartView>(*errors, "chart")->chart();
     QCOMPARE(LegendLabels(errorChart).size(), 16);
     QTRY_COMPARE(WholeLegendEntries(errorChart), LegendLabels(errorChart));
     errors->close();
@@ -150,7 +150,7 @@ class PinnedCurvesTest : public QObject {
     Press(*form, Qt::CTRL | Qt::SHIFT | Qt::Key_K);
     QCOMPARE(LegendLabels(Chart()).size(), 6);
     QTRY_COMPARE(Chart().legend()->font(), font);
-    form->Additions->Presentation().SetOn(false);
+    PartOf<PresentationMode>(*form).SetOn(false);
   }
 
   // Each kept run adds its six curves under the run's own six, named after
@@ -202,13 +202,13 @@ class PinnedCurvesTest : public QObject {
         }
     };
     const QPen designedYellow = SeriesOf(*form, kCurves[2].series)->pen();
-    form->Additions->Appearance().SetDistinguishesLines(true);
+    PartOf<ChartAppearance>(*form).SetDistinguishesLines(true);
     expectFollowing("distinguished");
-    form->Additions->Presentation().SetOn(true);
+    PartOf<PresentationMode>(*form).SetOn(true);
     expectFollowing("presented");
     QVERIFY(SeriesOf(*form, kCurves[2].series)->pen() != designedYellow);
-    form->Additions->Presentation().SetOn(false);
-    form->Additions->Appearance().SetDistinguishesLines(false);
+    PartOf<PresentationMode>(*form).SetOn(false);
+    PartOf<ChartAppearance>(*form).SetDistinguishesLines(false);
     expectFollowing("as designed");
     QCOMPARE(SeriesOf(*form, kCurves[2].series)->pen(), designedYellow);
   }
@@ -242,16 +242,16 @@ class PinnedCurvesTest : public QObject {
   // Up to three runs are kept, a fourth dropping the oldest; a run kept
   // already, or no run yet, cannot be kept.
   void aFourthRunDropsTheOldest() {
-    QVERIFY(!Pinned().PinAction()->isEnabled());
-    QVERIFY(!Pinned().ClearAction()->isEnabled());
+    QVERIFY(!Named<QAction>(*form, "pinAction")->isEnabled());
+    QVERIFY(!Named<QAction>(*form, "clearPinnedAction")->isEnabled());
     Press(*form, Qt::CTRL | Qt::Key_K);
     QCOMPARE(Chart().series().size(), 6);
     RunAndPin("10");
-    QVERIFY(!Pinned().PinAction()->isEnabled());  // kept already
-    QVERIFY(Pinned().ClearAction()->isEnabled());
+    QVERIFY(!Named<QAction>(*form, "pinAction")->isEnabled());  // kept already
+    QVERIFY(Named<QAction>(*form, "clearPinnedAction")->isEnabled());
     Pinned().PinLastRun();
     RunWithSteps(*form, "10");  // the same inputs again: the same run
-    QVERIFY(!Pinned().PinAction()->isEnabled());
+    QVERIFY(!Named<QAction>(*form, "pinAction")->isEnabled());
     QCOMPARE(Pinned().Runs().Size(), std::size_t(1));
     for (const char* n : {"20", "40", "80"}) RunAndPin(QString::fromLatin1(n));
     QStringList labels;
@@ -299,15 +299,15 @@ class PinnedCurvesTest : public QObject {
       RunWith(in[0], in[1] == "tolerance", in[2], in[3]);
     };
     run(kept);
-    QVERIFY(Pinned().PinAction()->isEnabled());
+    QVERIFY(Named<QAction>(*form, "pinAction")->isEnabled());
     Press(*form, Qt::CTRL | Qt::Key_K);
     QCOMPARE(Pinned().Runs().Size(), std::size_t(1));
-    QVERIFY(!Pinned().PinAction()->isEnabled());
+    QVERIFY(!Named<QAction>(*form, "pinAction")->isEnabled());
     run(later);
-    QCOMPARE(Pinned().PinAction()->isEnabled(), pinnable);
+    QCOMPARE(Named<QAction>(*form, "pinAction")->isEnabled(), pinnable);
     Press(*form, Qt::CTRL | Qt::Key_K);
     QCOMPARE(Pinned().Runs().Size(), std::size_t(pinnable ? 2 : 1));
-    QVERIFY(!Pinned().PinAction()->isEnabled());
+    QVERIFY(!Named<QAction>(*form, "pinAction")->isEnabled());
   }
 
   // Ctrl+Shift+K, in the main window or a view, removes every kept run: the
@@ -328,12 +328,12 @@ class PinnedCurvesTest : public QObject {
     RunWithSteps(*form, "40");
     QVERIFY(!(Ranges(*form) == Ranges(*alone)));
     QWidget* from = form.get();
-    if (fromTheErrorView) from = OpenByKey(*form, *form, 1);
+    if (fromTheErrorView) from = OpenByKey(*form, 1);
     QVERIFY(from != nullptr && Activate(*from));
     Press(*from, Qt::CTRL | Qt::SHIFT | Qt::Key_K);
     QVERIFY(Pinned().Runs().Empty());
-    QVERIFY(!Pinned().ClearAction()->isEnabled());
-    QVERIFY(Pinned().PinAction()->isEnabled());
+    QVERIFY(!Named<QAction>(*form, "clearPinnedAction")->isEnabled());
+    QVERIFY(Named<QAction>(*form, "pinAction")->isEnabled());
     const QList<QAbstractSeries*> series = Chart().series();
     QList<QAbstractSeries*> designed;
     for (QLineSeries* own : AllSeries(*form)) designed << own;
@@ -365,12 +365,12 @@ class PinnedCurvesTest : public QObject {
     };
     for (QLineSeries* kept : Pinned().Series()[0]) QVERIFY(inRange(kept));
     const AxisRanges automatic = Ranges(*form);
-    form->Additions->Explorer().ZoomAbout(PlotPoint(*form, 0.5, 0.5), 0.5);
+    PartOf<ChartExplorer>(*form).ZoomAbout(PlotPoint(*form, 0.5, 0.5), 0.5);
     QVERIFY(Ranges(*form).Height() < automatic.Height());
     const QPointF end = Pinned().Series()[0][0]->points().back();
     const QPoint drawn = ViewportPointOf(*form, end, Pinned().Series()[0][0]);
     QCOMPARE(ViewportPointOf(*form, end, form->Series1), drawn);  // the same axes
-    form->Additions->Explorer().ResetZoom();
+    PartOf<ChartExplorer>(*form).ResetZoom();
     QCOMPARE(Ranges(*form), automatic);
   }
 
@@ -385,7 +385,7 @@ class PinnedCurvesTest : public QObject {
     const QPoint at = ViewportPointOf(*form, end, form->Series1);
     const QPoint ownEnd = ViewportPointOf(*form, form->Series1->points().back(), form->Series1);
     QVERIFY((at - ownEnd).manhattanLength() > 4 * CurveTooltip::kReach);
-    const CurveTooltip& tooltip = form->Additions->Tooltip();
+    const CurveTooltip& tooltip = PartOf<CurveTooltip>(*form);
     QCOMPARE(tooltip.TextAt(at),
              QString::fromUtf8("Y, N = 2\nt = 2\nY = ") +
                  QString::fromStdString(
@@ -398,7 +398,7 @@ class PinnedCurvesTest : public QObject {
   void theTooltipPassesOverAHiddenKeptCurve() {
     RunAndPin("2");
     RunWithSteps(*form, "40");
-    CurveTooltip& tooltip = form->Additions->Tooltip();
+    CurveTooltip& tooltip = PartOf<CurveTooltip>(*form);
     const std::size_t c = 0;  // Y of the explicit method
     QLineSeries* kept = Pinned().Series()[0][c];
     const QString name = kept->name();
@@ -444,7 +444,7 @@ class PinnedCurvesTest : public QObject {
       QVERIFY(kept->T.empty());
       for (const CurveDescription& curve : kCurves) QVERIFY(CurveValues(*kept, curve).empty());
     }
-    LastRun& last = form->Additions->Last();
+    LastRun& last = PartOf<LastRun>(*form);
     QVERIFY(last.SetArraysAside());
     QVERIFY(last.Results()->T.empty());
     last.TakeBackArrays();
@@ -457,14 +457,14 @@ class PinnedCurvesTest : public QObject {
   // report's curves of the same run as the last one, and on the chart its
   // curves thinned to the chart's width from the run's values.
   void aKeptRunShowsWhatItShowedAsTheLastRun() {
-    ErrorChartView* view = qobject_cast<ErrorChartView*>(OpenByKey(*form, *form, 1));
+    ErrorChartView* view = qobject_cast<ErrorChartView*>(OpenByKey(*form, 1));
     if (view == nullptr) QFAIL("F3 opened no error view");
     QVERIFY(Activate(*view));
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     const auto dataFileLines = [&folder, this] {
       const QString path = folder.filePath("data.csv");
-      form->Additions->Export().SaveData(path);
+      PartOf<ChartExport>(*form).SaveData(path);
       QFile file(path);
       return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()).split("\r\n")
                                             : QStringList();
@@ -475,7 +475,7 @@ class PinnedCurvesTest : public QObject {
       return points;
     };
     const auto reportErrorPoints = [this, &pointsOf](bool kept) {
-      const auto document = form->Additions->LabReport().Document();
+      const auto document = PartOf<LabReportMenu>(*form).Document();
       const auto& errors = static_cast<ErrorChart&>(document->Chart(LabReportChart::Errors));
       if (!kept) return pointsOf(errors.Curves());
       return errors.KeptCurves().empty() ? QList<QList<QPointF>>()
@@ -532,7 +532,7 @@ class PinnedCurvesTest : public QObject {
     const RunResults kept = ComputePasses(Pinned().Runs().Runs()[0]->inputs);
     QLineSeries* drawn = Pinned().Series()[0][0];
     for (const std::size_t i : {std::size_t(70001), std::size_t(123456), std::size_t(199999)}) {
-      const QString text = form->Additions->Tooltip().TextAt(
+      const QString text = PartOf<CurveTooltip>(*form).TextAt(
           ViewportPointOf(*form, {kept.T[i], kept.Of(kExplicitMethod).Y[i]}, drawn));
       const QStringList lines = text.split('\n');
       QCOMPARE(lines.size(), 3);
@@ -551,7 +551,7 @@ class PinnedCurvesTest : public QObject {
   // halving the step about halves the explicit method's error.
   void theErrorViewShowsTheKeptErrors() {
     RunAndPin("10");
-    ErrorChartView* view = qobject_cast<ErrorChartView*>(OpenByKey(*form, *form, 1));
+    ErrorChartView* view = qobject_cast<ErrorChartView*>(OpenByKey(*form, 1));
     QVERIFY(view != nullptr);
     QCOMPARE(view->KeptCurves().size(), std::size_t(1));
     QVERIFY(Activate(*view));
@@ -559,7 +559,7 @@ class PinnedCurvesTest : public QObject {
     RunWithSteps(*form, "40");
     QTRY_COMPARE(view->KeptCurves().size(), std::size_t(2));
     QTRY_COMPARE(view->InputsText().contains(QLatin1String("N = 40")), true);
-    const QList<QAbstractSeries*> series = view->Chart()->chart()->series();
+    const QList<QAbstractSeries*> series = Named<QChartView>(*view, "chart")->chart()->series();
     QCOMPARE(series.size(), 2 * 4 + 4 + 1);
     QCOMPARE(series.back(), view->ZeroLine());
     for (std::size_t r = 0; r < 2; ++r)
@@ -575,16 +575,16 @@ class PinnedCurvesTest : public QObject {
     const double at40 = std::abs(view->Curves()[0]->points().back().y());
     QVERIFY2(at10 / at20 > 1.7 && at10 / at20 < 2.3, qPrintable(QString::number(at10 / at20)));
     QVERIFY2(at20 / at40 > 1.7 && at20 / at40 < 2.3, qPrintable(QString::number(at20 / at40)));
-    const auto* axis =
-        qobject_cast<QValueAxis*>(view->Chart()->chart()->axes(Qt::Vertical).first());
+    const auto* axis = qobject_cast<QValueAxis*>(
+        Named<QChartView>(*view, "chart")->chart()->axes(Qt::Vertical).first());
     for (const QPointF& p : view->KeptCurves()[0][0]->points())
       QVERIFY(axis->min() <= p.y() && p.y() <= axis->max());
     // The legend beside the chart, where the runs' names have room.
-    QCOMPARE(view->Chart()->chart()->legend()->alignment(), Qt::AlignRight);
+    QCOMPARE(Named<QChartView>(*view, "chart")->chart()->legend()->alignment(), Qt::AlignRight);
     Pinned().Clear();
     QVERIFY(view->KeptCurves().empty());
-    QCOMPARE(view->Chart()->chart()->series().size(), 5);
-    QCOMPARE(view->Chart()->chart()->legend()->alignment(), Qt::AlignBottom);
+    QCOMPARE(Named<QChartView>(*view, "chart")->chart()->series().size(), 5);
+    QCOMPARE(Named<QChartView>(*view, "chart")->chart()->legend()->alignment(), Qt::AlignBottom);
   }
 
   // The data file and the lab report hold the kept runs only while runs are
@@ -596,14 +596,14 @@ class PinnedCurvesTest : public QObject {
     QVERIFY(folder.isValid());
     const auto header = [&folder, this] {
       const QString path = folder.filePath("data.csv");
-      form->Additions->Export().SaveData(path);
+      PartOf<ChartExport>(*form).SaveData(path);
       QFile file(path);
       if (!file.open(QIODevice::ReadOnly)) return QByteArray();
       return file.readLine();
     };
     const auto headings = [this] {
       QStringList found;
-      const auto document = form->Additions->LabReport().Document();
+      const auto document = PartOf<LabReportMenu>(*form).Document();
       for (const LabReportSection& s : document->Report().sections)
         found << QString::fromStdString(s.heading);
       return found;
@@ -623,7 +623,7 @@ class PinnedCurvesTest : public QObject {
     QCOMPARE(withKept.indexOf(comparison), withKept.size() - 1);  // after the Newton steps
     QCOMPARE(withKept.indexOf(comparison),
              withKept.indexOf(QString::fromUtf8("Итерации Ньютона")) + 1);
-    const auto document = form->Additions->LabReport().Document();
+    const auto document = PartOf<LabReportMenu>(*form).Document();
     QCOMPARE(document->Chart(LabReportChart::Solutions).series().size(), 12);
     QVERIFY(Names(document->Chart(LabReportChart::Solutions).series())
                 .contains(QString::fromUtf8("Y точное, N = 10")));

@@ -86,14 +86,14 @@ QByteArray Contents(const QString& path) {
 // button call, a failure said in a message box; false then.
 bool SaveFromTheWindow(TForm1& form, const QString& path) {
   const QString name = QFileInfo(path).fileName();
-  if (name == "convergence.csv") return form.Additions->Convergence()->SaveCsvTo(path);
+  if (name == "convergence.csv") return Opened<ConvergenceView>()->SaveCsvTo(path);
   return SaveReportingFailure(&form, [&] {
     if (name == "data.csv") {
-      form.Additions->Export().SaveData(path);
+      PartOf<ChartExport>(form).SaveData(path);
     } else if (name.startsWith("chart.")) {
-      form.Additions->Export().Picture().Save(path);
+      PartOf<ChartPicture>(form).Save(path);
     } else {
-      form.Additions->LabReport().Save(path);
+      PartOf<LabReportMenu>(form).Save(path);
     }
   });
 }
@@ -102,11 +102,11 @@ bool SaveFromTheWindow(TForm1& form, const QString& path) {
 // open with its study of this run ended. The view is closed for the run,
 // which the form then has the keyboard for.
 [[nodiscard]] bool RunFor(TForm1& form, const QString& name, const QString& n) {
-  if (ConvergenceView* view = form.Additions->Convergence()) view->close();
+  if (ConvergenceView* view = Opened<ConvergenceView>()) view->close();
   RunWithSteps(form, n);
   if (name != "convergence.csv") return true;
   QTest::keyClick(form.windowHandle(), Qt::Key_F4);
-  const ConvergenceView* view = form.Additions->Convergence();
+  const ConvergenceView* view = Opened<ConvergenceView>();
   return view != nullptr && QTest::qWaitFor(
                                 [view, n] {
                                   return !view->StudyUnderWay() && view->Study() != nullptr &&

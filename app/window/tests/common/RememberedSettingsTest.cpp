@@ -48,11 +48,11 @@ struct Choice {
 
 const Choice kChoices[] = {
     {ChartAppearance::kDistinguishLinesKey, "Различать линии",
-     [](const TForm1& f) { return f.Additions->Appearance().DistinguishesLines(); }},
+     [](const TForm1& f) { return PartOf<ChartAppearance>(f).DistinguishesLines(); }},
     {ChartAppearance::kGridPointsKey, "Точки сетки",
-     [](const TForm1& f) { return f.Additions->Appearance().MarksGridPoints(); }},
+     [](const TForm1& f) { return PartOf<ChartAppearance>(f).MarksGridPoints(); }},
     {PresentationMode::kPresentationKey, "Режим презентации",
-     [](const TForm1& f) { return f.Additions->Presentation().IsOn(); }},
+     [](const TForm1& f) { return PartOf<PresentationMode>(f).IsOn(); }},
 };
 
 }  // namespace
@@ -173,7 +173,7 @@ class RememberedSettingsTest : public QObject {
     std::vector<QRect> defaults;
     QStringList keys;
     for (std::size_t w = 0; w < kOwnWindows.size(); ++w) {
-      ViewWindow* view = OpenByKey(*form, *form, w);
+      ViewWindow* view = OpenByKey(*form, w);
       QVERIFY2(view != nullptr, kOwnWindows[w].name);
       defaults.push_back(view->geometry());
       keys << view->GeometryKey();
@@ -185,7 +185,7 @@ class RememberedSettingsTest : public QObject {
     NextSession();
     const QRect available = form->screen()->availableGeometry();
     for (std::size_t w = 0; w < kOwnWindows.size(); ++w) {
-      ViewWindow* view = OpenByKey(*form, *form, w);
+      ViewWindow* view = OpenByKey(*form, w);
       QVERIFY2(view != nullptr, kOwnWindows[w].name);
       const QRect shown = view->geometry();
       qInfo("%s: %s, by default %s", kOwnWindows[w].name, qPrintable(Describe(shown)),

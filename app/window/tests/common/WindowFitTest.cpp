@@ -30,7 +30,7 @@ class WindowFitTest : public QObject {
  private:
   std::unique_ptr<TForm1> form;
 
-  QScrollBar& Scroll() const { return *form->Additions->Fit().ColumnScrollBar(); }
+  QScrollBar& Scroll() const { return *Named<QScrollBar>(*form, "columnScrollBar"); }
 
   QList<QWidget*> Column() const {
     QList<QWidget*> controls;
@@ -154,9 +154,9 @@ class WindowFitTest : public QObject {
     QTRY_COMPARE(form->Chart1->height(), form->height() - 19);
     const int dx = form->width() - widthBefore;
     QVERIFY(QRect(QPoint(0, 0), form->size()).contains(form->Chart1->geometry()));
-    const bool scrolls = form->height() < form->Additions->Fit().ColumnHeight();
+    const bool scrolls = form->height() < PartOf<WindowFit>(*form).ColumnHeight();
     QCOMPARE(Scroll().isVisible(), scrolls);
-    QVERIFY(form->Additions->Fit().ColumnHeight() < kDesignedSize.height());
+    QVERIFY(PartOf<WindowFit>(*form).ColumnHeight() < kDesignedSize.height());
     const std::map<QWidget*, QRect> before = Unscrolled();
     for (QWidget* control : Column()) {
       QCOMPARE(before.at(control).size(), atStart.at(control).size());

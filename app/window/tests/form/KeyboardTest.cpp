@@ -98,7 +98,7 @@ class KeyboardTest : public QObject {
  private:
   std::unique_ptr<TForm1> form;
 
-  ViewWindow* Open(std::size_t w) { return OpenByKey(*form, *form, w); }
+  ViewWindow* Open(std::size_t w) { return OpenByKey(*form, w); }
 
   // The main window's controls of every kind, the three fields first.
   QList<QWidget*> MainWindowControls() const {
@@ -142,7 +142,7 @@ class KeyboardTest : public QObject {
       if (edit != nullptr) edit->setCursorPosition(0);
       if (opens >= 0) {
         Press(*form, combination);
-        ViewWindow* window = kOwnWindows[opens].made(*form->Additions);
+        ViewWindow* window = kOwnWindows[opens].made();
         QVERIFY2(window != nullptr && window->isVisible(), name.constData());
         window->close();
       } else if (combination.key() == Qt::Key_C) {
@@ -190,7 +190,7 @@ class KeyboardTest : public QObject {
     ViewWindow* from = Open(window);
     QVERIFY(from != nullptr);
     for (std::size_t w = 0; w < kOwnWindows.size(); ++w) {
-      ViewWindow* opened = OpenByKey(*form, *from, w);
+      ViewWindow* opened = OpenByKey(*from, w);
       QVERIFY2(opened != nullptr, kOwnWindows[w].name);
       QTRY_COMPARE(QApplication::activeWindow(), opened);
       if (opened != from) opened->close();
@@ -212,7 +212,7 @@ class KeyboardTest : public QObject {
     QCOMPARE(own != nullptr, window == 1 || window == 2);  // F3 and F4 have charts
     const QString expected = (own != nullptr ? &own->View() : form->Chart1)->chart()->title();
     QCOMPARE(SvgTitle(path), expected);
-    const ChartPicture& picture = own != nullptr ? *own : form->Additions->Export().Picture();
+    const ChartPicture& picture = own != nullptr ? *own : PartOf<ChartPicture>(*form);
     QGuiApplication::clipboard()->clear();
     QVERIFY(Activate(*from));
     Press(*from, Qt::CTRL | Qt::SHIFT | Qt::Key_C);

@@ -70,7 +70,7 @@ class TypedTextTest : public QObject {
       case kMain:
         return Activate(*form) ? form.get() : nullptr;
       case kOwn:
-        return OpenByKey(*form, *form, own);
+        return OpenByKey(*form, own);
       case kGuide:
         if (!Activate(*form)) return nullptr;
         Press(*form, Qt::Key_F1);

@@ -32,6 +32,7 @@
 #include "experiment/RunPasses.h"
 #include "window/chart/PinnedCurves.h"
 #include "window/common/FileSaving.h"
+#include "window/form/FormControls.h"
 #include "window/labreport/LabReportDocument.h"
 #include "window/labreport/LabReportMenu.h"
 #include "window/labreport/LabReportTitle.h"
@@ -369,7 +370,7 @@ class LabReportTest : public QObject {
   std::unique_ptr<TForm1> form;
   std::unique_ptr<QTemporaryDir> folder;
 
-  LabReportMenu& Report() const { return form->Additions->LabReport(); }
+  LabReportMenu& Report() const { return PartOf<LabReportMenu>(*form); }
   QStringList FolderEntries() const { return EntriesOf(folder->path()); }
   static void VerifyHolds(const QString& text, const QStringList& parts) {
     for (const QString& part : parts)
@@ -420,7 +421,7 @@ class LabReportTest : public QObject {
   void theMenuItemWritesTheHtml() {
     RunWithSteps(*form, "100");
     FileDialogAnswer answer(folder->filePath("lab"), LabReportMenu::kHtmlFilter);
-    QMenu* menu = form->Additions->Menu().Menu();
+    QMenu* menu = Named<QMenu>(*form, "chartMenu");
     const QWidget* viewport = form->Chart1->viewport();
     QTest::mouseClick(form->windowHandle(), Qt::RightButton, {},
                       viewport->mapTo(form.get(), viewport->rect().center()));
@@ -453,12 +454,12 @@ class LabReportTest : public QObject {
     RunWithSteps(*form, "100");
     form->activateWindow();
     QTest::keyClick(form->windowHandle(), Qt::Key_F2);
-    ResultsView* view = form->Additions->Results();
+    ResultsView* view = Opened<ResultsView>();
     QVERIFY(view != nullptr);
     QVERIFY(QTest::qWaitForWindowActive(view));
     QCOMPARE(view->contextMenuPolicy(), Qt::ActionsContextMenu);
-    QVERIFY(view->actions().contains(Report().SaveAction()));
-    QVERIFY(view->actions().contains(Report().PrintAction()));
+    QVERIFY(view->actions().contains(Named<QAction>(*form, "labReportAction")));
+    QVERIFY(view->actions().contains(Named<QAction>(*form, "printAction")));
     // The dialog shows over the view.
     FileDialogAnswer answer(folder->filePath("from-view.pdf"), LabReportMenu::kPdfFilter);
     QTest::keyClick(view->windowHandle(), Qt::Key_R, Qt::ControlModifier);
@@ -1027,8 +1028,8 @@ class LabReportTest : public QObject {
     const RunResults without = ComputePasses(inputs, {}, false);
     QVERIFY(without.T.empty());
     const QString date = QString::fromUtf8("1 января 2027 г.");
-    const LabReportDocument kept(*form, withArrays, date);
-    const LabReportDocument again(*form, without, date);
+    const LabReportDocument kept = LabReportOf(*form, withArrays, date);
+    const LabReportDocument again = LabReportOf(*form, without, date);
     for (const LabReportChart chart : {LabReportChart::Solutions, LabReportChart::Errors}) {
       const QList<QAbstractSeries*> a = kept.Chart(chart).series();
       const QList<QAbstractSeries*> b = again.Chart(chart).series();

@@ -39,7 +39,9 @@ QList<HelpWindow*> HelpWindows() {
 }
 
 // The text as a reader sees it, with every run of blanks made one blank.
-QString ReadText(const HelpWindow& help) { return help.Browser()->toPlainText().simplified(); }
+QString ReadText(const HelpWindow& help) {
+  return Named<QTextBrowser>(help, "browser")->toPlainText().simplified();
+}
 
 const QUrl kRussianGuide(QStringLiteral("qrc:/help/help_ru.html"));
 const QUrl kEnglishGuide(QStringLiteral("qrc:/help/help_en.html"));
@@ -154,7 +156,7 @@ class HelpWindowTest : public QObject {
   // The keys of the chart's menu's items, as the guides write them.
   QStringList MenuKeys() const {
     QStringList keys;
-    for (const QAction* action : form->Additions->Menu().Menu()->actions())
+    for (const QAction* action : Named<QMenu>(*form, "chartMenu")->actions())
       if (!action->shortcut().isEmpty())
         keys << action->shortcut().toString(QKeySequence::PortableText);
     return keys;
@@ -182,8 +184,8 @@ class HelpWindowTest : public QObject {
     HelpWindow* help = PressF1();
     QVERIFY(help != nullptr);
     QCOMPARE(help->windowTitle(), QString::fromUtf8("Справка"));
-    QCOMPARE(help->Browser()->source(), kRussianGuide);
-    QCOMPARE(help->Browser()->documentTitle(), QString::fromUtf8("Справка"));
+    QCOMPARE(Named<QTextBrowser>(*help, "browser")->source(), kRussianGuide);
+    QCOMPARE(Named<QTextBrowser>(*help, "browser")->documentTitle(), QString::fromUtf8("Справка"));
     QVERIFY(QTest::qWaitForWindowActive(help));
   }
 
@@ -193,21 +195,21 @@ class HelpWindowTest : public QObject {
   void f1OpensTheHelpFromEveryWindow() {
     QFETCH(int, window);
     RunWithSteps(*form, "10");
-    ViewWindow* view = OpenByKey(*form, *form, window);
+    ViewWindow* view = OpenByKey(*form, window);
     QVERIFY(view != nullptr);
     HelpWindow* help = PressF1(*view);
     QVERIFY(help != nullptr);
     QVERIFY(QTest::qWaitForWindowActive(help));
     view->close();
-    help->Browser()->setFocus();
-    QCOMPARE(OpenByKey(*form, *help, window), view);
+    Named<QTextBrowser>(*help, "browser")->setFocus();
+    QCOMPARE(OpenByKey(*help, window), view);
   }
 
   // Closed as by its title bar, it opens again where the reader left it.
   void closingAndOpeningAgain() {
     HelpWindow* help = PressF1();
     QVERIFY(help != nullptr);
-    QScrollBar* scroll = help->Browser()->verticalScrollBar();
+    QScrollBar* scroll = Named<QTextBrowser>(*help, "browser")->verticalScrollBar();
     QVERIFY(scroll->maximum() > 0);
     scroll->setValue(scroll->maximum() / 2);
     const QPoint place = help->pos();
@@ -224,7 +226,7 @@ class HelpWindowTest : public QObject {
   }
 
   void chartMenuOpensTheHelp() {
-    QMenu* menu = form->Additions->Menu().Menu();
+    QMenu* menu = Named<QMenu>(*form, "chartMenu");
     QAction* item = MenuAction(*form, "Справка…");
     QCOMPARE(item->shortcut(), QKeySequence(Qt::Key_F1));
     QVERIFY(menu->actions().last() == item);
@@ -241,7 +243,7 @@ class HelpWindowTest : public QObject {
     HelpWindow* help = PressF1();
     QVERIFY(help != nullptr);
     QVERIFY(QTest::qWaitForWindowActive(help));
-    help->Browser()->setFocus();
+    Named<QTextBrowser>(*help, "browser")->setFocus();
     Press(*help, Qt::Key_Escape);
     QVERIFY(!help->isVisible());
     QVERIFY(form->isVisible());
@@ -252,7 +254,7 @@ class HelpWindowTest : public QObject {
   void linksGoToTheirSections() {
     HelpWindow* help = PressF1();
     QVERIFY(help != nullptr);
-    QTextBrowser& browser = *help->Browser();
+    QTextBrowser& browser = *Named<QTextBrowser>(*help, "browser");
     const QTextDocument& document = *browser.document();
     const QList<GuideLink> links = InternalLinks(document);
     QVERIFY(links.size() >= 8);
@@ -398,14 +400,14 @@ class HelpWindowTest : public QObject {
       QVERIFY(QCoreApplication::installTranslator(&english));
       QCOMPARE(HelpWindow::GuideSource(), kEnglishGuide);
       QTRY_COMPARE(help->windowTitle(), QStringLiteral("Help"));
-      QCOMPARE(help->Browser()->source(), kEnglishGuide);
+      QCOMPARE(Named<QTextBrowser>(*help, "browser")->source(), kEnglishGuide);
       QVERIFY(ReadText(*help).contains("Newton's method for the implicit step"));
       QTRY_COMPARE(item->text(), QString::fromUtf8("Help…"));
       QVERIFY(QCoreApplication::removeTranslator(&english));
     }
     QCOMPARE(HelpWindow::GuideSource(), kRussianGuide);
     QTRY_COMPARE(help->windowTitle(), QString::fromUtf8("Справка"));
-    QCOMPARE(help->Browser()->source(), kRussianGuide);
+    QCOMPARE(Named<QTextBrowser>(*help, "browser")->source(), kRussianGuide);
     QVERIFY(ReadText(*help).contains(QString::fromUtf8("Метод Ньютона для неявного шага")));
     QTRY_COMPARE(item->text(), QString::fromUtf8("Справка…"));
   }

@@ -40,7 +40,7 @@ const QRegularExpression kCyrillic(QStringLiteral("[А-Яа-яЁё]"));
 
 QStringList MenuTexts(const TForm1& form) {
   QStringList texts;
-  for (const QAction* action : form.Additions->Menu().Menu()->actions())
+  for (const QAction* action : Named<QMenu>(form, "chartMenu")->actions())
     if (!action->isSeparator()) texts << action->text();
   return texts;
 }
@@ -152,11 +152,11 @@ class InterfaceLanguageTest : public QObject {
     QVERIFY2(form->Label3->text().startsWith("E = "), qPrintable(form->Label3->text()));
 
     // A view: its title, its line of inputs and its table's headers.
-    auto* view = qobject_cast<ResultsView*>(OpenByKey(*form, *form, 0));
+    auto* view = qobject_cast<ResultsView*>(OpenByKey(*form, 0));
     QVERIFY(view != nullptr);
     QCOMPARE(view->windowTitle(), QString("Results"));
     QTRY_COMPARE(view->InputsText(), QString("Last run: N = 100, stop at tolerance, Eps = 0,01"));
-    const QAbstractItemModel& table = *view->Table()->model();
+    const QAbstractItemModel& table = *Named<CopyableTableView>(*view, "table")->model();
     QCOMPARE(table.headerData(0, Qt::Horizontal).toString(), QString("Quantity"));
     QCOMPARE(table.headerData(1, Qt::Horizontal).toString(), QString("Explicit"));
     QCOMPARE(table.headerData(2, Qt::Horizontal).toString(), QString("Implicit"));

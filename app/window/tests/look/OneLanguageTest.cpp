@@ -310,7 +310,7 @@ class OneLanguageTest : public QObject {
     QCOMPARE(form->Additions->Pinned().Runs().Runs().size(), std::size_t(1));
     RunWithSteps(*form, "20");
     for (std::size_t w = 0; w < kOwnWindows.size(); ++w)
-      QVERIFY2(OpenByKey(*form, *form, w) != nullptr, kOwnWindows[w].name);
+      QVERIFY2(OpenByKey(*form, w) != nullptr, kOwnWindows[w].name);
     PressInForm(Qt::Key_F1);
     HelpWindow* help = nullptr;
     QVERIFY(QTest::qWaitFor([&] {
@@ -363,7 +363,7 @@ class OneLanguageTest : public QObject {
         {"save data", [&] { PressInForm(Qt::CTRL | Qt::Key_E); }},
         {"lab report", [&] { PressInForm(Qt::CTRL | Qt::Key_R); }},
         {"convergence CSV", [&] {
-           auto* view = qobject_cast<ConvergenceView*>(OpenByKey(*form, *form, 2));
+           auto* view = qobject_cast<ConvergenceView*>(OpenByKey(*form, 2));
            if (view == nullptr) return;
            for (QPushButton* button : view->findChildren<QPushButton*>())
              if (QString(button->text()).remove('&').startsWith(english ? "Save" : "Сохранить"))
@@ -391,7 +391,7 @@ class OneLanguageTest : public QObject {
       QVERIFY(Activate(*form));
     }
     // The numbers of a view keep the user's separator in either language.
-    const auto* results = qobject_cast<ResultsView*>(OpenByKey(*form, *form, 0));
+    const auto* results = qobject_cast<ResultsView*>(OpenByKey(*form, 0));
     QVERIFY(results != nullptr);
     QVERIFY2(results->InputsText().endsWith("Eps = 0" + separator + "01"),
              qPrintable(results->InputsText()));
@@ -412,14 +412,15 @@ class OneLanguageTest : public QObject {
             QLocale(QLocale::Russian, QLocale::Russia));
     RunWithSteps(*form, "10");
     QStringList items;
-    for (const QAction* action : form->Additions->Menu().Menu()->actions()) items << action->text();
+    for (const QAction* action : Named<QMenu>(*form, "chartMenu")->actions())
+      items << action->text();
     for (const std::size_t w : {0, 1, 2, 3}) {
-      const ViewWindow* view = OpenByKey(*form, *form, w);
+      const ViewWindow* view = OpenByKey(*form, w);
       QVERIFY2(view != nullptr, kOwnWindows[w].name);
       const QString item = view->windowTitle() + "…";
       QVERIFY2(items.contains(item), qPrintable(item + " among " + items.join(" | ")));
     }
-    QCOMPARE(form->Additions->Errors()->windowTitle(), errorsTitle);
+    QCOMPARE(Opened<ErrorChartView>()->windowTitle(), errorsTitle);
   }
 
   // The lab report of the English interface as HTML, its charts' drawings
@@ -430,7 +431,7 @@ class OneLanguageTest : public QObject {
     PressInForm(Qt::CTRL | Qt::Key_K);
     RunWithSteps(*form, "40");
     const QTemporaryDir folder;
-    const auto document = form->Additions->LabReport().Document();
+    const auto document = PartOf<LabReportMenu>(*form).Document();
     QVERIFY(document != nullptr);
     document->Save(folder.filePath("lab.html"));
     QFile html(folder.filePath("lab.html"));

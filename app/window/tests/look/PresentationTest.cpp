@@ -101,7 +101,7 @@ ViewLook LookOf(const QWidget& window) {
 
 qreal PointSize(const QFont& font) { return QFontInfo(font).pointSizeF(); }
 
-bool Presenting(const TForm1& form) { return form.Additions->Presentation().IsOn(); }
+bool Presenting(const TForm1& form) { return PartOf<PresentationMode>(form).IsOn(); }
 
 // The least pixel size of a text read from the back of a room, on a screen
 // 1920 x 1080 as a projector shows it.
@@ -290,7 +290,7 @@ class PresentationTest : public QObject {
     if (!Activate(*form)) return nullptr;
     Press(*form, Qt::Key_F11);
     if (!QTest::qWaitFor([this] { return FillsTheScreen(*form); })) return nullptr;
-    if (window < int(kOwnWindows.size())) return OpenByKey(*form, *form, std::size_t(window));
+    if (window < int(kOwnWindows.size())) return OpenByKey(*form, std::size_t(window));
     if (!Activate(*form)) return nullptr;
     Press(*form, Qt::Key_F1);
     QWidget* help = ShownHelp();
@@ -385,7 +385,7 @@ class PresentationTest : public QObject {
     }
     // Their bottoms where the column, scaled with the window, puts them:
     // within the rounding of their text's height in the column's font.
-    const qreal column = form->Additions->Presentation().ColumnScale();
+    const qreal column = PartOf<PresentationMode>(*form).ColumnScale();
     QVERIFY(column > 1);
     for (const auto& [before, after] : {std::pair{designed.place2, presented.place2},
                                         std::pair{designed.place3, presented.place3}})
@@ -397,7 +397,7 @@ class PresentationTest : public QObject {
     QVERIFY(presented.place3.top() > form->CheckBox5->geometry().bottom());
     // The tooltip's title in the curve's colour, larger.
     const QPoint onYExact = ViewportPointOf(*form, form->Series3->at(5), form->Series3);
-    const CurveTooltip& tooltip = form->Additions->Tooltip();
+    const CurveTooltip& tooltip = PartOf<CurveTooltip>(*form);
     const QString shown = tooltip.Shown(tooltip.TextAt(onYExact));
     QVERIFY2(shown.contains(form->Series3->pen().color().name()) && shown.contains("Y точное") &&
                  shown.contains("font-size"),
@@ -423,7 +423,7 @@ class PresentationTest : public QObject {
     form->showNormal();
     QTRY_COMPARE(form->geometry(), designedPlace);
     QVERIFY(Presenting(*form));
-    QCOMPARE(form->Additions->Presentation().ColumnScale(), 1.0);
+    QCOMPARE(PartOf<PresentationMode>(*form).ColumnScale(), 1.0);
     const FormLook presented = LookOf(*form);
     QVERIFY(presented.caption2.pixelSize() > designed.caption2.pixelSize());
     QVERIFY(presented.caption3.pixelSize() > designed.caption3.pixelSize());
@@ -446,14 +446,14 @@ class PresentationTest : public QObject {
     QTRY_COMPARE(form->height(), 500);
     MenuAction(*form, "Режим презентации")->trigger();
     QTRY_VERIFY(FillsTheScreen(*form));
-    QVERIFY(form->Additions->Presentation().ColumnScale() > 1);
+    QVERIFY(PartOf<PresentationMode>(*form).ColumnScale() > 1);
     form->showNormal();
     QTRY_COMPARE(form->height(), 500);
     for (const bool presented : {true, false}) {
       if (!presented) MenuAction(*form, "Режим презентации")->trigger();
       QCOMPARE(Presenting(*form), presented);
-      QCOMPARE(form->Additions->Presentation().ColumnScale(), 1.0);
-      QVERIFY(!form->Additions->Fit().ColumnScrollBar()->isVisible());
+      QCOMPARE(PartOf<PresentationMode>(*form).ColumnScale(), 1.0);
+      QVERIFY(!Named<QScrollBar>(*form, "columnScrollBar")->isVisible());
       const QList<QWidget*> column = ColumnControls(*form);
       for (QWidget* control : column) {
         const QString name = (presented ? "presented: " : "as designed: ") + NameOf(*control) +
@@ -499,7 +499,7 @@ class PresentationTest : public QObject {
     const auto designed = Controls(*form);
     MenuAction(*form, "Режим презентации")->trigger();
     QTRY_VERIFY(FillsTheScreen(*form));
-    QVERIFY(form->Additions->Presentation().ColumnScale() > 1);
+    QVERIFY(PartOf<PresentationMode>(*form).ColumnScale() > 1);
     const QRect client = form->rect();
     const QList<QWidget*> column = ColumnControls(*form);
     for (QWidget* control : column) {
@@ -604,7 +604,7 @@ class PresentationTest : public QObject {
       QTRY_COMPARE(ElidedTexts(*chart), QStringList());
     }
     if (const auto* help = qobject_cast<const HelpWindow*>(shown))
-      QVERIFY(Pixels(help->Browser()->font()) >= kReadablePixels);
+      QVERIFY(Pixels(Named<QTextBrowser>(*help, "browser")->font()) >= kReadablePixels);
   }
 
   // Richardson's four columns in a presented convergence view on a screen
@@ -614,12 +614,12 @@ class PresentationTest : public QObject {
   void richardsonsColumnsKeepThePresentedTextReadable() {
     auto* view = qobject_cast<ConvergenceView*>(OpenPresented(2));
     QVERIFY(view != nullptr);
-    QTest::mouseClick(view->RichardsonBox(), Qt::LeftButton);
-    QCOMPARE(view->Table()->model()->columnCount(), 12);
+    QTest::mouseClick(Named<QCheckBox>(*view, "richardsonBox"), Qt::LeftButton);
+    QCOMPARE(Named<CopyableTableView>(*view, "table")->model()->columnCount(), 12);
     QTRY_VERIFY2(Available(*view).contains(Outer(*view)), qPrintable(Describe(Outer(*view))));
     QVERIFY2(Pixels(view->font()) >= kReadablePixels,
              qPrintable(QString::number(Pixels(view->font()))));
-    QTableView& table = *view->Table();
+    QTableView& table = *Named<CopyableTableView>(*view, "table");
     const int last = table.model()->columnCount() - 1;
     table.scrollTo(table.model()->index(0, last));
     QVERIFY(table.columnViewportPosition(last) >= 0);
@@ -627,7 +627,7 @@ class PresentationTest : public QObject {
             table.viewport()->width());
     // Without them every column shows again, in the text as large as before.
     const int before = Pixels(view->font());
-    QTest::mouseClick(view->RichardsonBox(), Qt::LeftButton);
+    QTest::mouseClick(Named<QCheckBox>(*view, "richardsonBox"), Qt::LeftButton);
     QTRY_COMPARE(TablesLackingRoom(*view), QStringList());
     QVERIFY(Pixels(view->font()) >= before);
   }
@@ -645,12 +645,13 @@ class PresentationTest : public QObject {
     QFETCH(bool, lowest);
     auto* view = qobject_cast<ConvergenceView*>(OpenPresented(2));
     QVERIFY(view != nullptr);
-    QTest::mouseClick(view->RichardsonBox(), Qt::LeftButton);
+    QTest::mouseClick(Named<QCheckBox>(*view, "richardsonBox"), Qt::LeftButton);
     if (lowest) view->resize(view->width(), 1);
-    QTRY_VERIFY(view->Chart()->height() >= view->Chart()->minimumHeight());
+    QTRY_VERIFY(Named<QChartView>(*view, "chart")->height() >=
+                Named<QChartView>(*view, "chart")->minimumHeight());
     QTRY_VERIFY2(Available(*view).contains(Outer(*view)), qPrintable(Describe(Outer(*view))));
     QCoreApplication::processEvents();
-    const QChart& chart = *view->Chart()->chart();
+    const QChart& chart = *Named<QChartView>(*view, "chart")->chart();
     const QList<QAbstractAxis*> vertical = chart.axes(Qt::Vertical);
     QVERIFY(!vertical.isEmpty());
     const auto* axis = qobject_cast<const QLogValueAxis*>(vertical.first());
@@ -662,7 +663,7 @@ class PresentationTest : public QObject {
              qPrintable(QString("%1 px a decade for labels %2 px high")
                             .arg(chart.plotArea().height() / decades)
                             .arg(label)));
-    QCOMPARE(ElidedTexts(*view->Chart()), QStringList());
+    QCOMPARE(ElidedTexts(*Named<QChartView>(*view, "chart")), QStringList());
   }
 
   // A view opened as designed grows in the mode, wholly on the screen, and
@@ -672,7 +673,7 @@ class PresentationTest : public QObject {
   void aViewGivesBackItsSizeAndPlace() {
     QFETCH(int, window);
     RunWithSteps(*form, "100");
-    ViewWindow* view = OpenByKey(*form, *form, std::size_t(window));
+    ViewWindow* view = OpenByKey(*form, std::size_t(window));
     QVERIFY(view != nullptr);
     const QRect designedPlace = view->geometry();
     const QByteArray remembered = view->saveGeometry();
@@ -703,7 +704,7 @@ class PresentationTest : public QObject {
   void aRememberedPlaceIsWhereAPresentedViewComesBackTo() {
     QFETCH(int, window);
     RunWithSteps(*form, "100");
-    ViewWindow* view = OpenByKey(*form, *form, std::size_t(window));
+    ViewWindow* view = OpenByKey(*form, std::size_t(window));
     QVERIFY(view != nullptr);
     // Somewhere the view would not open by itself, in the middle of the
     // screen, clear of its edges, where restoring may nudge a window; a
@@ -721,7 +722,7 @@ class PresentationTest : public QObject {
     QVERIFY(Activate(*form));
     Press(*form, Qt::Key_F11);
     QTRY_VERIFY(FillsTheScreen(*form));
-    view = OpenByKey(*form, *form, std::size_t(window));
+    view = OpenByKey(*form, std::size_t(window));
     QVERIFY(view != nullptr);
     QVERIFY(view->Presents());
     QTRY_VERIFY2(Outer(*view).height() > Available(*view).height() * 3 / 4,
@@ -768,7 +769,7 @@ class PresentationTest : public QObject {
     Press(*form, Qt::CTRL | Qt::Key_S);  // the chart's file dialog
     QTRY_VERIFY(inspector.Saw("file dialog"));
     // In a view: its context menu and its chart's file dialog.
-    ViewWindow* errors = OpenByKey(*form, *form, 1);
+    ViewWindow* errors = OpenByKey(*form, 1);
     QVERIFY(errors != nullptr);
     const QList<ShownPopup> ofTheMainWindow = inspector.shown;
     QVERIFY(Activate(*errors));
@@ -815,7 +816,7 @@ class PresentationTest : public QObject {
     QVERIFY(Presenting(*form));
     QCOMPARE(form->Series3->pen().color(), ColourOf(CurveOf(Series::Series3), Look::Presentation));
     RunWithSteps(*form, "10");
-    ViewWindow* errors = OpenByKey(*form, *form, 1);
+    ViewWindow* errors = OpenByKey(*form, 1);
     QVERIFY(errors != nullptr);
     QVERIFY(errors->Presents());
     QVERIFY(PointSize(errors->font()) > PointSize(QApplication::font()));
@@ -827,7 +828,7 @@ class PresentationTest : public QObject {
   void f11PresentsEveryView() {
     QFETCH(int, window);
     RunWithSteps(*form, "10");
-    ViewWindow* view = OpenByKey(*form, *form, std::size_t(window));
+    ViewWindow* view = OpenByKey(*form, std::size_t(window));
     QVERIFY(view != nullptr);
     const ViewLook designed = LookOf(*view);
     QVERIFY(Activate(*view));
@@ -860,7 +861,7 @@ class PresentationTest : public QObject {
     const qreal designedLegend = PointSize(form->Chart1->chart()->legend()->font());
     MenuAction(*form, "Режим презентации")->trigger();
     RunWithSteps(*form, "10");
-    ViewWindow* results = OpenByKey(*form, *form, 0);
+    ViewWindow* results = OpenByKey(*form, 0);
     QVERIFY(results != nullptr);
     const qreal designedView = PointSize(QApplication::font());
     qreal lastLegend = 0, lastView = 0;

@@ -151,16 +151,14 @@ class ReadableChartsTest : public QObject {
   // shown: nine decades of errors.
   ConvergenceView* ConvergenceWithRichardson() {
     Run("100");
-    auto* view = qobject_cast<ConvergenceView*>(OpenByKey(*form, *form, 2));
+    auto* view = qobject_cast<ConvergenceView*>(OpenByKey(*form, 2));
     if (view == nullptr) return nullptr;
-    QTest::mouseClick(view->RichardsonBox(), Qt::LeftButton);
+    QTest::mouseClick(Named<QCheckBox>(*view, "richardsonBox"), Qt::LeftButton);
     QCoreApplication::sendPostedEvents();
     return view;
   }
 
-  NewtonTraceView* NewtonView() {
-    return qobject_cast<NewtonTraceView*>(OpenByKey(*form, *form, 3));
-  }
+  NewtonTraceView* NewtonView() { return qobject_cast<NewtonTraceView*>(OpenByKey(*form, 3)); }
 
  private slots:
   void init() {
@@ -183,9 +181,10 @@ class ReadableChartsTest : public QObject {
     ConvergenceView* view = ConvergenceWithRichardson();
     QVERIFY(view != nullptr);
     if (lowest) view->resize(view->width(), 1);
-    QTRY_VERIFY(view->Chart()->height() >= view->Chart()->minimumHeight());
+    QTRY_VERIFY(Named<QChartView>(*view, "chart")->height() >=
+                Named<QChartView>(*view, "chart")->minimumHeight());
     QCoreApplication::processEvents();
-    const QChart& chart = *view->Chart()->chart();
+    const QChart& chart = *Named<QChartView>(*view, "chart")->chart();
     const auto* axis = qobject_cast<const QLogValueAxis*>(chart.axes(Qt::Vertical).first());
     QVERIFY(axis != nullptr);
     const double decades = std::log10(axis->max() / axis->min());
@@ -195,9 +194,9 @@ class ReadableChartsTest : public QObject {
     QVERIFY(decades > 8);
     QVERIFY2(chart.plotArea().height() / decades >= 1.5 * label,
              qPrintable(QString("%1 px a decade").arg(chart.plotArea().height() / decades)));
-    QCOMPARE(ElidedTexts(*view->Chart()), QStringList());
+    QCOMPARE(ElidedTexts(*Named<QChartView>(*view, "chart")), QStringList());
     // Every level of the table scrolls into sight, and some show at once.
-    CopyableTableView* table = view->Table();
+    CopyableTableView* table = Named<CopyableTableView>(*view, "table");
     const int last = table->model()->rowCount() - 1;
     QVERIFY(table->rowViewportPosition(0) + table->rowHeight(0) <= table->viewport()->height());
     table->scrollTo(table->model()->index(last, 0));
@@ -214,7 +213,7 @@ class ReadableChartsTest : public QObject {
     ConvergenceView* view = ConvergenceWithRichardson();
     QVERIFY(view != nullptr);
     QCoreApplication::processEvents();
-    const QChartView& chart = *view->Chart();
+    const QChartView& chart = *Named<QChartView>(*view, "chart");
     const QRect legend =
         chart.mapFromScene(chart.chart()->legend()->sceneBoundingRect()).boundingRect();
     const QImage shown = chart.viewport()->grab().toImage();
@@ -256,10 +255,10 @@ class ReadableChartsTest : public QObject {
       Press(*form, Qt::CTRL | Qt::Key_K);
     }
     Run("100");
-    auto* view = qobject_cast<ErrorChartView*>(OpenByKey(*form, *form, 1));
+    auto* view = qobject_cast<ErrorChartView*>(OpenByKey(*form, 1));
     QVERIFY(view != nullptr);
     if (size.isValid()) view->resize(size);
-    const QChart& chart = *view->Chart()->chart();
+    const QChart& chart = *Named<QChartView>(*view, "chart")->chart();
     QStringList labels;
     for (const auto& run : view->KeptCurves())
       for (const QLineSeries* curve : run) labels << curve->name();
@@ -294,7 +293,7 @@ class ReadableChartsTest : public QObject {
     Run("5", "1E-15");
     NewtonTraceView* view = NewtonView();
     QVERIFY(view != nullptr);
-    const RunInputs inputs = form->Additions->Last().Results()->inputs;
+    const RunInputs inputs = PartOf<LastRun>(*form).Results()->inputs;
     const auto nonzeroChanges = [](const NewtonTraceStep& step) {
       QList<QPointF> points;
       for (const NewtonIterate& it : step.iterates)
@@ -302,22 +301,26 @@ class ReadableChartsTest : public QObject {
       return points;
     };
     const auto firstRowShown = [&](const RunInputs& in) {
-      const QItemSelectionModel* selection = view->Table()->selectionModel();
+      const QItemSelectionModel* selection =
+          Named<CopyableTableView>(*view, "table")->selectionModel();
       QVERIFY(selection->isRowSelected(0, QModelIndex()));
       QCOMPARE(selection->currentIndex().row(), 0);
-      QCOMPARE(view->Chart()->Points(), nonzeroChanges(TraceNewton(in).steps.front()));
-      QVERIFY(!view->Chart()->Points().isEmpty());
-      QCOMPARE(view->Chart()->title(), QString("Шаг 1: изменение по итерациям"));
+      QCOMPARE(NewtonChartOf(*view).Points(), nonzeroChanges(TraceNewton(in).steps.front()));
+      QVERIFY(!NewtonChartOf(*view).Points().isEmpty());
+      QCOMPARE(NewtonChartOf(*view).title(), QString("Шаг 1: изменение по итерациям"));
     };
     firstRowShown(inputs);
     SaveGrab(*view, QStringLiteral("F5"));
     // Another row chosen, then a new run.
-    const QRect cell = view->Table()->visualRect(view->Table()->model()->index(7, 0));
-    QTest::mouseClick(view->Table()->viewport(), Qt::LeftButton, {}, cell.center());
-    QCOMPARE(view->Chart()->title(), QString("Шаг 2: изменение по итерациям"));
+    const QRect cell =
+        Named<CopyableTableView>(*view, "table")
+            ->visualRect(Named<CopyableTableView>(*view, "table")->model()->index(7, 0));
+    QTest::mouseClick(Named<CopyableTableView>(*view, "table")->viewport(), Qt::LeftButton, {},
+                      cell.center());
+    QCOMPARE(NewtonChartOf(*view).title(), QString("Шаг 2: изменение по итерациям"));
     Run("3", "1E-15");
     QTRY_VERIFY(view->InputsText().contains("N = 3,"));
-    firstRowShown(form->Additions->Last().Results()->inputs);
+    firstRowShown(PartOf<LastRun>(*form).Results()->inputs);
   }
 
   // A change of 0 has no place on the change chart's logarithmic axis: a
@@ -382,8 +385,8 @@ class ReadableChartsTest : public QObject {
     if (height > 0) form->resize(form->width(), height);
     QTRY_COMPARE(form->Chart1->height(), form->height() - 19);
     qInfo("window %d x %d; the column whole down to %d", form->width(), form->height(),
-          form->Additions->Fit().ColumnHeight());
-    QVERIFY(!form->Additions->Fit().ColumnScrollBar()->isVisible());
+          PartOf<WindowFit>(*form).ColumnHeight());
+    QVERIFY(!Named<QScrollBar>(*form, "columnScrollBar")->isVisible());
     const int dx = form->width() - 964;  // the column keeps its place at the right edge
     for (QWidget* control : ColumnControls(*form)) {
       const QString name = control->metaObject()->className() + QStringLiteral(" ") +

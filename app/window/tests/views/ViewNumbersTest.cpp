@@ -113,7 +113,7 @@ class ViewNumbersTest : public QObject {
     Run("1000", "1e-5");
     std::array<ViewWindow*, kOwnWindows.size()> windows{};
     for (std::size_t w = 0; w < kOwnWindows.size(); ++w) {
-      windows[w] = OpenByKey(*form, *form, w);
+      windows[w] = OpenByKey(*form, w);
       QVERIFY2(windows[w] != nullptr, kOwnWindows[w].name);
     }
     for (const std::size_t w : {0, 1, 2, 3}) {
@@ -121,17 +121,20 @@ class ViewNumbersTest : public QObject {
       QVERIFY2(view->InputsText().endsWith(", Eps = 1E-05"), qPrintable(view->InputsText()));
     }
 
-    const auto& results = *qobject_cast<ResultsView*>(windows[0])->Table()->model();
+    const auto& results =
+        *Named<CopyableTableView>(*qobject_cast<ResultsView*>(windows[0]), "table")->model();
     const QStringList resultCells = CellsOf(results, {1, 2}, results.rowCount());
     QCOMPARE(NotIn(resultCells, kFull), QStringList());
     QVERIFY2(WithExponent(resultCells) >= 6, qPrintable(resultCells.join(' ')));
 
-    const auto& newton = *qobject_cast<NewtonTraceView*>(windows[3])->Table()->model();
+    const auto& newton =
+        *Named<CopyableTableView>(*qobject_cast<NewtonTraceView*>(windows[3]), "table")->model();
     const QStringList newtonCells = CellsOf(newton, {1, 3, 4, 5, 6}, newton.rowCount());
     QCOMPARE(NotIn(newtonCells, kFull), QStringList());
     QVERIFY2(WithExponent(newtonCells) > 0, qPrintable(newtonCells.join(' ')));
 
-    const auto& values = *qobject_cast<ValuesTableWindow*>(windows[4])->View()->model();
+    const auto& values =
+        *Named<QTableView>(*qobject_cast<ValuesTableWindow*>(windows[4]), "table")->model();
     const QStringList valueCells = CellsOf(values, {}, 200);
     QCOMPARE(valueCells.size(), 200 * 7);
     QCOMPARE(NotIn(valueCells, kFull), QStringList());
@@ -141,7 +144,8 @@ class ViewNumbersTest : public QObject {
     QVERIFY(box != nullptr && !box->isChecked());
     QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(4, box->height() / 2));
     QVERIFY(box->isChecked());
-    const auto& convergence = *qobject_cast<ConvergenceView*>(windows[2])->Table()->model();
+    const auto& convergence =
+        *Named<CopyableTableView>(*qobject_cast<ConvergenceView*>(windows[2]), "table")->model();
     QTRY_COMPARE(convergence.columnCount(), 12);
     QList<int> orders, magnitudes;
     for (int c = 1; c < convergence.columnCount(); ++c)
@@ -166,7 +170,7 @@ class ViewNumbersTest : public QObject {
   // at N = 20000.
   void negativeNumbersHaveTheMinusSignOfTheFormulas() {
     Run("100", "0,01");
-    auto* view = qobject_cast<ErrorChartView*>(OpenByKey(*form, *form, 1));
+    auto* view = qobject_cast<ErrorChartView*>(OpenByKey(*form, 1));
     QVERIFY(view != nullptr);
     QVERIFY(view->Curves()[0]->name().contains(QChar(0x2212)));  // "Y явный − Y точное"
     QStringList before;
@@ -176,7 +180,7 @@ class ViewNumbersTest : public QObject {
       // The axis is laid out anew once the view has shown the run.
       QStringList shown, negative;
       const auto laidOut = [&] {
-        shown = NumbersShownBy(*view->Chart());
+        shown = NumbersShownBy(*Named<QChartView>(*view, "chart"));
         negative = shown.filter(QRegularExpression(QStringLiteral("^[-\u2212]")));
         return negative.size() >= 2 && (WithExponent(negative) > 0) == (n == "20000");
       };
@@ -188,7 +192,7 @@ class ViewNumbersTest : public QObject {
 
       const QTemporaryDir folder;
       const QString svg = folder.filePath("errors.svg");
-      view->Picture().Save(svg);
+      view->ExportablePicture()->Save(svg);
       const QStringList saved = NumbersInSvg(svg);
       QCOMPARE(saved.filter(QRegularExpression(QStringLiteral("^-"))), QStringList());
       for (const QString& number : negative)

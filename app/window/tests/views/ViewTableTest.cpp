@@ -18,9 +18,8 @@
 #include "WindowTestSupport.h"
 #include "WindowTests.h"
 #include "experiment/Views.h"
-#include "window/chart/ChartMenu.h"
+#include "window/form/FormControls.h"
 #include "window/form/Unit1.h"
-#include "window/form/WindowAdditions.h"
 #include "window/labreport/LabReportDocument.h"
 #include "window/look/InterfaceLanguage.h"
 #include "window/run/LastRun.h"
@@ -96,7 +95,7 @@ class ViewTableTest : public QObject {
     const QKeySequence key = QKeySequence::fromString(QLatin1String(view.key));
     QCOMPARE(key.count(), 1);
     QList<QAction*> items;
-    for (QAction* action : form->Additions->Menu().Menu()->actions())
+    for (QAction* action : Named<QMenu>(*form, "chartMenu")->actions())
       if (action->shortcut() == key) items << action;
     QCOMPARE(items.size(), 1);
     QCOMPARE(items[0]->text(), shown(kViewsContext, view.menuText));
@@ -122,9 +121,9 @@ class ViewTableTest : public QObject {
 
     // The lab report's section on the view, headed as the row says, once;
     // none on a view that has no heading.
-    const std::shared_ptr<const RunResults> results = form->Additions->Last().Results();
+    const std::shared_ptr<const RunResults> results = PartOf<LastRun>(*form).Results();
     QVERIFY(results != nullptr);
-    const LabReportDocument document(*form, *results, QStringLiteral("1"));
+    const LabReportDocument document = LabReportOf(*form, *results, QStringLiteral("1"));
     QStringList headings;
     for (const LabReportSection& section : document.Report().sections)
       headings << QString::fromStdString(section.heading);

@@ -34,7 +34,7 @@ QString Describe(const QRect& r) {
 // The size a window of this kind asks for before it is placed: that of one
 // made anew and never shown.
 QSize PreferredSize(const TForm1& form, std::size_t w) {
-  const LastRun& last = form.Additions->Last();
+  const LastRun& last = PartOf<LastRun>(form);
   std::unique_ptr<QWidget> fresh;
   switch (w) {
     case 0:
@@ -65,7 +65,7 @@ class ViewWindowsTest : public QObject {
 
   QRect Available() const { return form->screen()->availableGeometry(); }
 
-  ViewWindow* Open(std::size_t w) { return OpenByKey(*form, *form, w); }
+  ViewWindow* Open(std::size_t w) { return OpenByKey(*form, w); }
 
  private slots:
   void init() {
@@ -154,7 +154,7 @@ class ViewWindowsTest : public QObject {
   // each label whole on each screen, none cut short to "..." for want of
   // room.
   void presentedErrorLegendCutsNoLabelShort() {
-    form->Additions->Presentation().SetOn(true);
+    PartOf<PresentationMode>(*form).SetOn(true);
     ViewWindow* view = Open(1);
     QVERIFY(view != nullptr);
     QChartView* chart = view->findChild<QChartView*>();
@@ -169,7 +169,7 @@ class ViewWindowsTest : public QObject {
     };
     QVERIFY(QueueRunsDry());  // the layout after the presented fonts
     QTRY_COMPARE(shortened(), QStringList());
-    form->Additions->Presentation().SetOn(false);
+    PartOf<PresentationMode>(*form).SetOn(false);
   }
 
   // The convergence table's columns fit their texts and the window, on each
@@ -178,11 +178,11 @@ class ViewWindowsTest : public QObject {
   void theConvergenceTableNeedsNoSidewaysScrolling() {
     auto* view = static_cast<ConvergenceView*>(Open(2));
     QVERIFY(view != nullptr);
-    QTableView* table = view->Table();
+    QTableView* table = Named<CopyableTableView>(*view, "table");
     for (const char* n0 : {"", "1", "10", "1000000"}) {
       if (*n0 != '\0') {
-        view->FirstStepCount()->setText(n0);
-        QTest::mouseClick(view->RecomputeButton(), Qt::LeftButton);
+        Named<QLineEdit>(*view, "firstStepCount")->setText(n0);
+        QTest::mouseClick(Named<QPushButton>(*view, "recomputeButton"), Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(!view->StudyUnderWay(), 60000);
         QCOMPARE(view->Study()->inputs.N, QString(n0).toInt());
       }
@@ -205,9 +205,9 @@ class ViewWindowsTest : public QObject {
   void richardsonsColumnsWidenTheWindowAsTheScreenAllows() {
     auto* view = static_cast<ConvergenceView*>(Open(2));
     QVERIFY(view != nullptr);
-    QTableView* table = view->Table();
+    QTableView* table = Named<CopyableTableView>(*view, "table");
     const int narrower = Outer(*view).width();
-    QTest::mouseClick(view->RichardsonBox(), Qt::LeftButton);
+    QTest::mouseClick(Named<QCheckBox>(*view, "richardsonBox"), Qt::LeftButton);
     QCOMPARE(table->model()->columnCount(), 12);
     QCoreApplication::processEvents();
     const QRect available = Available();

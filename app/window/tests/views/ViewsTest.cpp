@@ -116,8 +116,6 @@ class ViewsTest : public QObject {
  private:
   std::unique_ptr<TForm1> form;
 
-  WindowAdditions& Additions() { return *form->Additions; }
-
   // A run with these inputs through the build button, its boxes answered.
   void Run(const QString& n, bool toTolerance = true, const QString& k = "50",
            const QString& eps = "0,01") {
@@ -142,20 +140,20 @@ class ViewsTest : public QObject {
   // Waits for the end of the convergence view's study, which runs on a
   // thread of its own; true once it has ended.
   [[nodiscard]] bool StudyEnds() {
-    const ConvergenceView* view = Additions().Convergence();
+    const ConvergenceView* view = Opened<ConvergenceView>();
     return view != nullptr && QTest::qWaitFor([view] { return !view->StudyUnderWay(); }, 60000);
   }
 
   RunView* View(int item) {
     switch (item) {
       case 0:
-        return Additions().Results();
+        return Opened<ResultsView>();
       case 1:
-        return Additions().Errors();
+        return Opened<ErrorChartView>();
       case 2:
-        return Additions().Convergence();
+        return Opened<ConvergenceView>();
       default:
-        return Additions().NewtonIterations();
+        return Opened<NewtonTraceView>();
     }
   }
 
@@ -180,7 +178,7 @@ class ViewsTest : public QObject {
 
   void chartMenuListsTheViewsWithTheirKeys() {
     // The views come first; the chart's own items follow after a separator.
-    const QList<QAction*> actions = Additions().Menu().Menu()->actions();
+    const QList<QAction*> actions = Named<QMenu>(*form, "chartMenu")->actions();
     QVERIFY(actions.size() > 4);
     QVERIFY(actions[4]->isSeparator());
     const QStringList texts{"Результаты…", "Погрешность…", "Сходимость…", "Итерации Ньютона…"};
@@ -207,7 +205,7 @@ class ViewsTest : public QObject {
   void eachViewOpensFromTheChartsContextMenu() {
     QFETCH(int, item);
     Run("100");
-    QMenu* menu = Additions().Menu().Menu();
+    QMenu* menu = Named<QMenu>(*form, "chartMenu");
     const QWidget* viewport = form->Chart1->viewport();
     // Through the window, as the platform delivers a click.
     QTest::mouseClick(form->windowHandle(), Qt::RightButton, {},
@@ -233,12 +231,12 @@ class ViewsTest : public QObject {
     QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, inChart,
                               form->Chart1->mapToGlobal(inChart));
     QApplication::sendEvent(QApplication::focusWidget(), &menuKey);
-    QMenu* menu = Additions().Menu().Menu();
+    QMenu* menu = Named<QMenu>(*form, "chartMenu");
     QTRY_VERIFY(menu->isVisible());
     QTest::keyClick(menu, Qt::Key_Down);
     QTest::keyClick(menu, Qt::Key_Down);
     QTest::keyClick(menu, Qt::Key_Return);
-    QTRY_VERIFY(Additions().Errors() != nullptr && Additions().Errors()->isVisible());
+    QTRY_VERIFY(Opened<ErrorChartView>() != nullptr && Opened<ErrorChartView>()->isVisible());
   }
 
   // An open view shows the last successful run, follows each new one, and
@@ -263,21 +261,21 @@ class ViewsTest : public QObject {
   void aClosedViewCatchesUpWhenOpened() {
     Run("100");
     QVERIFY(PressKey(0));
-    QTRY_VERIFY(Additions().Results()->InputsText().contains("N = 100,"));
-    Additions().Results()->close();
+    QTRY_VERIFY(Opened<ResultsView>()->InputsText().contains("N = 100,"));
+    Opened<ResultsView>()->close();
     Run("50");
     QVERIFY(QueueRunsDry());
-    QVERIFY(Additions().Results()->InputsText().contains("N = 100,"));
+    QVERIFY(Opened<ResultsView>()->InputsText().contains("N = 100,"));
     QVERIFY(PressKey(0));
-    QVERIFY(Additions().Results()->InputsText().contains("N = 50,"));
+    QVERIFY(Opened<ResultsView>()->InputsText().contains("N = 50,"));
   }
 
   void resultsTableHoldsTheRunsResults() {
     Run("100");
     QVERIFY(PressKey(0));
-    const CopyableTableView* table = Additions().Results()->Table();
+    const CopyableTableView* table = Named<CopyableTableView>(*Opened<ResultsView>(), "table");
     QVERIFY(table->isVisible());
-    const ResultsTable expected = MakeResultsTable(*Additions().Last().Results(), ",");
+    const ResultsTable expected = MakeResultsTable(*PartOf<LastRun>(*form).Results(), ",");
     QCOMPARE(ModelOf(table).Headers(), (QStringList{"Величина", "Явный", "Неявный"}));
     QCOMPARE(table->model()->rowCount(), int(expected.rows.size()));
     for (int r = 0; r < int(expected.rows.size()); ++r) {
@@ -293,8 +291,8 @@ class ViewsTest : public QObject {
   void resultsTableHoldsRichardsonsCorrection() {
     Run("100");
     QVERIFY(PressKey(0));
-    const CopyableTableView* table = Additions().Results()->Table();
-    const RunResults& r = *Additions().Last().Results();
+    const CopyableTableView* table = Named<CopyableTableView>(*Opened<ResultsView>(), "table");
+    const RunResults& r = *PartOf<LastRun>(*form).Results();
     const TVector2 explicitCorrected =
         RichardsonCorrected(r.Of(kExplicitMethod).end, r.Of(kExplicitMethod).endOfSecondPass);
     const TVector2 implicitCorrected =
@@ -328,7 +326,7 @@ class ViewsTest : public QObject {
   void ctrlCCopiesTabSeparatedText() {
     Run("100");
     QVERIFY(PressKey(0));
-    CopyableTableView* table = Additions().Results()->Table();
+    CopyableTableView* table = Named<CopyableTableView>(*Opened<ResultsView>(), "table");
     table->setFocus();
     table->clearSelection();
     QApplication::clipboard()->clear();
@@ -349,8 +347,8 @@ class ViewsTest : public QObject {
   void errorChartShowsTheSignedErrorsInTheSeriesColours() {
     Run("100");
     QVERIFY(PressKey(1));
-    const ErrorChartView* view = Additions().Errors();
-    const RunResults& r = *Additions().Last().Results();
+    const ErrorChartView* view = Opened<ErrorChartView>();
+    const RunResults& r = *PartOf<LastRun>(*form).Results();
     const auto& curves = view->Curves();
     const QList<QColor> colours{form->Series1->pen().color(), form->Series2->pen().color(),
                                 form->Series5->pen().color(), form->Series6->pen().color()};
@@ -365,7 +363,7 @@ class ViewsTest : public QObject {
         QCOMPARE(curves[c]->at(i).y(),
                  static_cast<double>(static_cast<long double>((*values[c])[i]) - (*exact[c])[i]));
       }
-      const auto markers = view->Chart()->chart()->legend()->markers(curves[c]);
+      const auto markers = Named<QChartView>(*view, "chart")->chart()->legend()->markers(curves[c]);
       QVERIFY(!markers.isEmpty() && markers.first()->isVisible());
     }
     // Explicit Y above the exact solution, implicit Y below: the zero line
@@ -373,8 +371,14 @@ class ViewsTest : public QObject {
     QVERIFY(curves[0]->at(50).y() > 0);
     QVERIFY(curves[2]->at(50).y() < 0);
     QCOMPARE(view->ZeroLine()->count(), 2);
-    QVERIFY(!view->Chart()->chart()->legend()->markers(view->ZeroLine()).first()->isVisible());
-    auto* y = qobject_cast<QValueAxis*>(view->Chart()->chart()->axes(Qt::Vertical).first());
+    QVERIFY(!Named<QChartView>(*view, "chart")
+                 ->chart()
+                 ->legend()
+                 ->markers(view->ZeroLine())
+                 .first()
+                 ->isVisible());
+    auto* y = qobject_cast<QValueAxis*>(
+        Named<QChartView>(*view, "chart")->chart()->axes(Qt::Vertical).first());
     QVERIFY(y->min() <= curves[2]->at(100).y() && y->min() < 0);
     QVERIFY(y->max() >= curves[0]->at(100).y() && y->max() > 0);
   }
@@ -382,7 +386,7 @@ class ViewsTest : public QObject {
   void errorChartOfALargeRunIsThinned() {
     Run("1000000");
     QVERIFY(PressKey(1));
-    for (QLineSeries* curve : Additions().Errors()->Curves()) {
+    for (QLineSeries* curve : Opened<ErrorChartView>()->Curves()) {
       QVERIFY(curve->count() > 100);
       QVERIFY(curve->count() < 10000);
       QCOMPARE(curve->at(0).x(), 1.0);
@@ -408,7 +412,7 @@ class ViewsTest : public QObject {
     QElapsedTimer clock;
     clock.start();
     QVERIFY(PressKey(2));
-    const ConvergenceView* view = Additions().Convergence();
+    const ConvergenceView* view = Opened<ConvergenceView>();
     QVERIFY(StudyEnds());
     const qint64 elapsedMs = clock.elapsed();
     QVERIFY(progressShown);
@@ -419,14 +423,14 @@ class ViewsTest : public QObject {
 
     const ConvergenceStudy expected = RunConvergenceStudy(DefaultInputs());
     const ConvergenceTable texts = MakeConvergenceTable(expected, ",", RichardsonColumns::LeftOut);
-    const CopyableTableView* table = view->Table();
+    const CopyableTableView* table = Named<CopyableTableView>(*view, "table");
     QCOMPARE(table->model()->rowCount(), 8);
     QCOMPARE(ModelOf(table).Headers().size(), 8);
     for (int l = 0; l < 8; ++l)
       for (int c = 0; c < 8; ++c)
         QCOMPARE(Cell(table, l, c), QString::fromStdString(texts.rows[l][c].shown));
     // Both axes logarithmic; four curves of eight points and the slope line.
-    QChart* chart = view->Chart()->chart();
+    QChart* chart = Named<QChartView>(*view, "chart")->chart();
     QVERIFY(qobject_cast<QLogValueAxis*>(chart->axes(Qt::Horizontal).first()) != nullptr);
     QVERIFY(qobject_cast<QLogValueAxis*>(chart->axes(Qt::Vertical).first()) != nullptr);
     const auto series = chart->series();
@@ -440,7 +444,7 @@ class ViewsTest : public QObject {
     QCOMPARE(slope->count(), 2);
     // Slope 1 on log-log axes: the ratio of the errors is the ratio of the steps.
     QCOMPARE(slope->at(0).y() / slope->at(1).y(), slope->at(0).x() / slope->at(1).x());
-    QVERIFY(view->Status()->text().contains("Уровней: 8"));
+    QVERIFY(Named<QLabel>(*view, "status")->text().contains("Уровней: 8"));
   }
 
   // "Уточнение Ричардсона" adds to the table each method's error of
@@ -451,18 +455,18 @@ class ViewsTest : public QObject {
     Run("100");
     QVERIFY(PressKey(2));
     QVERIFY(StudyEnds());
-    ConvergenceView* view = Additions().Convergence();
-    QCheckBox* box = view->RichardsonBox();
+    ConvergenceView* view = Opened<ConvergenceView>();
+    QCheckBox* box = Named<QCheckBox>(*view, "richardsonBox");
     QVERIFY(!box->isChecked());
     QCOMPARE(box->text(), QString("&Уточнение Ричардсона"));
-    QCOMPARE(view->Table()->model()->columnCount(), 8);
+    QCOMPARE(Named<CopyableTableView>(*view, "table")->model()->columnCount(), 8);
     const int narrower = view->width();
     QTest::mouseClick(box, Qt::LeftButton);
     QVERIFY(box->isChecked());
 
     const ConvergenceStudy& study = *view->Study();
     const ConvergenceTable texts = MakeConvergenceTable(study, ",", RichardsonColumns::Included);
-    const CopyableTableView* table = view->Table();
+    const CopyableTableView* table = Named<CopyableTableView>(*view, "table");
     QCOMPARE(ModelOf(table).Headers().size(), 12);
     QCOMPARE(ModelOf(table).Headers()[5], QString("Погрешность уточнения,\nявный метод"));
     QCOMPARE(ModelOf(table).Headers()[11], QString("Порядок уточнения,\nнеявный метод"));
@@ -480,7 +484,7 @@ class ViewsTest : public QObject {
              Number(study.levels[0].Of(kExplicitMethod).richardsonError));
     QVERIFY(view->width() > narrower);  // widened to the new columns
 
-    QChart* chart = view->Chart()->chart();
+    QChart* chart = Named<QChartView>(*view, "chart")->chart();
     const auto series = chart->series();
     QCOMPARE(series.size(), 8);
     for (int s = 5; s < 8; ++s) {
@@ -511,7 +515,7 @@ class ViewsTest : public QObject {
     QVERIFY(axisY->min() <= slope2->at(1).y());
 
     QTest::mouseClick(box, Qt::LeftButton);
-    QCOMPARE(view->Table()->model()->columnCount(), 8);
+    QCOMPARE(Named<CopyableTableView>(*view, "table")->model()->columnCount(), 8);
     for (int s = 5; s < 8; ++s) QVERIFY(!series[s]->isVisible());
     QCOMPARE(static_cast<QLineSeries*>(series[5])->count(), 0);
   }
@@ -522,13 +526,13 @@ class ViewsTest : public QObject {
     Run("100");
     QVERIFY(PressKey(2));
     QVERIFY(StudyEnds());
-    CopyableTableView* table = Additions().Convergence()->Table();
+    CopyableTableView* table = Named<CopyableTableView>(*Opened<ConvergenceView>(), "table");
     QCOMPARE(QApplication::focusWidget(), table);  // for Ctrl+C as it opens
     QCOMPARE(ModelOf(table).Headers(),
              (QStringList{"N", "h", "Оценка,\nявный метод", "Истинная погрешность,\nявный метод",
                           "Порядок,\nявный метод", "Оценка,\nнеявный метод",
                           "Истинная погрешность,\nнеявный метод", "Порядок,\nнеявный метод"}));
-    const ConvergenceStudy& study = *Additions().Convergence()->Study();
+    const ConvergenceStudy& study = *Opened<ConvergenceView>()->Study();
     const ConvergenceLevel& first = study.levels[0];
     QCOMPARE(Cell(table, 0, 0), QString("100"));
     QCOMPARE(Cell(table, 0, 1), QString("1,0000E-02"));
@@ -576,10 +580,10 @@ class ViewsTest : public QObject {
     Run("1000000", false, "3");
     QVERIFY(PressKey(2));
     QVERIFY(StudyEnds());
-    ConvergenceView* view = Additions().Convergence();
-    QLineEdit* n0 = view->FirstStepCount();
+    ConvergenceView* view = Opened<ConvergenceView>();
+    QLineEdit* n0 = Named<QLineEdit>(*view, "firstStepCount");
     QCOMPARE(n0->text(), QString("1000000"));
-    QCOMPARE(view->Table()->model()->rowCount(), 1);
+    QCOMPARE(Named<CopyableTableView>(*view, "table")->model()->rowCount(), 1);
 
     // Alt+N, the label's mnemonic, goes to the field; Enter computes.
     QVERIFY(QTest::qWaitForWindowActive(view));
@@ -589,9 +593,9 @@ class ViewsTest : public QObject {
     QTest::keyClicks(n0, "10");
     QTest::keyClick(n0, Qt::Key_Return);
     QVERIFY(StudyEnds());
-    QCOMPARE(view->Table()->model()->rowCount(), 8);
-    QCOMPARE(Cell(view->Table(), 0, 0), QString("10"));
-    QCOMPARE(Cell(view->Table(), 7, 0), QString("1280"));
+    QCOMPARE(Named<CopyableTableView>(*view, "table")->model()->rowCount(), 8);
+    QCOMPARE(Cell(Named<CopyableTableView>(*view, "table"), 0, 0), QString("10"));
+    QCOMPARE(Cell(Named<CopyableTableView>(*view, "table"), 7, 0), QString("1280"));
     RunInputs expected;
     expected.N = 10;
     expected.toTolerance = false;
@@ -600,23 +604,25 @@ class ViewsTest : public QObject {
     QVERIFY(!view->Study()->inputs.toTolerance);
     QCOMPARE(view->Study()->levels[3].Of(kImplicitMethod).trueError,
              RunConvergenceStudy(expected).levels[3].Of(kImplicitMethod).trueError);
-    QVERIFY2(view->Status()->text().contains("N0 = 10,"), qPrintable(view->Status()->text()));
+    QVERIFY2(Named<QLabel>(*view, "status")->text().contains("N0 = 10,"),
+             qPrintable(Named<QLabel>(*view, "status")->text()));
     // The line above the table still names the run.
     QVERIFY(view->InputsText().contains("N = 1000000"));
 
     // "Пересчитать" computes from the field as it is now.
     n0->setText("500");
-    QTest::mouseClick(view->RecomputeButton(), Qt::LeftButton);
+    QTest::mouseClick(Named<QPushButton>(*view, "recomputeButton"), Qt::LeftButton);
     QVERIFY(StudyEnds());
     QCOMPARE(view->Study()->inputs.N, 500);
-    QCOMPARE(view->Table()->model()->rowCount(), ConvergenceLevelCount(500));
+    QCOMPARE(Named<CopyableTableView>(*view, "table")->model()->rowCount(),
+             ConvergenceLevelCount(500));
 
     Run("30", true, "50", "0,001");
     QTRY_COMPARE(n0->text(), QString("30"));
     QVERIFY(StudyEnds());
     QCOMPARE(view->Study()->inputs.N, 30);
     QCOMPARE(view->Study()->inputs.Eps, 0.001);
-    QCOMPARE(Cell(view->Table(), 0, 0), QString("30"));
+    QCOMPARE(Cell(Named<CopyableTableView>(*view, "table"), 0, 0), QString("30"));
   }
 
   // An N0 a run would not take as N is the user's error, said in the status
@@ -635,23 +641,23 @@ class ViewsTest : public QObject {
     Run("100");
     QVERIFY(PressKey(2));
     QVERIFY(StudyEnds());
-    ConvergenceView* view = Additions().Convergence();
+    ConvergenceView* view = Opened<ConvergenceView>();
     const ConvergenceStudy* shown = view->Study();
     ModalAnswerer answerer;
     bool otherModal = false;
     answerer.other = [&](QWidget*) { return otherModal = true; };
-    view->FirstStepCount()->setText(text);
-    QTest::mouseClick(view->RecomputeButton(), Qt::LeftButton);
+    Named<QLineEdit>(*view, "firstStepCount")->setText(text);
+    QTest::mouseClick(Named<QPushButton>(*view, "recomputeButton"), Qt::LeftButton);
     QVERIFY(QueueRunsDry());
     QVERIFY(answerer.messages.isEmpty());
     QVERIFY(!otherModal);  // not even the progress dialog
     QVERIFY(!view->StudyUnderWay());
-    QCOMPARE(view->Status()->text(),
+    QCOMPARE(Named<QLabel>(*view, "status")->text(),
              "Ошибка ввода: N0 — целое число от 1 до 1000000, а не «" + text + "».");
     QCOMPARE(view->Study(), shown);
-    QCOMPARE(view->Table()->model()->rowCount(), 8);
-    QCOMPARE(QApplication::focusWidget(), view->FirstStepCount());
-    QCOMPARE(view->FirstStepCount()->selectedText(), text);
+    QCOMPARE(Named<CopyableTableView>(*view, "table")->model()->rowCount(), 8);
+    QCOMPARE(QApplication::focusWidget(), Named<QLineEdit>(*view, "firstStepCount"));
+    QCOMPARE(Named<QLineEdit>(*view, "firstStepCount")->selectedText(), text);
   }
 
   // N0 is read as N is: blanks before it, a hexadecimal number.
@@ -659,18 +665,18 @@ class ViewsTest : public QObject {
     Run("100");
     QVERIFY(PressKey(2));
     QVERIFY(StudyEnds());
-    ConvergenceView* view = Additions().Convergence();
-    view->FirstStepCount()->setText(" $10");
-    QTest::mouseClick(view->RecomputeButton(), Qt::LeftButton);
+    ConvergenceView* view = Opened<ConvergenceView>();
+    Named<QLineEdit>(*view, "firstStepCount")->setText(" $10");
+    QTest::mouseClick(Named<QPushButton>(*view, "recomputeButton"), Qt::LeftButton);
     QVERIFY(StudyEnds());
     QCOMPARE(view->Study()->inputs.N, 16);
   }
 
   void beforeARunThereIsNoStudyToCompute() {
     QVERIFY(PressKey(2));
-    const ConvergenceView* view = Additions().Convergence();
-    QVERIFY(!view->FirstStepCount()->isEnabled());
-    QVERIFY(!view->RecomputeButton()->isEnabled());
+    const ConvergenceView* view = Opened<ConvergenceView>();
+    QVERIFY(!Named<QLineEdit>(*view, "firstStepCount")->isEnabled());
+    QVERIFY(!Named<QPushButton>(*view, "recomputeButton")->isEnabled());
     QVERIFY(view->Study() == nullptr);
   }
 
@@ -690,14 +696,14 @@ class ViewsTest : public QObject {
     QVERIFY(PressKey(2));
     QVERIFY(StudyEnds());
     qInfo("cancelled study from N0 = 100000 in the window: %lld ms", clock.elapsed());
-    const ConvergenceView* view = Additions().Convergence();
+    const ConvergenceView* view = Opened<ConvergenceView>();
     QVERIFY(view->Study() != nullptr);
     QVERIFY(view->Study()->cancelled);
     const int done = int(view->Study()->levels.size());
     QVERIFY(done < 4);
     QCOMPARE(done, 1);
-    QCOMPARE(view->Table()->model()->rowCount(), done);
-    QCOMPARE(view->Status()->text(),
+    QCOMPARE(Named<CopyableTableView>(*view, "table")->model()->rowCount(), done);
+    QCOMPARE(Named<QLabel>(*view, "status")->text(),
              QString("Расчёт прерван: готово уровней %1 из 4 (N0 = 100000). "
                      "«Пересчитать» вычислит исследование заново.")
                  .arg(done));
@@ -705,11 +711,12 @@ class ViewsTest : public QObject {
     // Computed again, and not cancelled this time: the whole study.
     answerer.other = {};
     gate.Open();
-    QTest::mouseClick(view->RecomputeButton(), Qt::LeftButton);
+    QTest::mouseClick(Named<QPushButton>(*view, "recomputeButton"), Qt::LeftButton);
     QVERIFY(StudyEnds());
     QVERIFY(!view->Study()->cancelled);
-    QCOMPARE(view->Table()->model()->rowCount(), 4);
-    QVERIFY2(view->Status()->text().startsWith("Уровней: 4"), qPrintable(view->Status()->text()));
+    QCOMPARE(Named<CopyableTableView>(*view, "table")->model()->rowCount(), 4);
+    QVERIFY2(Named<QLabel>(*view, "status")->text().startsWith("Уровней: 4"),
+             qPrintable(Named<QLabel>(*view, "status")->text()));
   }
 
   // The study runs off the window's thread: while it is under way the
@@ -726,12 +733,12 @@ class ViewsTest : public QObject {
     connect(&ticks, &QTimer::timeout, [&] { ++eventsHandled; });
     ticks.start(0);
     QVERIFY(PressKey(2));
-    ConvergenceView* view = Additions().Convergence();
+    ConvergenceView* view = Opened<ConvergenceView>();
     QVERIFY(view->StudyUnderWay());
-    QVERIFY(!view->RecomputeButton()->isEnabled());
+    QVERIFY(!Named<QPushButton>(*view, "recomputeButton")->isEnabled());
     // Enter in N0 starts no other study in its place.
-    view->FirstStepCount()->setText("10");
-    QTest::keyClick(view->FirstStepCount(), Qt::Key_Return);
+    Named<QLineEdit>(*view, "firstStepCount")->setText("10");
+    QTest::keyClick(Named<QLineEdit>(*view, "firstStepCount"), Qt::Key_Return);
     int handledWhileUnderWay = 0;
     bool progressUp = false;
     const auto notice = [&] {
@@ -752,7 +759,7 @@ class ViewsTest : public QObject {
     QVERIFY2(handledWhileUnderWay > 1, qPrintable(QString::number(handledWhileUnderWay)));
     QVERIFY(progressUp);
     QVERIFY(QApplication::activeModalWidget() == nullptr);
-    QVERIFY(view->RecomputeButton()->isEnabled());
+    QVERIFY(Named<QPushButton>(*view, "recomputeButton")->isEnabled());
     RunInputs inputs = DefaultInputs();
     inputs.N = 100000;
     const ConvergenceStudy alone = RunConvergenceStudy(inputs);
@@ -760,7 +767,11 @@ class ViewsTest : public QObject {
     QCOMPARE(view->Study()->levels.size(), alone.levels.size());
     // Every digit, as the tooltips give them.
     const auto digits = [&](std::size_t l, int c) {
-      return view->Table()->model()->index(int(l), c).data(Qt::ToolTipRole).toString();
+      return Named<CopyableTableView>(*view, "table")
+          ->model()
+          ->index(int(l), c)
+          .data(Qt::ToolTipRole)
+          .toString();
     };
     for (std::size_t l = 0; l < alone.levels.size(); ++l) {
       QCOMPARE(digits(l, 2), Number(alone.levels[l].Of(kExplicitMethod).estimate));
@@ -775,19 +786,19 @@ class ViewsTest : public QObject {
     Run("100000");
     ConvergenceView::StudyGate gate;  // each study waits before its first level
     QVERIFY(PressKey(2));
-    ConvergenceView* view = Additions().Convergence();
+    ConvergenceView* view = Opened<ConvergenceView>();
     QVERIFY(view->StudyUnderWay());
     Run("200");
     // The view has the new run, whose study has taken the first one's place.
-    QTRY_COMPARE(view->FirstStepCount()->text(), QString("200"));
+    QTRY_COMPARE(Named<QLineEdit>(*view, "firstStepCount")->text(), QString("200"));
     QVERIFY(view->StudyUnderWay());
     gate.Open();
     QVERIFY(StudyEnds());
     QVERIFY(view->Study() != nullptr);
     QCOMPARE(view->Study()->inputs.N, 200);
     QVERIFY(!view->Study()->cancelled);
-    QCOMPARE(view->Table()->model()->rowCount(), 8);
-    QCOMPARE(view->FirstStepCount()->text(), QString("200"));
+    QCOMPARE(Named<CopyableTableView>(*view, "table")->model()->rowCount(), 8);
+    QCOMPARE(Named<QLineEdit>(*view, "firstStepCount")->text(), QString("200"));
     QVERIFY(QApplication::overrideCursor() == nullptr);
   }
 
@@ -799,18 +810,18 @@ class ViewsTest : public QObject {
     std::optional<ConvergenceView::StudyGate> gate;
     gate.emplace();  // the study waits for the test
     QVERIFY(PressKey(2));
-    ConvergenceView* view = Additions().Convergence();
+    ConvergenceView* view = Opened<ConvergenceView>();
     QVERIFY(view->StudyUnderWay());
     view->close();
     QVERIFY(view->StudyUnderWay());
     gate->Open();
     QVERIFY(StudyEnds());
-    QCOMPARE(view->Table()->model()->rowCount(), 4);
+    QCOMPARE(Named<CopyableTableView>(*view, "table")->model()->rowCount(), 4);
 
     Run("200000");
     gate.emplace();  // the study waits until deleting the window cancels it
     QVERIFY(PressKey(2));
-    QVERIFY(Additions().Convergence()->StudyUnderWay());
+    QVERIFY(Opened<ConvergenceView>()->StudyUnderWay());
     QVERIFY(QApplication::overrideCursor() != nullptr);
     form->close();
     form.reset();
@@ -824,7 +835,7 @@ class ViewsTest : public QObject {
     QVERIFY(PressKey(2));
     QVERIFY(StudyEnds());
     qInfo("convergence study from N0 = 100000 in the window: %lld ms", clock.elapsed());
-    QCOMPARE(Additions().Convergence()->Table()->model()->rowCount(), 4);
+    QCOMPARE(Named<CopyableTableView>(*Opened<ConvergenceView>(), "table")->model()->rowCount(), 4);
   }
 
   // Through the file saving of every file: the dialog offers a name that says
@@ -834,13 +845,13 @@ class ViewsTest : public QObject {
     Run("100");
     QVERIFY(PressKey(2));
     QVERIFY(StudyEnds());
-    ConvergenceView* view = Additions().Convergence();
+    ConvergenceView* view = Opened<ConvergenceView>();
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     const QString file = QDir(folder.path()).absoluteFilePath("study.csv");
     ModalAnswerer answerer;
     FileDialogAnswer answer(file, ChartExport::kCsvFilter);
-    QTest::mouseClick(view->SaveButton(), Qt::LeftButton);
+    QTest::mouseClick(Named<QPushButton>(*view, "saveButton"), Qt::LeftButton);
     QVERIFY(answer.answered);
     QCOMPARE(answer.offered, QString("convergence-N100"));
     QFile saved(file);
@@ -861,8 +872,8 @@ class ViewsTest : public QObject {
   void newtonIterationsOfOneStep() {
     Run("1", false, "3");
     QVERIFY(PressKey(3));
-    const NewtonTraceView* view = Additions().NewtonIterations();
-    const CopyableTableView* table = view->Table();
+    const NewtonTraceView* view = Opened<NewtonTraceView>();
+    const CopyableTableView* table = Named<CopyableTableView>(*view, "table");
     QCOMPARE(ModelOf(table).Headers(),
              (QStringList{"Шаг", "t конца шага", "Итерация", "Y", "Z", "Изменение",
                           "Изменение(k) /\nизменение(k − 1)²", "Остановка"}));
@@ -884,23 +895,23 @@ class ViewsTest : public QObject {
     }
     QVERIFY(Cell(table, 1, 3).startsWith("0,6153846"));
     QCOMPARE(Cell(table, 3, 7), QString("K = 3 итераций"));
-    QVERIFY(!view->Note()->text().contains("первые"));
+    QVERIFY(!Named<QLabel>(*view, "note")->text().contains("первые"));
   }
 
   void newtonIterationsOfTheFirstTwentySteps() {
     Run("100");
     QVERIFY(PressKey(3));
-    const NewtonTraceView* view = Additions().NewtonIterations();
-    const CopyableTableView* table = view->Table();
+    const NewtonTraceView* view = Opened<NewtonTraceView>();
+    const CopyableTableView* table = Named<CopyableTableView>(*view, "table");
     QCOMPARE(table->model()->rowCount(), 40);  // each step: its start and one iteration
     QCOMPARE(Cell(table, 39, 0), QString("20"));
     QCOMPARE(Cell(table, 1, 7), QString("изменение ≤ Eps = 0,01"));
     QCOMPARE(Cell(table, 0, 7), QString());
-    QVERIFY2(view->Note()->text().contains("Показаны первые 20 шагов из 100"),
-             qPrintable(view->Note()->text()));
+    QVERIFY2(Named<QLabel>(*view, "note")->text().contains("Показаны первые 20 шагов из 100"),
+             qPrintable(Named<QLabel>(*view, "note")->text()));
 
     Run("20", true, "50", "1e-300");
-    QTRY_VERIFY(Additions().NewtonIterations()->InputsText().contains("1E-300"));
+    QTRY_VERIFY(Opened<NewtonTraceView>()->InputsText().contains("1E-300"));
     bool limit = false;
     for (int r = 0; r < table->model()->rowCount(); ++r)
       limit = limit || Cell(table, r, 7) == "предел 100 итераций, изменение > Eps = 1E-300";
@@ -931,20 +942,21 @@ class ViewsTest : public QObject {
     QFETCH(int, height);
     Run(n, true, "50", eps);
     QVERIFY(PressKey(3));
-    NewtonTraceView* view = Additions().NewtonIterations();
+    NewtonTraceView* view = Opened<NewtonTraceView>();
     QVERIFY(QTest::qWaitForWindowExposed(view));
     if (height > 0) view->resize(view->width(), height);
     if (rowChosen) {
-      CopyableTableView* table = view->Table();
+      CopyableTableView* table = Named<CopyableTableView>(*view, "table");
       const QRect cell = table->visualRect(table->model()->index(1, 0));
       QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell.center());
     } else {
-      view->Table()->clearSelection();  // the first row, selected as the view opens
+      Named<CopyableTableView>(*view, "table")
+          ->clearSelection();  // the first row, selected as the view opens
     }
-    QCOMPARE(view->Chart()->Points().isEmpty(), !rowChosen);
+    QCOMPARE(NewtonChartOf(*view).Points().isEmpty(), !rowChosen);
     QCoreApplication::processEvents();
     int labels = 0;
-    for (const QGraphicsItem* item : view->ChartView()->scene()->items()) {
+    for (const QGraphicsItem* item : Named<QChartView>(*view, "chart")->scene()->items()) {
       const auto* text = dynamic_cast<const QGraphicsTextItem*>(item);
       if (text == nullptr || !text->isVisible()) continue;
       const QString shown = text->toPlainText();
@@ -961,11 +973,11 @@ class ViewsTest : public QObject {
   void newtonChartFollowsTheSelectedStep() {
     Run("5", true, "50", "1E-15");
     QVERIFY(PressKey(3));
-    NewtonTraceView* view = Additions().NewtonIterations();
-    CopyableTableView* table = view->Table();
-    const NewtonChangeChart* chart = view->Chart();
-    QVERIFY(view->ChartView()->isVisible());
-    QCOMPARE(view->ChartView()->chart(), chart);
+    NewtonTraceView* view = Opened<NewtonTraceView>();
+    CopyableTableView* table = Named<CopyableTableView>(*view, "table");
+    const NewtonChangeChart* chart = &NewtonChartOf(*view);
+    QVERIFY(Named<QChartView>(*view, "chart")->isVisible());
+    QCOMPARE(Named<QChartView>(*view, "chart")->chart(), chart);
     QVERIFY(qobject_cast<QLogValueAxis*>(chart->axes(Qt::Vertical).first()) != nullptr);
 
     const NewtonTrace trace = TraceNewton(FixedOrTolerance(5, true, 50, 1e-15));
@@ -1073,14 +1085,14 @@ class ViewsTest : public QObject {
     // case first, then the case itself.
     Run(note.isEmpty() ? "100" : "1", true, "50", note.isEmpty() ? "0,01" : "1E-15");
     QVERIFY(PressKey(3));
-    const NewtonTraceView* view = Additions().NewtonIterations();
-    QCOMPARE(view->OneIterationNote()->isVisible(), note.isEmpty());
+    const NewtonTraceView* view = Opened<NewtonTraceView>();
+    QCOMPARE(Named<QLabel>(*view, "oneIterationNote")->isVisible(), note.isEmpty());
     Run(n, toTolerance, k, eps);
     QTRY_VERIFY(view->InputsText().contains("N = " + n + ",") &&
                 view->InputsText().contains(toTolerance ? "Eps = " + eps : "K = " + k));
-    QCOMPARE(view->OneIterationNote()->isVisible(), !note.isEmpty());
+    QCOMPARE(Named<QLabel>(*view, "oneIterationNote")->isVisible(), !note.isEmpty());
     if (!note.isEmpty()) {
-      QCOMPARE(view->OneIterationNote()->text(), note);
+      QCOMPARE(Named<QLabel>(*view, "oneIterationNote")->text(), note);
     }
   }
 };

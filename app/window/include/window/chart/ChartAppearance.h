@@ -3,11 +3,11 @@
 #include <QObject>
 
 #include "window/chart/CurveLook.h"
+#include "window/chart/MainChart.h"
 
 class ChartMenu;
 class LastRun;
 class QAction;
-class TForm1;
 
 // How the curves are told apart, beyond their colours, which stay as designed:
 // with "Различать линии" the exact curves are drawn solid, the explicit ones
@@ -22,7 +22,7 @@ class ChartAppearance : public QObject {
   Q_OBJECT
 
  public:
-  ChartAppearance(TForm1& form, const LastRun& lastRun, ChartMenu& menu);
+  ChartAppearance(const MainChart& chart, const LastRun& lastRun, ChartMenu& menu);
 
   bool DistinguishesLines() const;
   void SetDistinguishesLines(bool on);
@@ -42,7 +42,7 @@ class ChartAppearance : public QObject {
   void ApplyGridPoints();
   void ApplyLegend();
 
-  TForm1& form_;
+  MainChart chart_;
   const LastRun& lastRun_;
   QAction* distinguishLines_;
   QAction* gridPoints_;

@@ -5,10 +5,10 @@
 #include <optional>
 
 class ChartMenu;
+class MainChart;
 class QChart;
 class QChartView;
 class QWidget;
-class TForm1;
 
 // Zooming into the chart and moving about it. A rectangle dragged with the
 // left button zooms into it (the view's rubber band); the wheel zooms about
@@ -21,7 +21,7 @@ class ChartExplorer : public QObject {
   Q_OBJECT
 
  public:
-  ChartExplorer(TForm1& form, ChartMenu& menu);
+  ChartExplorer(const MainChart& chart, ChartMenu& menu);
 
   // Back to the range the last run gave: both axes fitted to the curves drawn.
   void ResetZoom();
@@ -31,8 +31,6 @@ class ChartExplorer : public QObject {
   // Moves the visible part of the chart by a distance in pixels: positive dx
   // shows what lies to the right, positive dy what lies above.
   void Pan(qreal dx, qreal dy);
-  // The frame drawn over the chart's edge while it has the focus.
-  QWidget* FocusFrame() const { return focusFrame_; }
 
   // The zoom of one wheel notch or one press of + (its inverse for -).
   static constexpr qreal kZoomStep = 0.8;

@@ -11,11 +11,11 @@
 
 class ChartMenu;
 class LastRun;
+class MainChart;
 class PinnedCurves;
 class QAction;
 class QPaintDevice;
 class QWidget;
-class TForm1;
 
 // What `paint` draws on a picture of `size` logical pixels shown on `widget`'s
 // screen, as an image on white at `scale` times the screen's resolution.
@@ -51,12 +51,12 @@ class ChartExport : public QObject {
   Q_OBJECT
 
  public:
-  ChartExport(TForm1& form, const LastRun& lastRun, ChartMenu& menu, const PinnedCurves& pinned);
+  ChartExport(const MainChart& chart, const LastRun& lastRun, ChartMenu& menu,
+              const PinnedCurves& pinned);
 
   enum class PictureFormat { Png, Svg };
   // SVG for a name ending in .svg (in any case), PNG otherwise.
   static PictureFormat FormatOf(const QString& path);
-  ChartPicture& Picture() const { return *picture_; }
   // What the main chart's picture says beyond the chart on the screen.
   ChartCaptions Captions() const;
   // Throws FileWriteError when the file cannot be written.
@@ -71,7 +71,7 @@ class ChartExport : public QObject {
   ChartPicture& ActivePicture() const;
   void AskAndSaveData();
 
-  TForm1& form_;
+  QWidget& window_;  // the main one
   const LastRun& lastRun_;
   const PinnedCurves& pinned_;
   ChartPicture* picture_;

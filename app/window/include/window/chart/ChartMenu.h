@@ -8,8 +8,8 @@
 
 class QAction;
 class QMenu;
+class MainChart;
 class QWidget;
-class TForm1;
 
 // The chart's context menu, opened by a right click or by the Menu key while
 // the chart has focus. The views and tools the program adds to the window
@@ -22,7 +22,7 @@ class ChartMenu : public QObject {
   Q_OBJECT
 
  public:
-  explicit ChartMenu(TForm1& form);
+  explicit ChartMenu(const MainChart& chart);
 
   // Where an item's shortcut works.
   enum class Reach { MainWindow, EveryWindow };
@@ -36,13 +36,12 @@ class ChartMenu : public QObject {
   // `window` as in the main window, and the items make its context menu
   // outside the widgets that have their own.
   void ShareWith(QWidget& window) const;
-  QMenu* Menu() const { return menu_; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  TForm1& form_;
+  QWidget& window_;  // the main one
   QMenu* menu_;
   QList<QAction*> everyWindow_;
 };

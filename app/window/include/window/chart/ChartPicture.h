@@ -100,3 +100,19 @@ class ChartPicture : public QObject {
   QAction* save_;
   QAction* copy_;
 };
+
+// A window that may show a chart of its own (a view's): while it is the
+// active window, the keys of the main chart's picture ("Сохранить график…"
+// Ctrl+S, "Копировать график" Ctrl+Shift+C, ChartExport) take out that chart.
+class PictureWindow {
+ public:
+  // The picture of the window's own chart; null for a window without one,
+  // whose keys take out the main chart.
+  virtual ChartPicture* ExportablePicture() const = 0;
+
+ protected:
+  PictureWindow() = default;
+  ~PictureWindow() = default;
+  PictureWindow(const PictureWindow&) = default;
+  PictureWindow& operator=(const PictureWindow&) = default;
+};

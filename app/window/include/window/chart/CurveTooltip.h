@@ -5,11 +5,11 @@
 #include <QString>
 
 #include "window/chart/CurveLook.h"
+#include "window/chart/MainChart.h"
 
 class LastRun;
 class PinnedCurves;
 class QChartView;
-class TForm1;
 
 // The tooltip over the chart near a curve: the series' title (which names the
 // run of a kept run's curve, PinnedCurves), then t and the curve's value at
@@ -22,7 +22,7 @@ class CurveTooltip : public QObject {
   Q_OBJECT
 
  public:
-  CurveTooltip(TForm1& form, const LastRun& lastRun, const PinnedCurves& pinned);
+  CurveTooltip(const MainChart& chart, const LastRun& lastRun, const PinnedCurves& pinned);
 
   // What the tooltip says with the pointer at `position` of the view's
   // viewport; empty when no curve passes within kReach pixels.
@@ -42,7 +42,7 @@ class CurveTooltip : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  const TForm1& form_;
+  MainChart chart_;
   QChartView& view_;
   QWidget* viewport_;
   const LastRun& lastRun_;

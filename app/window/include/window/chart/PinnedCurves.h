@@ -8,14 +8,13 @@
 
 #include "experiment/ExperimentWindow.h"
 #include "experiment/PinnedRuns.h"
+#include "window/chart/MainChart.h"
 #include "window/chart/ThinnedCurves.h"
-#include "window/views/ErrorChart.h"
 
 class ChartMenu;
 class LastRun;
 class QAction;
 class QLineSeries;
-class TForm1;
 
 // Runs kept on the main chart for comparison with the later ones:
 // "Закрепить расчёт" (Ctrl+K) keeps the last run's six curves, drawn in the
@@ -36,12 +35,10 @@ class PinnedCurves : public QObject {
   Q_OBJECT
 
  public:
-  PinnedCurves(TForm1& form, const LastRun& lastRun);
+  PinnedCurves(const MainChart& chart, const LastRun& lastRun);
 
   // The two items, in the chart's menu for every window.
   void AddMenuItems(ChartMenu& menu);
-  QAction* PinAction() const { return pin_; }
-  QAction* ClearAction() const { return clear_; }
 
   // Keeps the last run, unless it cannot be kept (PinnedRuns::CanPin).
   void PinLastRun();
@@ -88,7 +85,7 @@ class PinnedCurves : public QObject {
   // thinned_ made to follow Runs(), with what was drawn of the runs kept.
   void FollowRuns(const std::shared_ptr<const RunResults>& pinned = nullptr);
 
-  TForm1& form_;
+  MainChart chart_;
   const LastRun& lastRun_;
   PinnedRuns runs_;
   mutable std::vector<Thinned> thinned_;  // in the order of Runs()

@@ -10,6 +10,7 @@
 #include <array>
 #include <cstddef>
 #include <optional>
+#include <string>
 
 #include "experiment/Curves.h"
 #include "experiment/RecomputedPass.h"
@@ -73,3 +74,9 @@ ThinnedErrors ThinnedErrorsOf(const RunResults& results, int columns);
 void ThinRecomputedPass(const RecomputedPass& pass, std::optional<int> solutionColumns,
                         ThinnedSolutions* solutions, std::optional<int> errorColumns,
                         ThinnedErrors* errors, int workers = kAutomaticWorkers);
+
+// The errors of a kept run as the chart draws them, and the run's label.
+struct KeptErrors {
+  std::string label;
+  ThinnedErrors curves;
+};

@@ -1,5 +1,7 @@
 #pragma once
 
+// Room common/: what every room uses: the locale, saving files, message boxes, settings, fit.
+
 #include <QLocale>
 #include <string>
 

@@ -10,7 +10,6 @@
 
 class QScrollBar;
 class QWidget;
-class TForm1;
 
 // A window's outer rectangle (frame and title bar included) moved onto
 // `available` and, where it is larger, shrunk to it: the place and outer size
@@ -39,11 +38,12 @@ class WindowFit : public QObject {
   Q_OBJECT
 
  public:
-  explicit WindowFit(TForm1& form);
+  // The main `window`, whose children but `chart` and other windows make the
+  // column of controls.
+  WindowFit(QWidget& window, const QWidget& chart);
 
   // Places and sizes the window as at start.
   void FitToScreen();
-  QScrollBar* ColumnScrollBar() const { return scroll_; }
   // Once the column's controls stand at their designed tops again (a
   // presentation has scaled them): each moved by its gaps and the scrolling,
   // as in a window of this height.
@@ -84,7 +84,7 @@ class WindowFit : public QObject {
     int placed = 0;  // how far it has been moved from its designed top
   };
 
-  TForm1& form_;
+  QWidget& window_;
   const QPoint designedPlace_;
   const QSize designedSize_;
   QSize fittedSize_;  // the size FitToScreen gave

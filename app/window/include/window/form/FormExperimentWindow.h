@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "experiment/ExperimentWindow.h"
+#include "window/chart/MainChart.h"
 #include "window/run/RunReading.h"
 
 class TForm1;
@@ -46,6 +47,7 @@ class FormExperimentWindow : public ExperimentWindow {
   void RescaleAxes(const std::array<QList<QPointF>, kSeriesCount>& incoming);
 
   TForm1& form_;
+  MainChart chart_;
   std::function<void()> emptyingChart_;
   std::array<QList<QPointF>, kSeriesCount> pendingPoints_;
   mutable RunReading reading_;  // recorded as the run reads

@@ -1,5 +1,7 @@
 #pragma once
 
+// Room form/: the designed form, its run, its additions and the one adapter to its controls.
+
 #include <QWidget>
 
 class QChartView;

@@ -6,6 +6,7 @@
 
 #include "experiment/ExperimentWindow.h"
 #include "experiment/RunResults.h"
+#include "window/chart/MainChart.h"
 #include "window/run/RunReading.h"
 
 class ChartAppearance;
@@ -62,27 +63,10 @@ class WindowAdditions : public QObject {
   // the text of `field`.
   void InputRejected(EditField field);
 
-  LastRun& Last() const { return *lastRun_; }
-  ChartMenu& Menu() const { return *menu_; }
-  ChartExplorer& Explorer() const { return *explorer_; }
-  CurveTooltip& Tooltip() const { return *tooltip_; }
-  ChartAppearance& Appearance() const { return *appearance_; }
-  PresentationMode& Presentation() const { return *presentation_; }
+  // The runs kept on the chart, which the lab report shows (LabReportOf).
   PinnedCurves& Pinned() const { return *pinned_; }
-  ChartExport& Export() const { return *export_; }
-  LabReportMenu& LabReport() const { return *labReport_; }
-  LanguageMenu& Language() const { return *language_; }
-  WindowFit& Fit() const { return *fit_; }
   // Opens the values table, made on first use; it stays until the window goes.
   ValuesTableWindow& ShowValuesTable();
-  // The values table once it has been opened, null before.
-  ValuesTableWindow* ValuesTable() const { return valuesTable_; }
-
-  // Each view once it has been opened, null before.
-  ResultsView* Results() const { return results_; }
-  ErrorChartView* Errors() const { return errors_; }
-  ConvergenceView* Convergence() const { return convergence_; }
-  NewtonTraceView* NewtonIterations() const { return newton_; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -94,6 +78,7 @@ class WindowAdditions : public QObject {
   Window* Adopt(std::unique_ptr<Window> window);
 
   TForm1& form_;
+  MainChart chart_;
   LastRun* lastRun_;
   ChartMenu* menu_;
   ResultsView* results_ = nullptr;

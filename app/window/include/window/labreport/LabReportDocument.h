@@ -1,5 +1,7 @@
 #pragma once
 
+// Room labreport/: the lab report: its document, title block and menu.
+
 #include <QByteArray>
 #include <QDate>
 #include <QPageLayout>
@@ -10,11 +12,12 @@
 #include "experiment/LabReport.h"
 #include "experiment/RunResults.h"
 
+class MainChart;
+class PinnedCurves;
 class QChart;
 class QPagedPaintDevice;
 class QPainter;
 class QRectF;
-class TForm1;
 
 enum class LabReportFormat { Pdf, Html };
 
@@ -34,17 +37,16 @@ QPageLayout LabReportPageLayout();
 QString LabReportDate(const QDate& day = QDate::currentDate());
 
 // The lab report of one run (MakeLabReport) with its three charts: the main
-// window's chart as the form draws it, with the run's curves whose boxes are
-// checked, and the charts of the error and convergence views, each laid out
-// at the width of the text on an A4 page; `author`'s fields in its title
-// block, as plain lines (PlainAuthor). Making it performs the convergence
-// study and the Newton trace of the run's inputs; the charts of a run that
-// kept no arrays (report mode's) are drawn from its N-step pass computed
-// again a stretch at a time (RecomputedPass), never held whole.
+// window's `chart` as the form draws it, with the run's curves whose boxes are
+// checked and the runs kept on it (`pinned`), and the charts of the error and convergence views,
+// each laid out at the width of the text on an A4 page; `author`'s fields in its title block, as
+// plain lines (PlainAuthor). Making it performs the convergence study and the Newton trace of the
+// run's inputs; the charts of a run that kept no arrays (report mode's) are drawn from its N-step
+// pass computed again a stretch at a time (RecomputedPass), never held whole.
 class LabReportDocument {
  public:
-  LabReportDocument(const TForm1& form, const RunResults& results, const QString& date,
-                    const LabReportAuthor& author = {});
+  LabReportDocument(const MainChart& chart, const PinnedCurves& pinned, const RunResults& results,
+                    const QString& date, const LabReportAuthor& author = {});
   ~LabReportDocument();
   LabReportDocument(const LabReportDocument&) = delete;
   LabReportDocument& operator=(const LabReportDocument&) = delete;

@@ -4,13 +4,15 @@
 #include <QString>
 #include <memory>
 
+#include "window/chart/MainChart.h"
+
 class ChartMenu;
 class LabReportDocument;
 class LastRun;
+class PinnedCurves;
 class QAction;
 class QPrinter;
 class QWidget;
-class TForm1;
 
 // The lab report of the last successful run (LabReportDocument): "Отчёт…"
 // (Ctrl+R) saves it as PDF or HTML, "Печать…" (Ctrl+P) prints it through the
@@ -24,10 +26,8 @@ class LabReportMenu : public QObject {
   Q_OBJECT
 
  public:
-  LabReportMenu(TForm1& form, const LastRun& lastRun, ChartMenu& menu);
-
-  QAction* SaveAction() const { return save_; }
-  QAction* PrintAction() const { return print_; }
+  LabReportMenu(const MainChart& chart, const LastRun& lastRun, ChartMenu& menu,
+                const PinnedCurves& pinned);
 
   // The report of the last run, dated today, by the remembered author; null
   // before a run has succeeded.
@@ -46,8 +46,9 @@ class LabReportMenu : public QObject {
   void AskAndSave();
   void AskAndPrint();
 
-  TForm1& form_;
+  MainChart chart_;
   const LastRun& lastRun_;
+  const PinnedCurves& pinned_;
   QAction* save_;
   QAction* print_;
 };

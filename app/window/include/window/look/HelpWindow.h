@@ -34,7 +34,6 @@ class HelpWindow : public QWidget {
   // Shows the window in front; the first time at a size that fits the
   // available area of the screen `near` is on, centred there.
   void Open(const QWidget& near);
-  QTextBrowser* Browser() const { return browser_; }
   void SetPresentation(bool on);
 
  protected:

@@ -1,5 +1,7 @@
 #pragma once
 
+// Room look/: the interface's language, the guide (F1) and the presentation mode (F11).
+
 #include <QLocale>
 #include <QString>
 

@@ -5,7 +5,7 @@
 
 class ChartMenu;
 class QAction;
-class TForm1;
+class QWidget;
 
 // "Язык: English" (or "Язык: русский") in the chart's menu: chooses the other
 // language for the interface, which the settings remember and the program
@@ -15,7 +15,8 @@ class LanguageMenu : public QObject {
   Q_OBJECT
 
  public:
-  LanguageMenu(TForm1& form, ChartMenu& menu);
+  // Its message box shows over `window`, the main one.
+  LanguageMenu(QWidget& window, ChartMenu& menu);
 
   // The message box's text after choosing the language remembered now.
   QString ChosenMessage() const;
@@ -24,6 +25,6 @@ class LanguageMenu : public QObject {
   void Switch();
   void NameTheOtherLanguage();
 
-  TForm1& form_;
+  QWidget& window_;
   QAction* action_;
 };

@@ -6,7 +6,10 @@
 #include <QRect>
 #include <QSize>
 #include <array>
+#include <functional>
 #include <vector>
+
+#include "window/chart/MainChart.h"
 
 class ChartAppearance;
 class ChartMenu;
@@ -14,8 +17,20 @@ class CurveTooltip;
 class LastRun;
 class QAction;
 class QLabel;
-class TForm1;
 class ViewWindow;
+
+// The main window as the presentation reaches it: the window and its chart
+// (`chart`), which gives the column of controls on its right the room it
+// takes; the window's other children make that column. The form's additions
+// make it (WindowAdditions).
+struct PresentedWindow {
+  MainChart chart;
+  // The run's two error captions, which grow further than the column.
+  std::array<QLabel*, 2> captions;
+  // Makes the column that many pixels wider than designed, the chart giving
+  // up the room, now and at every resize.
+  std::function<void(int pixels)> widenColumn;
+};
 
 // "Режим презентации" (F11 in every window, remembered between sessions), for
 // a lecture on a projector. The main window fills its screen's available area
@@ -36,8 +51,8 @@ class PresentationMode : public QObject {
   Q_OBJECT
 
  public:
-  PresentationMode(TForm1& form, const LastRun& lastRun, ChartAppearance& appearance,
-                   CurveTooltip& tooltip, ChartMenu& menu);
+  PresentationMode(const PresentedWindow& window, const LastRun& lastRun,
+                   ChartAppearance& appearance, CurveTooltip& tooltip, ChartMenu& menu);
 
   bool IsOn() const;
   void SetOn(bool on);
@@ -46,6 +61,9 @@ class PresentationMode : public QObject {
   // How much larger than designed the column of controls stands: 1 as
   // designed.
   qreal ColumnScale() const { return columnScale_; }
+  // To be called each time the main window's layout has given the chart and
+  // the column their room, after a resize.
+  void FollowLayout();
 
   static constexpr const char* kPresentationKey = "presentation";
 
@@ -89,7 +107,9 @@ class PresentationMode : public QObject {
   void FitCaption(Caption& caption, qreal scale);
   void ShowCaptionAsDesigned(Caption& caption);
 
-  TForm1& form_;
+  QWidget& mainWindow_;  // the main window
+  MainChart chart_;
+  std::function<void(int)> widenColumn_;
   ChartAppearance& appearance_;
   CurveTooltip& tooltip_;
   QAction* item_;

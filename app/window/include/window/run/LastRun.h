@@ -1,5 +1,7 @@
 #pragma once
 
+// Room run/: what the window keeps of a run: what it read, the last successful run.
+
 #include <QObject>
 #include <cstdint>
 #include <memory>

@@ -60,17 +60,9 @@ class ConvergenceView : public RunView {
   // Cancels a study under way and waits for its marches under way.
   ~ConvergenceView() override;
 
-  CopyableTableView* Table() const { return table_; }
-  QChartView* Chart() const { return chart_; }
   ChartPicture* ExportablePicture() const override { return picture_; }
-  QLabel* Status() const { return status_; }
-  QLineEdit* FirstStepCount() const { return n0_; }
-  QPushButton* RecomputeButton() const { return recompute_; }
-  QCheckBox* RichardsonBox() const { return richardson_; }
-  QPushButton* SaveButton() const { return save_; }
   const ConvergenceStudy* Study() const { return study_.get(); }
   bool StudyUnderWay() const { return job_ != nullptr; }
-  ChartPicture& Picture() const { return *picture_; }
 
   // Asks for a file and writes the study's CSV there (SaveCsvTo).
   void SaveCsv();

@@ -2,18 +2,11 @@
 
 #include <QtCharts/QChart>
 #include <array>
-#include <string>
 #include <vector>
 
 #include "window/chart/ThinnedCurves.h"
 
 class QLineSeries;
-
-// The errors of a kept run as the chart draws them, and the run's label.
-struct KeptErrors {
-  std::string label;
-  ThinnedErrors curves;
-};
 
 // The chart of the error view and of the lab report: the signed errors of a
 // run's N-step pass along t, Y - Y exact and Z - Z exact for each method, in

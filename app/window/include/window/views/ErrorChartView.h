@@ -26,14 +26,12 @@ class ErrorChartView : public RunView {
   ErrorChartView(const LastRun& lastRun, const QWidget& mainWindow,
                  const PinnedCurves* pinned = nullptr);
 
-  QChartView* Chart() const { return chart_; }
   ChartPicture* ExportablePicture() const override { return picture_; }
   // Explicit Y, explicit Z, implicit Y, implicit Z.
   const std::array<QLineSeries*, 4>& Curves() const;
   // The same of each kept run, oldest first.
   const std::vector<std::array<QLineSeries*, 4>>& KeptCurves() const;
   QLineSeries* ZeroLine() const;
-  ChartPicture& Picture() const { return *picture_; }
 
  protected:
   void ShowRun(const RunResults& results) override;

@@ -21,15 +21,6 @@ class NewtonTraceView : public RunView {
  public:
   NewtonTraceView(const LastRun& lastRun, const QWidget& mainWindow);
 
-  CopyableTableView* Table() const { return table_; }
-  QLabel* Note() const { return note_; }
-  // Says when every step stopped after one iteration, and what shows more.
-  QLabel* OneIterationNote() const { return oneIteration_; }
-  NewtonChangeChart* Chart() const { return chart_; }
-  QChartView* ChartView() const { return chartView_; }
-  // Says which changes of the step shown are 0, and so not drawn.
-  QLabel* ZeroChangeNote() const { return zeroChanges_; }
-
  protected:
   void ShowRun(const RunResults& results) override;
   void ShowNoRun() override;

@@ -13,8 +13,6 @@ class ResultsView : public RunView {
  public:
   ResultsView(const LastRun& lastRun, const QWidget& mainWindow);
 
-  CopyableTableView* Table() const { return table_; }
-
  protected:
   void ShowRun(const RunResults& results) override;
   void ShowNoRun() override;

@@ -17,8 +17,6 @@ class ValuesTableWindow : public ViewWindow {
  public:
   ValuesTableWindow(const QWidget& mainWindow, const LastRun& lastRun);
 
-  QTableView* View() const { return view_; }
-  ValuesTableModel* Model() const { return model_; }
   void CopySelection() const;
   // While a new run computes: the table lets go of the last run's results
   // (ValuesTableModel::LetGo), keeping what an open one shows meanwhile.

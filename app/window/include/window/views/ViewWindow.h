@@ -1,5 +1,7 @@
 #pragma once
 
+// Room views/: the views F2-F5 and the values table: their windows, tables and charts.
+
 #include <QByteArray>
 #include <QKeySequence>
 #include <QRect>
@@ -7,8 +9,8 @@
 #include <QWidget>
 
 #include "experiment/Views.h"
+#include "window/chart/ChartPicture.h"
 
-class ChartPicture;
 class QHideEvent;
 class QKeyEvent;
 class QResizeEvent;
@@ -44,7 +46,7 @@ QKeySequence ViewKey(View view);
 // where its tables' columns would not all show; wider where they lack room
 // and the screen has some. Off, it takes back the size and place it had and
 // looks as designed; the size and place remembered are those it has off.
-class ViewWindow : public QWidget {
+class ViewWindow : public QWidget, public PictureWindow {
   Q_OBJECT
 
  public:
@@ -53,7 +55,7 @@ class ViewWindow : public QWidget {
   // The picture of the chart that "Сохранить график…" (Ctrl+S) saves and
   // "Копировать график" (Ctrl+Shift+C) copies while this window is the active
   // one: the window's own chart; null for the main window's chart.
-  virtual ChartPicture* ExportablePicture() const { return nullptr; }
+  ChartPicture* ExportablePicture() const override { return nullptr; }
   // The settings key of the size and place, the view's in kViews.
   QString GeometryKey() const;
 
