@@ -74,8 +74,10 @@ inline constexpr MethodDescription kHeunMethod{
     "heun",
     "Хойн",
     "метод Хойна",
+    "Хойна",
     {{{"Y Хойна", Rgb{0, 160, 160}, LineStyle::Solid, "Y Хойна"},
       {"Z Хойна", Rgb{160, 0, 160}, LineStyle::Solid, "Z Хойна"}}},
+    Rgb{0, 160, 160},
     std::nullopt,  // no designed controls
     std::nullopt,  // no designed caption
     2,

@@ -67,22 +67,6 @@
         <translation>Error at t = 2 against the step h</translation>
     </message>
     <message>
-        <source>погрешность, явный</source>
-        <translation>error, explicit</translation>
-    </message>
-    <message>
-        <source>погрешность, неявный</source>
-        <translation>error, implicit</translation>
-    </message>
-    <message>
-        <source>оценка, явный</source>
-        <translation>estimate, explicit</translation>
-    </message>
-    <message>
-        <source>оценка, неявный</source>
-        <translation>estimate, implicit</translation>
-    </message>
-    <message>
         <source>наклон 1</source>
         <translation>slope 1</translation>
     </message>
@@ -91,16 +75,20 @@
         <translation>error</translation>
     </message>
     <message>
-        <source>уточнение, явный</source>
-        <translation>correction, explicit</translation>
-    </message>
-    <message>
-        <source>уточнение, неявный</source>
-        <translation>correction, implicit</translation>
-    </message>
-    <message>
         <source>наклон 2</source>
         <translation>slope 2</translation>
+    </message>
+    <message>
+        <source>погрешность, %1</source>
+        <translation>error, %1</translation>
+    </message>
+    <message>
+        <source>оценка, %1</source>
+        <translation>estimate, %1</translation>
+    </message>
+    <message>
+        <source>уточнение, %1</source>
+        <translation>correction, %1</translation>
     </message>
 </context>
 <context>
@@ -223,6 +211,14 @@
         <source>неявный метод</source>
         <translation>implicit method</translation>
     </message>
+    <message>
+        <source>явный</source>
+        <translation>explicit</translation>
+    </message>
+    <message>
+        <source>неявный</source>
+        <translation>implicit</translation>
+    </message>
 </context>
 <context>
     <name>ErrorChart</name>
@@ -231,24 +227,13 @@
         <translation>Error along t: solution minus exact solution</translation>
     </message>
     <message>
-        <source>Y явный − Y точное</source>
-        <translation>Y explicit − Y exact</translation>
-    </message>
-    <message>
-        <source>Z явный − Z точное</source>
-        <translation>Z explicit − Z exact</translation>
-    </message>
-    <message>
-        <source>Y неявный − Y точное</source>
-        <translation>Y implicit − Y exact</translation>
-    </message>
-    <message>
-        <source>Z неявный − Z точное</source>
-        <translation>Z implicit − Z exact</translation>
-    </message>
-    <message>
         <source>погрешность</source>
         <translation>error</translation>
+    </message>
+    <message>
+        <source>%1 %2 − %3</source>
+        <comment>an error curve&apos;s name: Y явный − Y точное</comment>
+        <translation>%1 %2 − %3</translation>
     </message>
 </context>
 <context>

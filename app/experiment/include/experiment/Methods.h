@@ -98,8 +98,15 @@ struct MethodDescription {
   // UTF-8, translated under kCurvesContext.
   const char* name;
   const char* headingName;
+  // Its name as a legend gives it after a curve or a quantity: "явный" in
+  // "Y явный − Y точное" and "погрешность, явный"; UTF-8, translated under
+  // kCurvesContext.
+  const char* legendName;
   // Its Y and its Z curve, in the order of Component.
   std::array<CurveLook, 2> curves;
+  // The colour of its lines on the convergence chart (its error, estimate
+  // and correction).
+  Rgb studyColour;
   // The designed controls of its Y and Z curves. A method without them has
   // its series and check boxes numbered after the designed ones (CurvesOf).
   std::optional<std::array<CurveControls, 2>> controls;
@@ -145,8 +152,10 @@ inline constexpr MethodDescription kExplicitMethod{
     "explicit",
     INTERFACE_TEXT_NOOP("Curves", "Явный"),
     INTERFACE_TEXT_NOOP("Curves", "явный метод"),
+    INTERFACE_TEXT_NOOP("Curves", "явный"),
     {{{INTERFACE_TEXT_NOOP("Curves", "Y"), Rgb{255, 0, 0}, LineStyle::Dashed, "Y"},
       {INTERFACE_TEXT_NOOP("Curves", "Z"), Rgb{0, 128, 0}, LineStyle::Dashed, "Z"}}},
+    Rgb{255, 0, 0},
     {{{{Series::Series1, CheckBox::CheckBox1}, {Series::Series2, CheckBox::CheckBox2}}}},
     CaptionLabel::Label2,
     1,
@@ -159,9 +168,11 @@ inline constexpr MethodDescription kImplicitMethod{
     "implicit",
     INTERFACE_TEXT_NOOP("Curves", "Неявный"),
     INTERFACE_TEXT_NOOP("Curves", "неявный метод"),
+    INTERFACE_TEXT_NOOP("Curves", "неявный"),
     {{{INTERFACE_TEXT_NOOP("Curves", "Y неявное"), Rgb{255, 128, 0}, LineStyle::Dotted,
        "Y неявное"},
       {INTERFACE_TEXT_NOOP("Curves", "Z неявное"), Rgb{0, 0, 0}, LineStyle::Dotted, "Z неявное"}}},
+    Rgb{0, 0, 0},
     {{{{Series::Series5, CheckBox::CheckBox5}, {Series::Series6, CheckBox::CheckBox6}}}},
     CaptionLabel::Label3,
     kImplicitStepCost,

@@ -13,10 +13,6 @@ constexpr int kAutomaticTickCount = 5;  // a new axis's
 
 }  // namespace
 
-bool FitAxesToCurves(QChart& chart, const std::array<QList<QPointF>, kSeriesCount>& curves) {
-  return FitAxesToCurves(chart, QList<QList<QPointF>>(curves.begin(), curves.end()));
-}
-
 QList<QList<QPointF>> PointsOfOtherVisibleSeries(const QChart& chart,
                                                  const QList<const QAbstractSeries*>& own) {
   QList<QList<QPointF>> points;

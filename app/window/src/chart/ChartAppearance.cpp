@@ -8,8 +8,7 @@
 #include <QtCharts/QLegend>
 #include <QtCharts/QLegendMarker>
 #include <QtCharts/QLineSeries>
-#include <array>
-#include <cstddef>
+#include <vector>
 
 #include "experiment/Curves.h"
 #include "window/chart/ChartFonts.h"
@@ -27,12 +26,18 @@ struct Curve {
   QCheckBox* box;
 };
 
-std::array<Curve, kSeriesCount> Curves(const MainChart& chart) {
-  std::array<Curve, kSeriesCount> curves{};
-  for (std::size_t c = 0; c < kCurves.size(); ++c)
-    curves[c] = {&kCurves[c], chart.SeriesOf(kCurves[c]), chart.BoxOf(kCurves[c])};
-  return curves;
-}
+// The curves of the chart's methods, each with its description.
+struct Curves {
+  explicit Curves(const MainChart& chart) : descriptions(chart.Curves()) {
+    for (const CurveDescription& curve : descriptions)
+      curves.push_back({&curve, chart.SeriesOf(curve), chart.BoxOf(curve)});
+  }
+  std::vector<Curve>::const_iterator begin() const { return curves.begin(); }
+  std::vector<Curve>::const_iterator end() const { return curves.end(); }
+
+  std::vector<CurveDescription> descriptions;
+  std::vector<Curve> curves;
+};
 
 constexpr qreal kGridPointSize = 7;
 const QColor kGreyed(160, 160, 160);
@@ -58,7 +63,14 @@ ChartAppearance::ChartAppearance(const MainChart& mainChart, const LastRun& last
   gridPoints_->setCheckable(true);
   gridPoints_->setChecked(RememberedChoice(settings, kGridPointsKey, false));
 
+  connect(&lastRun, &LastRun::Changed, this, &ChartAppearance::ApplyGridPoints);
+  FollowCurves();
+}
+
+void ChartAppearance::FollowCurves() {
   for (const Curve& curve : Curves(chart_)) {
+    if (followed_.contains(curve.series)) continue;
+    followed_.insert(curve.series);
     curve.series->setMarkerSize(kGridPointSize);
     connect(curve.box, &QCheckBox::toggled, this, &ChartAppearance::ApplyLegend);
     // A curve that has just been drawn with more points than are marked
@@ -67,7 +79,6 @@ ChartAppearance::ChartAppearance(const MainChart& mainChart, const LastRun& last
       if (series->count() > kMaxStepsMarked + 1) series->setPointsVisible(false);
     });
   }
-  connect(&lastRun, &LastRun::Changed, this, &ChartAppearance::ApplyGridPoints);
   ApplyPens();
   ApplyGridPoints();
   ApplyLegend();

@@ -61,13 +61,20 @@ QString CurveTooltip::TextAt(QPoint position) const {
   };
   std::vector<Drawn> drawn;
   const auto& kept = pinned_.Runs().Runs();
-  for (std::size_t r = 0; r < kept.size() && r < pinned_.Series().size(); ++r)
-    for (std::size_t c = 0; c < kCurves.size(); ++c)
-      drawn.push_back({pinned_.Series()[r][c], nullptr, &kept[r]->pass, &kCurves[c]});
+  // The curves of each run drawn, the kept runs' first: what `drawn` points into.
+  std::vector<std::vector<CurveDescription>> curves;
+  curves.reserve(kept.size() + 1);
+  for (std::size_t r = 0; r < kept.size() && r < pinned_.Series().size(); ++r) {
+    curves.push_back(CurvesOf(kept[r]->inputs.methods));
+    for (std::size_t c = 0; c < curves.back().size(); ++c)
+      drawn.push_back({pinned_.Series()[r][c], nullptr, &kept[r]->pass, &curves.back()[c]});
+  }
   const auto results = lastRun_.Results();
-  if (results)
-    for (const CurveDescription& curve : kCurves)
+  if (results) {
+    curves.push_back(CurvesOf(results->inputs.methods));
+    for (const CurveDescription& curve : curves.back())
       drawn.push_back({chart_.SeriesOf(curve), results.get(), nullptr, &curve});
+  }
 
   // The grid points a kept run's curves are looked at about, computed again
   // once for all of them.

@@ -84,12 +84,17 @@ void LineLegend::Follow() {
   // A series shown or hidden lays the legend out anew; a pen or a name is
   // only drawn.
   connect(&chart_, &QChart::plotAreaChanged, this, [this] { update(); });
-  for (QAbstractSeries* series : chart_.series()) {
+  FollowSeries(chart_.series());
+}
+
+void LineLegend::FollowSeries(const QList<QAbstractSeries*>& added) {
+  for (QAbstractSeries* series : added) {
     connect(series, &QAbstractSeries::visibleChanged, this, [this] { update(); });
     connect(series, &QAbstractSeries::nameChanged, this, [this] { update(); });
     if (auto* line = qobject_cast<QXYSeries*>(series))
       connect(line, &QXYSeries::penChanged, this, [this] { update(); });
   }
+  update();
 }
 
 QRectF LineLegend::boundingRect() const { return QRectF(QPointF(0, 0), chart_.legend()->size()); }

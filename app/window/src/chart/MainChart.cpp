@@ -1,13 +1,12 @@
 #include "window/chart/MainChart.h"
 
 #include <QtCharts/QChartView>
+#include <utility>
 
 #include "window/chart/SeriesDecimation.h"
 
-MainChart::MainChart(QWidget& window, QChartView& view,
-                     const std::array<QLineSeries*, kSeriesCount>& series,
-                     const std::array<QCheckBox*, kSeriesCount>& boxes)
-    : window_(&window), view_(&view), series_(series), boxes_(boxes) {}
+MainChart::MainChart(QWidget& window, QChartView& view, Controls controls)
+    : window_(&window), view_(&view), controls_(std::move(controls)) {}
 
 QChart& MainChart::Chart() const { return *view_->chart(); }
 

@@ -23,14 +23,21 @@
 
 PinnedCurves::PinnedCurves(const MainChart& chart, const LastRun& lastRun)
     : QObject(&chart.Window()), chart_(chart), lastRun_(lastRun) {
-  for (const CurveDescription& curve : kCurves) {
-    connect(chart.BoxOf(curve), &QCheckBox::toggled, this, &PinnedCurves::FollowBoxes);
-    connect(chart.SeriesOf(curve), &QXYSeries::penChanged, this, &PinnedCurves::FollowPens);
-  }
+  FollowCurves();
   connect(&lastRun, &LastRun::Changed, this, &PinnedCurves::EnableItems);
   // The kept runs' entries make the legend longer than designed.
   connect(&chart.Chart(), &QChart::plotAreaChanged, this,
           [this] { FitLegendToChart(chart_.Chart()); });
+}
+
+void PinnedCurves::FollowCurves() {
+  for (const CurveDescription& curve : chart_.Curves()) {
+    QLineSeries* series = chart_.SeriesOf(curve);
+    if (followed_.contains(series)) continue;
+    followed_.insert(series);
+    connect(chart_.BoxOf(curve), &QCheckBox::toggled, this, &PinnedCurves::FollowBoxes);
+    connect(series, &QXYSeries::penChanged, this, &PinnedCurves::FollowPens);
+  }
 }
 
 void PinnedCurves::AddMenuItems(ChartMenu& menu) {
@@ -97,7 +104,8 @@ std::vector<KeptErrors> PinnedCurves::ThinnedKeptErrors(int columns) const {
   std::vector<KeptErrors> kept;
   const std::vector<LabelledRun> labelled = Labelled();
   for (std::size_t r = 0; r < thinned_.size(); ++r)
-    kept.push_back({labelled[r].label, ErrorsOf(thinned_[r], columns)});
+    kept.push_back(
+        {labelled[r].label, labelled[r].results->inputs.methods, ErrorsOf(thinned_[r], columns)});
   return kept;
 }
 
@@ -136,9 +144,10 @@ void PinnedCurves::Redraw() {
   const std::vector<LabelledRun> labelled = Labelled();
   for (std::size_t r = 0; r < labelled.size(); ++r) {
     const ThinnedSolutions& curves = SolutionsOf(thinned_[r], columns);
-    std::array<QLineSeries*, kSeriesCount> run{};
-    for (std::size_t c = 0; c < kCurves.size(); ++c) {
-      const CurveDescription& curve = kCurves[c];
+    std::vector<QLineSeries*> run;
+    const std::vector<CurveDescription> described = CurvesOf(labelled[r].results->inputs.methods);
+    for (std::size_t c = 0; c < described.size(); ++c) {
+      const CurveDescription& curve = described[c];
       auto* series = new QLineSeries(&chart);
       series->setName(QString::fromStdString(
           PinnedCurveTitle(CurveText(curve.title).toStdString(), labelled[r].label)));
@@ -147,7 +156,7 @@ void PinnedCurves::Redraw() {
       AddOnEveryAxis(chart, *series);
       // Once in the chart, so that the legend hides the marker of a hidden one.
       series->setVisible(chart_.BoxOf(curve)->isChecked());
-      run[c] = series;
+      run.push_back(series);
     }
     series_.push_back(run);
   }
@@ -159,22 +168,27 @@ void PinnedCurves::Redraw() {
 void PinnedCurves::RaiseRunsCurves() {
   if (series_.empty()) return;  // the run's own are over everything already
   QChart& chart = chart_.Chart();
-  for (const CurveDescription& curve : kCurves) DrawOverTheOthers(chart, *chart_.SeriesOf(curve));
+  for (const CurveDescription& curve : chart_.Curves())
+    DrawOverTheOthers(chart, *chart_.SeriesOf(curve));
 }
 
 void PinnedCurves::FollowBoxes() {
-  for (const auto& run : series_)
-    for (std::size_t c = 0; c < kCurves.size(); ++c)
-      run[c]->setVisible(chart_.BoxOf(kCurves[c])->isChecked());
+  for (std::size_t r = 0; r < series_.size() && r < runs_.Size(); ++r) {
+    const std::vector<CurveDescription> curves = CurvesOf(runs_.Runs()[r]->inputs.methods);
+    for (std::size_t c = 0; c < curves.size(); ++c)
+      series_[r][c]->setVisible(chart_.BoxOf(curves[c])->isChecked());
+  }
   FitLegendToChart(chart_.Chart());
 }
 
 void PinnedCurves::FollowPens() {
   // The line style of "Различать линии" and the presentation's width and
   // colour alike.
-  for (const auto& run : series_)
-    for (std::size_t c = 0; c < kCurves.size(); ++c)
-      run[c]->setPen(PinnedPenOf(chart_.SeriesOf(kCurves[c])->pen()));
+  for (std::size_t r = 0; r < series_.size() && r < runs_.Size(); ++r) {
+    const std::vector<CurveDescription> curves = CurvesOf(runs_.Runs()[r]->inputs.methods);
+    for (std::size_t c = 0; c < curves.size(); ++c)
+      series_[r][c]->setPen(PinnedPenOf(chart_.SeriesOf(curves[c])->pen()));
+  }
 }
 
 void PinnedCurves::EnableItems() {

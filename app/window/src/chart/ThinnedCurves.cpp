@@ -14,31 +14,41 @@ namespace {
 // The grid points all of the arrays of `results` hold.
 std::size_t PointsOf(const RunResults& results) {
   std::size_t points = results.T.size();
-  for (const CurveDescription& curve : kCurves)
+  for (const CurveDescription& curve : CurvesOf(results.inputs.methods))
     points = std::min(points, CurveValues(results, curve).size());
   return points;
 }
 
-template <std::size_t kCount>
-std::array<QList<QPointF>, kCount> Taken(std::array<std::optional<SeriesThinning>, kCount>& from) {
-  std::array<QList<QPointF>, kCount> taken;
-  for (std::size_t c = 0; c < kCount; ++c)
+std::vector<QList<QPointF>> Taken(std::vector<std::optional<SeriesThinning>>& from) {
+  std::vector<QList<QPointF>> taken(from.size());
+  for (std::size_t c = 0; c < from.size(); ++c)
     if (from[c]) taken[c] = from[c]->Take();
   return taken;
 }
 
-template <std::size_t kCount>
-void Joined(std::array<std::optional<SeriesThinning>, kCount>& to,
-            std::array<std::optional<SeriesThinning>, kCount>& later) {
-  for (std::size_t c = 0; c < kCount; ++c)
+void Joined(std::vector<std::optional<SeriesThinning>>& to,
+            std::vector<std::optional<SeriesThinning>>& later) {
+  for (std::size_t c = 0; c < to.size() && c < later.size(); ++c)
     if (to[c] && later[c]) to[c]->Append(std::move(*later[c]));
 }
 
 }  // namespace
 
-CurveThinning::CurveThinning(std::size_t points, double tFirst, double tLast,
-                             std::optional<int> solutionColumns, std::optional<int> errorColumns,
-                             std::size_t first) {
+std::vector<ErrorCurveOf> ErrorCurvesOf(const MethodTable& methods) {
+  std::vector<ErrorCurveOf> curves;
+  for (const MethodDescription* method : methods)
+    for (const Component component : {Component::Y, Component::Z})
+      curves.push_back({method, component});
+  return curves;
+}
+
+CurveThinning::CurveThinning(const MethodTable& methods, std::size_t points, double tFirst,
+                             double tLast, std::optional<int> solutionColumns,
+                             std::optional<int> errorColumns, std::size_t first)
+    : curves_(CurvesOf(methods)),
+      errorCurves_(ErrorCurvesOf(methods)),
+      solutions_(curves_.size()),
+      errors_(errorCurves_.size()) {
   const auto count = qsizetype(points);
   const auto from = qsizetype(first);
   if (solutionColumns)
@@ -51,16 +61,17 @@ CurveThinning::CurveThinning(std::size_t points, double tFirst, double tLast,
 void CurveThinning::Add(const RunResults& stretch) {
   const std::size_t points = PointsOf(stretch);
   const TGridArray& T = stretch.T;
-  for (std::size_t c = 0; c < kCurves.size(); ++c) {
+  for (std::size_t c = 0; c < curves_.size(); ++c) {
     if (!solutions_[c]) continue;
-    const TGridArray& values = CurveValues(stretch, kCurves[c]);
+    const TGridArray& values = CurveValues(stretch, curves_[c]);
     for (std::size_t i = 0; i < points; ++i) solutions_[c]->Add(T[i], values[i]);
   }
-  for (std::size_t e = 0; e < kErrorCurveOrder.size(); ++e) {
+  for (std::size_t e = 0; e < errorCurves_.size(); ++e) {
     if (!errors_[e]) continue;
-    const ErrorCurveOf& of = kErrorCurveOrder[e];
-    const TGridArray& values = CurveValues(stretch, CurveOf(of.method, of.component));
-    const TGridArray& exact = CurveValues(stretch, CurveOf(nullptr, of.component));
+    const ErrorCurveOf& of = errorCurves_[e];
+    const MethodResults& method = stretch.Of(*of.method);
+    const TGridArray& values = of.component == Component::Y ? method.Y : method.Z;
+    const TGridArray& exact = of.component == Component::Y ? stretch.YExact : stretch.ZExact;
     for (std::size_t i = 0; i < points; ++i)
       errors_[e]->Add(T[i], SignedError(values[i], exact[i]));
   }
@@ -77,16 +88,18 @@ ThinnedErrors CurveThinning::TakeErrors() { return Taken(errors_); }
 
 ThinnedSolutions ThinnedSolutionsOf(const RunResults& results, int columns) {
   const std::size_t points = PointsOf(results);
-  if (points == 0) return {};
-  CurveThinning thinning(points, results.T.front(), results.T[points - 1], columns, std::nullopt);
+  if (points == 0) return ThinnedSolutions(CurvesOf(results.inputs.methods).size());
+  CurveThinning thinning(results.inputs.methods, points, results.T.front(), results.T[points - 1],
+                         columns, std::nullopt);
   thinning.Add(results);
   return thinning.TakeSolutions();
 }
 
 ThinnedErrors ThinnedErrorsOf(const RunResults& results, int columns) {
   const std::size_t points = PointsOf(results);
-  if (points == 0) return {};
-  CurveThinning thinning(points, results.T.front(), results.T[points - 1], std::nullopt, columns);
+  if (points == 0) return ThinnedErrors(ErrorCurvesOf(results.inputs.methods).size());
+  CurveThinning thinning(results.inputs.methods, points, results.T.front(), results.T[points - 1],
+                         std::nullopt, columns);
   thinning.Add(results);
   return thinning.TakeErrors();
 }
@@ -95,8 +108,9 @@ void ThinRecomputedPass(const RecomputedPass& pass, std::optional<int> solutionC
                         ThinnedSolutions* solutions, std::optional<int> errorColumns,
                         ThinnedErrors* errors, int workers) {
   const std::size_t points = pass.Points();
-  if (solutions != nullptr) *solutions = {};
-  if (errors != nullptr) *errors = {};
+  const MethodTable& methods = pass.Inputs().methods;
+  if (solutions != nullptr) *solutions = ThinnedSolutions(CurvesOf(methods).size());
+  if (errors != nullptr) *errors = ThinnedErrors(ErrorCurvesOf(methods).size());
   if (points == 0) return;
   if (workers == kAutomaticWorkers)
     workers = points - 1 < std::size_t(kConcurrentStepThreshold) ? 0 : UsableCores();
@@ -112,7 +126,7 @@ void ThinRecomputedPass(const RecomputedPass& pass, std::optional<int> solutionC
   const double tFirst = pass.GridPointAt(0), tLast = pass.GridPointAt(points - 1);
   std::vector<CurveThinning> thinnings;
   for (std::size_t p = 0; p < pieces; ++p)
-    thinnings.emplace_back(points, tFirst, tLast,
+    thinnings.emplace_back(methods, points, tFirst, tLast,
                            solutions != nullptr ? solutionColumns : std::nullopt,
                            errors != nullptr ? errorColumns : std::nullopt, bounds[p]);
   TaskList tasks;

@@ -21,7 +21,8 @@ constexpr std::array<QLineSeries * TForm1::*, kSeriesCount> kSeries{
     &TForm1::Series4, &TForm1::Series5, &TForm1::Series6};
 
 static_assert(kEdits.size() == std::size(kEditFields));
-static_assert(kCheckBoxes.size() == std::size_t(CheckBox::CheckBox7) + 1);
+static_assert(kCheckBoxes.size() == std::size_t(kCheckBoxCount));
+static_assert(kSeries.size() == std::size_t(kSeriesCount));
 
 }  // namespace
 
@@ -30,11 +31,13 @@ QLineEdit* EditOf(const TForm1& form, EditField field) {
 }
 
 QCheckBox* CheckBoxOf(const TForm1& form, CheckBox box) {
-  return form.*kCheckBoxes.at(std::size_t(box));
+  const auto b = std::size_t(box);
+  return b < kCheckBoxes.size() ? form.*kCheckBoxes[b] : form.AddedBoxes.at(b - kCheckBoxes.size());
 }
 
 QLineSeries* SeriesOf(const TForm1& form, Series series) {
-  return form.*kSeries.at(std::size_t(series));
+  const auto s = std::size_t(series);
+  return s < kSeries.size() ? form.*kSeries[s] : form.AddedSeries.at(s - kSeries.size());
 }
 
 QLabel* CaptionOf(const TForm1& form, CaptionLabel label) {
@@ -46,13 +49,11 @@ QLineSeries*& SeriesField(TForm1& form, Series series) {
 }
 
 MainChart MainChartOf(TForm1& form) {
-  std::array<QLineSeries*, kSeriesCount> series{};
-  std::array<QCheckBox*, kSeriesCount> boxes{};
-  for (const CurveDescription& curve : kCurves) {
-    series.at(std::size_t(curve.series)) = SeriesOf(form, curve.series);
-    boxes.at(std::size_t(curve.series)) = CheckBoxOf(form, curve.box);
-  }
-  return {form, *form.Chart1, series, boxes};
+  const TForm1* f = &form;
+  return {form, *form.Chart1,
+          MainChart::Controls{[f](Series series) { return SeriesOf(*f, series); },
+                              [f](CheckBox box) { return CheckBoxOf(*f, box); },
+                              [f]() -> const MethodTable& { return f->RunMethods(); }}};
 }
 
 std::array<QLabel*, 2> ErrorCaptionsOf(const TForm1& form) {

@@ -33,19 +33,25 @@ bool FormExperimentWindow::Checked(CheckBox box) const {
   return checked;
 }
 
+QList<QPointF>& FormExperimentWindow::PendingOf(Series series) {
+  const auto s = static_cast<std::size_t>(series);
+  if (pendingPoints_.size() <= s) pendingPoints_.resize(s + 1);
+  return pendingPoints_[s];
+}
+
 void FormExperimentWindow::ClearSeries(Series series) {
   if (emptyingChart_) std::exchange(emptyingChart_, nullptr)();
-  pendingPoints_[static_cast<int>(series)].clear();
+  PendingOf(series).clear();
   SeriesOf(form_, series)->clear();
 }
 
 void FormExperimentWindow::AddPoint(Series series, double x, double y) {
-  pendingPoints_[static_cast<int>(series)].append(QPointF(x, y));
+  PendingOf(series).append(QPointF(x, y));
 }
 
 void FormExperimentWindow::AddPoints(Series series, const TGridArray& x, const TGridArray& y) {
   const qsizetype count = qsizetype(std::min(x.size(), y.size()));
-  QList<QPointF>& pending = pendingPoints_[static_cast<int>(series)];
+  QList<QPointF>& pending = PendingOf(series);
   if (pending.isEmpty() && count > kMaxPointsDrawnInFull) {
     pending = DecimateForColumns(x.data(), y.data(), count, chart_.PlotWidth());
     return;
@@ -69,8 +75,8 @@ void FormExperimentWindow::FlushPendingPoints() {
   if (std::all_of(pendingPoints_.begin(), pendingPoints_.end(),
                   [](const QList<QPointF>& points) { return points.isEmpty(); }))
     return;
-  std::array<QList<QPointF>, kSeriesCount> drawn;
-  for (int s = 0; s < kSeriesCount; ++s) {
+  std::vector<QList<QPointF>> drawn(pendingPoints_.size());
+  for (std::size_t s = 0; s < drawn.size(); ++s) {
     QList<QPointF>& points = pendingPoints_[s];
     drawn[s] = points.size() <= kMaxPointsDrawnInFull
                    ? std::move(points)
@@ -80,16 +86,17 @@ void FormExperimentWindow::FlushPendingPoints() {
   // Every range change recomputes the geometry of every series: set the axes
   // while the series are still empty, then fill each in one step.
   RescaleAxes(drawn);
-  for (int s = 0; s < kSeriesCount; ++s)
+  for (std::size_t s = 0; s < drawn.size(); ++s)
     if (!drawn[s].isEmpty()) SeriesOf(form_, static_cast<Series>(s))->replace(drawn[s]);
 }
 
-void FormExperimentWindow::RescaleAxes(const std::array<QList<QPointF>, kSeriesCount>& incoming) {
+void FormExperimentWindow::RescaleAxes(const std::vector<QList<QPointF>>& incoming) {
   QList<QList<QPointF>> present;
   QList<const QAbstractSeries*> own;
-  for (int s = 0; s < kSeriesCount; ++s) {
-    const QLineSeries* series = SeriesOf(form_, static_cast<Series>(s));
-    present << (incoming[s].isEmpty() ? series->points() : incoming[s]);
+  for (const CurveDescription& curve : chart_.Curves()) {
+    const auto s = static_cast<std::size_t>(curve.series);
+    const QLineSeries* series = chart_.SeriesOf(curve);
+    present << (s < incoming.size() && !incoming[s].isEmpty() ? incoming[s] : series->points());
     own << series;
   }
   // The kept runs' curves shown beside the run's.

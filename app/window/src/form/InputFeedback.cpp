@@ -12,6 +12,10 @@
 #include "window/form/FormControls.h"
 #include "window/form/Unit1.h"
 
+QString CurveBoxName(const CurveDescription& curve) {
+  return CurveText(GroupCaptionOf(curve.method)) + ' ' + TextOf(NameOf(curve.component));
+}
+
 InputFeedback::InputFeedback(TForm1& form) : QObject(&form), form_(form) {
   for (const EditField field : kEditFields)
     connect(EditOf(form, field), &QLineEdit::returnPressed, form.Button1, &QPushButton::click);
@@ -33,9 +37,7 @@ InputFeedback::InputFeedback(TForm1& form) : QObject(&form), form_(form) {
 
   // Each curve's box by its group's caption and its unknown: "Явный Y".
   for (const CurveDescription& curve : kCurves)
-    CheckBoxOf(form, curve.box)
-        ->setAccessibleName(CurveText(GroupCaptionOf(curve.method)) + ' ' +
-                            TextOf(NameOf(curve.component)));
+    CheckBoxOf(form, curve.box)->setAccessibleName(CurveBoxName(curve));
   form.CheckBox7->setAccessibleName(form.CheckBox7->text());
 }
 

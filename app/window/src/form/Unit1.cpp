@@ -24,6 +24,7 @@
 #include "window/common/WaitCursor.h"
 #include "window/form/FormControls.h"
 #include "window/form/FormExperimentWindow.h"
+#include "window/form/InputFeedback.h"
 #include "window/form/WindowAdditions.h"
 
 namespace {
@@ -163,7 +164,7 @@ void TForm1::Button1Click() {
     FormExperimentWindow window(*this, [this] { Additions->RunComputing(); });
     try {
       const std::string separator = LocaleDecimalSeparator();
-      RunResults results = RunExperiment(window, separator);
+      RunResults results = RunExperiment(window, separator, runMethods_);
       RunReading reading = window.Reading();
       reading.decimalSeparator = separator;
       Additions->RunSucceeded(std::move(results), std::move(reading));
@@ -185,6 +186,54 @@ void TForm1::Button1Click() {
 }
 
 void TForm1::Button2Click() { close(); }
+
+void TForm1::SetRunMethods(MethodTable methods) {
+  runMethods_ = std::move(methods);
+  // The column of the added groups: right of the designed Z boxes, from the
+  // exact solution's caption down, as the designed groups stand.
+  const int left = CheckBox4->x() + 56;
+  constexpr int kGroupHeight = 96;
+  const QFont checkFont = CheckBox4->font();
+  QChart* chart = Chart1->chart();
+  std::size_t groups = 0;
+  for (const CurveDescription& curve : CurvesOf(runMethods_)) {
+    if (curve.method == nullptr || curve.method->controls) continue;
+    const std::size_t added = std::size_t(curve.series) - std::size_t(kSeriesCount);
+    if (curve.component == Component::Y) ++groups;
+    const int top = Label4->y() + int(groups - 1) * kGroupHeight;
+    if (AddedCaptions.size() < groups) {
+      AddedCaptions.push_back(MakeLabel(this, QString(), left, top, 0, 22, TimesBold(19)));
+      AddedCaptions.back()->show();
+    }
+    AddedCaptions[groups - 1]->setText(CurveText(GroupCaptionOf(curve.method)));
+    AddedCaptions[groups - 1]->adjustSize();
+    AddedCaptions[groups - 1]->setVisible(true);
+    if (AddedSeries.size() <= added) {
+      QLineSeries* series = MakeSeries(chart, curve);
+      for (QAbstractAxis* axis : chart->axes()) series->attachAxis(axis);
+      AddedSeries.push_back(series);
+      QCheckBox* box =
+          MakeCheckBox(this, TextOf(NameOf(curve.component)), left,
+                       top + (curve.component == Component::Y ? 32 : 56), 41, 17, checkFont);
+      box->show();
+      connect(box, &QCheckBox::clicked, this, &TForm1::Button1Click);
+      AddedBoxes.push_back(box);
+    }
+    AddedSeries[added]->setName(CurveText(curve.title));
+    AddedSeries[added]->setPen(PenOf(curve, Look::Design, false));
+    AddedSeries[added]->setVisible(true);
+    AddedBoxes[added]->setVisible(true);
+    AddedBoxes[added]->setAccessibleName(CurveBoxName(curve));
+  }
+  // Those of an earlier table that this one has no method for.
+  for (std::size_t j = groups; j < AddedCaptions.size(); ++j) AddedCaptions[j]->hide();
+  for (std::size_t k = 2 * groups; k < AddedSeries.size(); ++k) {
+    AddedSeries[k]->clear();
+    AddedSeries[k]->setVisible(false);
+    AddedBoxes[k]->hide();
+  }
+  Additions->RunMethodsChanged();
+}
 
 void TForm1::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);

@@ -103,6 +103,11 @@ void WindowAdditions::Open(View*& view) {
   view->OpenWithLastRun();
 }
 
+void WindowAdditions::RunMethodsChanged() {
+  appearance_->FollowCurves();
+  pinned_->FollowCurves();
+}
+
 void WindowAdditions::RunComputing() {
   if (valuesTable_ != nullptr) valuesTable_->LetGoOfRun();
   lastRun_->SetArraysAside();

@@ -187,13 +187,14 @@ LabReportDocument::LabReportDocument(const MainChart& chart, const PinnedCurves&
     thinned = ThinnedSolutionsOf(results, solutionColumns);
     thinnedErrors = ThinnedErrorsOf(results, errorColumns);
   }
+  const std::vector<CurveDescription> described = CurvesOf(results.inputs.methods);
   QList<QList<QPointF>> curves;
-  for (std::size_t c = 0; c < kCurves.size(); ++c)
-    curves << (chart.BoxOf(kCurves[c])->isChecked() ? thinned[c] : QList<QPointF>());
+  for (std::size_t c = 0; c < described.size(); ++c)
+    curves << (chart.BoxOf(described[c])->isChecked() ? thinned[c] : QList<QPointF>());
   const QList<QAbstractSeries*> series = solutions->series();
-  QList<QLineSeries*> copied;  // of the run's own six
+  QList<QLineSeries*> copied;  // of the run's own curves
   QList<const QAbstractSeries*> own;
-  for (const CurveDescription& curve : kCurves) {
+  for (const CurveDescription& curve : described) {
     copied << static_cast<QLineSeries*>(series[shown->series().indexOf(chart.SeriesOf(curve))]);
     own << copied.back();
   }
@@ -201,7 +202,7 @@ LabReportDocument::LabReportDocument(const MainChart& chart, const PinnedCurves&
   FitAxesToCurves(*solutions, curves + PointsOfOtherVisibleSeries(*solutions, own));
   for (qsizetype c = 0; c < copied.size(); ++c) copied[c]->replace(curves[c]);
 
-  errors->ShowRun(thinnedErrors, pinned.ThinnedKeptErrors(errorColumns));
+  errors->ShowRun(results.inputs.methods, thinnedErrors, pinned.ThinnedKeptErrors(errorColumns));
   auto* convergence = new ConvergenceChart;
   charts_->Place(LabReportChart::Convergence, convergence);
   convergence->SetRichardsonShown(true);  // as the report's tables have it

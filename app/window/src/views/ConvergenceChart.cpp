@@ -1,6 +1,7 @@
 #include "window/views/ConvergenceChart.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QPen>
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QLogValueAxis>
@@ -10,6 +11,7 @@
 
 #include "window/chart/ChartFonts.h"
 #include "window/chart/ChartPresentation.h"
+#include "window/chart/CurveLook.h"
 #include "window/chart/LegendLines.h"
 #include "window/common/UserLocale.h"
 
@@ -57,20 +59,7 @@ ConvergenceChart::ConvergenceChart(QGraphicsItem* parent) : QChart(parent) {
   legend()->setAlignment(Qt::AlignRight);
   setLocale(NumbersLocale());  // whichever language the texts are in
   setLocalizeNumbers(true);
-  // The two methods' errors nearly coincide: the explicit one is drawn wide
-  // under the implicit one, so that both show.
-  const QColor explicitColour(255, 0, 0), implicitColour(0, 0, 0);
-  AddSeries(this, tr("погрешность, явный"), explicitColour, 6, Qt::SolidLine, false);
-  AddSeries(this, tr("погрешность, неявный"), implicitColour, 2, Qt::SolidLine, true);
-  AddSeries(this, tr("оценка, явный"), explicitColour, 6, Qt::DashLine, false);
-  AddSeries(this, tr("оценка, неявный"), implicitColour, 2, Qt::DashLine, true);
-  AddSeries(this, tr("наклон 1"), QColor(128, 128, 128), 2, Qt::DotLine, false);
-  // Richardson's corrections, second order, far below the rest.
-  for (QLineSeries* richardson :
-       {AddSeries(this, tr("уточнение, явный"), explicitColour, 6, Qt::DashDotLine, false),
-        AddSeries(this, tr("уточнение, неявный"), implicitColour, 2, Qt::DashDotLine, true),
-        AddSeries(this, tr("наклон 2"), QColor(128, 128, 128), 2, Qt::DashDotDotLine, false)})
-    richardson->setVisible(false);
+  AddLines(ShippedMethods());
   auto* axisX = new QLogValueAxis(this);
   auto* axisY = new QLogValueAxis(this);
   axisX->setTitleText(QStringLiteral("h"));
@@ -88,18 +77,56 @@ ConvergenceChart::ConvergenceChart(QGraphicsItem* parent) : QChart(parent) {
     s->attachAxis(axisY);
   }
   UseChartFontFamily(*this);
-  // Three red entries and three black ones differ by their lines' styles
-  // alone, which Qt's markers do not show.
-  new LineLegend(*this);
+  // Three entries of a colour differ by their lines' styles alone, which
+  // Qt's markers do not show.
+  lineLegend_ = new LineLegend(*this);
   connect(this, &QChart::plotAreaChanged, this, [this] { FitLegendToChart(*this); });
   FitLegendToChart(*this);
 }
 
+void ConvergenceChart::AddLines(const MethodTable& methods) {
+  methods_ = methods;
+  errors_.clear();
+  estimates_.clear();
+  corrections_.clear();
+  // The methods' errors nearly coincide: the first is drawn wide under the
+  // others, which have their points marked, so that all show.
+  const auto add = [this](const QString& quantity, const MethodDescription& method, bool first,
+                          Qt::PenStyle style) {
+    const Rgb& colour = method.studyColour;
+    return AddSeries(this, quantity.arg(CurveText(method.legendName)),
+                     QColor(colour.red, colour.green, colour.blue), first ? 6 : 2, style, !first);
+  };
+  for (std::size_t m = 0; m < methods.size(); ++m)
+    errors_.push_back(add(tr("погрешность, %1"), *methods[m], m == 0, Qt::SolidLine));
+  for (std::size_t m = 0; m < methods.size(); ++m)
+    estimates_.push_back(add(tr("оценка, %1"), *methods[m], m == 0, Qt::DashLine));
+  slopeOne_ = AddSeries(this, tr("наклон 1"), QColor(128, 128, 128), 2, Qt::DotLine, false);
+  // Richardson's corrections, second order, far below the rest.
+  for (std::size_t m = 0; m < methods.size(); ++m)
+    corrections_.push_back(add(tr("уточнение, %1"), *methods[m], m == 0, Qt::DashDotLine));
+  slopeTwo_ = AddSeries(this, tr("наклон 2"), QColor(128, 128, 128), 2, Qt::DashDotDotLine, false);
+  for (QLineSeries* richardson : corrections_) richardson->setVisible(richardsonShown_);
+  slopeTwo_->setVisible(richardsonShown_);
+}
+
+void ConvergenceChart::ShowMethods(const MethodTable& methods) {
+  if (methods == methods_) return;
+  const QList<QAbstractAxis*> onAxes = axes();
+  removeAllSeries();
+  AddLines(methods);
+  for (QAbstractSeries* s : series())
+    for (QAbstractAxis* axis : onAxes) s->attachAxis(axis);
+  lineLegend_->FollowSeries(series());
+  FitLegendToChart(*this);
+}
+
 void ConvergenceChart::ShowStudy(const ConvergenceStudy* study) {
+  if (study != nullptr) ShowMethods(study->inputs.methods);
   const QList<QAbstractSeries*> curves = series();
-  QList<QList<QPointF>> points(curves.size());
+  QHash<const QAbstractSeries*, QList<QPointF>> points;
   double lowest = std::numeric_limits<double>::infinity(), highest = 0;
-  const auto plot = [&](int s, double h, double value) {
+  const auto plot = [&](const QLineSeries* s, double h, double value) {
     if (!(value > 0)) return;  // a logarithmic axis has no place for 0
     points[s].append({h, value});
     lowest = std::min(lowest, value);
@@ -108,29 +135,27 @@ void ConvergenceChart::ShowStudy(const ConvergenceStudy* study) {
   const std::vector<ConvergenceLevel> noLevels;
   const std::vector<ConvergenceLevel>& levels = study != nullptr ? study->levels : noLevels;
   for (const ConvergenceLevel& level : levels) {
-    plot(0, level.h, level.Of(kExplicitMethod).trueError);
-    plot(1, level.h, level.Of(kImplicitMethod).trueError);
-    plot(2, level.h, level.Of(kExplicitMethod).estimate);
-    plot(3, level.h, level.Of(kImplicitMethod).estimate);
-    if (!richardsonShown_) continue;
-    plot(5, level.h, level.Of(kExplicitMethod).richardsonError);
-    plot(6, level.h, level.Of(kImplicitMethod).richardsonError);
+    for (std::size_t m = 0; m < methods_.size(); ++m) {
+      const auto& of = level.Of(*methods_[m]);
+      plot(errors_[m], level.h, of.trueError);
+      plot(estimates_[m], level.h, of.estimate);
+      if (richardsonShown_) plot(corrections_[m], level.h, of.richardsonError);
+    }
   }
-  // The lines of slope 1 and 2, above the explicit method's true errors and
-  // its corrections' by a factor that keeps them clear of the curves.
+  // The lines of slope 1 and 2, above the first method's true errors and its
+  // corrections' by a factor that keeps them clear of the curves.
   constexpr double kAbove = 3;
-  const double firstError = levels.empty() ? 0 : levels.front().Of(kExplicitMethod).trueError;
-  const double firstCorrection =
-      levels.empty() ? 0 : levels.front().Of(kExplicitMethod).richardsonError;
-  points[4] = SlopeLine(levels, firstError, 1, kAbove);
-  if (richardsonShown_) points[7] = SlopeLine(levels, firstCorrection, 2, kAbove);
-  for (qsizetype s = 0; s < curves.size(); ++s)
-    static_cast<QLineSeries*>(curves[s])->replace(points[s]);
+  const bool any = !levels.empty() && !methods_.empty();
+  const double firstError = any ? levels.front().Of(*methods_.front()).trueError : 0;
+  const double firstCorrection = any ? levels.front().Of(*methods_.front()).richardsonError : 0;
+  points[slopeOne_] = SlopeLine(levels, firstError, 1, kAbove);
+  if (richardsonShown_) points[slopeTwo_] = SlopeLine(levels, firstCorrection, 2, kAbove);
+  for (QAbstractSeries* s : curves) static_cast<QLineSeries*>(s)->replace(points.value(s));
 
   const auto axisX = qobject_cast<QLogValueAxis*>(axes(Qt::Horizontal).first());
   const auto axisY = qobject_cast<QLogValueAxis*>(axes(Qt::Vertical).first());
-  if (!points[4].isEmpty()) highest = std::max(highest, points[4].front().y());
-  for (const QPointF& point : points[7]) {
+  if (!points[slopeOne_].isEmpty()) highest = std::max(highest, points[slopeOne_].front().y());
+  for (const QPointF& point : points[slopeTwo_]) {
     lowest = std::min(lowest, point.y());
     highest = std::max(highest, point.y());
   }
@@ -146,7 +171,7 @@ void ConvergenceChart::ShowStudy(const ConvergenceStudy* study) {
 
 void ConvergenceChart::SetRichardsonShown(bool shown) {
   richardsonShown_ = shown;
-  const QList<QAbstractSeries*> curves = series();
-  for (const int s : {5, 6, 7}) curves[s]->setVisible(shown);
+  for (QLineSeries* richardson : corrections_) richardson->setVisible(shown);
+  slopeTwo_->setVisible(shown);
   FitLegendToChart(*this);
 }

@@ -1,5 +1,6 @@
 #include "window/views/ErrorChart.h"
 
+#include <QCoreApplication>
 #include <QPen>
 #include <QtCharts/QCategoryAxis>
 #include <QtCharts/QLegendMarker>
@@ -33,16 +34,6 @@ QLineSeries* AddCurve(QChart* chart, const QString& name, QColor colour, Qt::Pen
   return series;
 }
 
-// The names of the error curves in their order (kErrorCurveOrder), UTF-8,
-// translated where they are shown; each curve is coloured after the main
-// window's curve it is the error of.
-constexpr std::array<const char*, kErrorCurveOrder.size()> kErrorCurveNames{
-    QT_TRANSLATE_NOOP("ErrorChart", "Y явный − Y точное"),
-    QT_TRANSLATE_NOOP("ErrorChart", "Z явный − Z точное"),
-    QT_TRANSLATE_NOOP("ErrorChart", "Y неявный − Y точное"),
-    QT_TRANSLATE_NOOP("ErrorChart", "Z неявный − Z точное"),
-};
-
 // Labels the ticks that the range and the tick count of `axis` give, as a
 // value axis of its label format would in `locale`, but for the sign: a
 // negative error begins with the minus sign of the legend's formulas
@@ -63,6 +54,14 @@ void LabelTicks(QCategoryAxis& axis, const QLocale& locale) {
 
 }  // namespace
 
+QString ErrorCurveName(const ErrorCurveOf& curve) {
+  const std::size_t c = static_cast<std::size_t>(curve.component);
+  return QCoreApplication::translate("ErrorChart", "%1 %2 − %3",
+                                     "an error curve's name: Y явный − Y точное")
+      .arg(TextOf(NameOf(curve.component)), CurveText(curve.method->legendName),
+           CurveText(kExactSolution.curves[c].title));
+}
+
 ErrorChart::ErrorChart(QGraphicsItem* parent) : QChart(parent) {
   setTitle(tr("Погрешность вдоль t: решение минус точное решение"));
   legend()->setAlignment(Qt::AlignBottom);
@@ -70,11 +69,6 @@ ErrorChart::ErrorChart(QGraphicsItem* parent) : QChart(parent) {
   connect(this, &QChart::plotAreaChanged, this, [this] { FitLegendToChart(*this); });
   setLocale(NumbersLocale());  // whichever language the texts are in
   setLocalizeNumbers(true);    // the axes with the locale's decimal separator
-  for (std::size_t c = 0; c < curves_.size(); ++c) {
-    const ErrorCurveOf& curve = kErrorCurveOrder[c];
-    curves_[c] = AddCurve(this, tr(kErrorCurveNames[c]),
-                          ColourOf(CurveOf(curve.method, curve.component)), Qt::SolidLine);
-  }
   zero_ = AddCurve(this, QStringLiteral("0"), QColor(128, 128, 128), Qt::DashLine);
   for (QLegendMarker* marker : legend()->markers(zero_)) marker->setVisible(false);
   auto* axisX = new QValueAxis(this);
@@ -85,14 +79,42 @@ ErrorChart::ErrorChart(QGraphicsItem* parent) : QChart(parent) {
   axisY->setLabelFormat(QStringLiteral("%.3G"));  // an exponent after a capital E in every locale
   addAxis(axisX, Qt::AlignBottom);
   addAxis(axisY, Qt::AlignLeft);
-  for (QLineSeries* s : {curves_[0], curves_[1], curves_[2], curves_[3], zero_}) {
-    s->attachAxis(axisX);
-    s->attachAxis(axisY);
-  }
+  zero_->attachAxis(axisX);
+  zero_->attachAxis(axisY);
+  ShowMethods(ShippedMethods());
   UseChartFontFamily(*this);
 }
 
-void ErrorChart::ShowRun(const ThinnedErrors& errors, const std::vector<KeptErrors>& kept) {
+void ErrorChart::ShowMethods(const MethodTable& methods) {
+  if (methods == methods_ && !curves_.empty()) return;
+  for (QLineSeries* series : curves_) {
+    removeSeries(series);
+    delete series;
+  }
+  curves_.clear();
+  methods_ = methods;
+  const std::vector<CurveDescription> solutions = CurvesOf(methods);
+  for (const ErrorCurveOf& curve : ErrorCurvesOf(methods)) {
+    const auto solution =
+        std::find_if(solutions.begin(), solutions.end(), [&curve](const CurveDescription& c) {
+          return c.method == curve.method && c.component == curve.component;
+        });
+    auto* series = new QLineSeries(this);
+    series->setName(ErrorCurveName(curve));
+    QPen pen(ColourOf(*solution));
+    pen.setWidth(2);
+    series->setPen(pen);
+    AddOnEveryAxis(*this, *series);
+    curves_.push_back(series);
+  }
+  // The zero line over the errors, as it was added after them.
+  DrawOverTheOthers(*this, *zero_);
+  for (QLegendMarker* marker : legend()->markers(zero_)) marker->setVisible(false);
+}
+
+void ErrorChart::ShowRun(const MethodTable& methods, const ThinnedErrors& errors,
+                         const std::vector<KeptErrors>& kept) {
+  ShowMethods(methods);
   ShowKept(kept);
   double low = 0, high = 0;  // the zero line is always in range
   const auto show = [&](QLineSeries* series, const QList<QPointF>& points) {
@@ -102,11 +124,12 @@ void ErrorChart::ShowRun(const ThinnedErrors& errors, const std::vector<KeptErro
     }
     series->replace(points);
   };
-  for (std::size_t c = 0; c < curves_.size(); ++c) show(curves_[c], errors[c]);
+  for (std::size_t c = 0; c < curves_.size() && c < errors.size(); ++c) show(curves_[c], errors[c]);
   for (std::size_t r = 0; r < kept.size(); ++r)
-    for (std::size_t c = 0; c < curves_.size(); ++c) show(kept_[r][c], kept[r].curves[c]);
+    for (std::size_t c = 0; c < kept_[r].size() && c < kept[r].curves.size(); ++c)
+      show(kept_[r][c], kept[r].curves[c]);
   // A thinned curve keeps the grid's first and last point.
-  const QList<QPointF>& along = errors.front();
+  const QList<QPointF> along = errors.empty() ? QList<QPointF>() : errors.front();
   const double first = along.isEmpty() ? 1 : along.front().x();
   const double last = along.isEmpty() ? 2 : along.back().x();
   zero_->replace({{first, 0}, {last, 0}});
@@ -128,22 +151,29 @@ void ErrorChart::ShowKept(const std::vector<KeptErrors>& kept) {
     }
   kept_.clear();
   for (const KeptErrors& run : kept) {
-    std::array<QLineSeries*, 4> curves{};
-    for (std::size_t c = 0; c < curves_.size(); ++c) {
+    std::vector<QLineSeries*> curves;
+    const std::vector<CurveDescription> solutions = CurvesOf(run.methods);
+    for (const ErrorCurveOf& curve : ErrorCurvesOf(run.methods)) {
+      const auto solution =
+          std::find_if(solutions.begin(), solutions.end(), [&curve](const CurveDescription& c) {
+            return c.method == curve.method && c.component == curve.component;
+          });
       auto* series = new QLineSeries(this);
-      series->setName(QString::fromStdString(
-          PinnedCurveTitle(tr(kErrorCurveNames[c]).toStdString(), run.label)));
-      series->setPen(PinnedPenOf(curves_[c]->pen()));
+      series->setName(
+          QString::fromStdString(PinnedCurveTitle(ErrorCurveName(curve).toStdString(), run.label)));
+      QPen pen(ColourOf(*solution));
+      pen.setWidth(2);
+      series->setPen(PinnedPenOf(pen));
       AddOnEveryAxis(*this, *series);
-      curves[c] = series;
+      curves.push_back(series);
     }
     kept_.push_back(curves);
   }
   if (!kept_.empty()) {
     // The run's own errors and the zero line over the kept runs': the chart
     // draws its series in the order they were added.
-    for (QLineSeries* series : {curves_[0], curves_[1], curves_[2], curves_[3], zero_})
-      DrawOverTheOthers(*this, *series);
+    for (QLineSeries* series : curves_) DrawOverTheOthers(*this, *series);
+    DrawOverTheOthers(*this, *zero_);
     for (QLegendMarker* marker : legend()->markers(zero_)) marker->setVisible(false);
   }
   // Beside the chart the legend has room for the runs' long names, which a

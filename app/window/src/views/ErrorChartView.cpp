@@ -50,9 +50,9 @@ ErrorChartView::ErrorChartView(const LastRun& lastRun, const QWidget& mainWindow
     });
 }
 
-const std::array<QLineSeries*, 4>& ErrorChartView::Curves() const { return errors_->Curves(); }
+const std::vector<QLineSeries*>& ErrorChartView::Curves() const { return errors_->Curves(); }
 
-const std::vector<std::array<QLineSeries*, 4>>& ErrorChartView::KeptCurves() const {
+const std::vector<std::vector<QLineSeries*>>& ErrorChartView::KeptCurves() const {
   return errors_->KeptCurves();
 }
 
@@ -62,9 +62,9 @@ void ErrorChartView::ShowRun(const RunResults& results) {
   const int columns =
       std::max(1, int(std::max(errors_->plotArea().width(), qreal(chart_->width())) *
                       chart_->devicePixelRatioF()));
-  errors_->ShowRun(ThinnedErrorsOf(results, columns), pinned_ != nullptr
-                                                          ? pinned_->ThinnedKeptErrors(columns)
-                                                          : std::vector<KeptErrors>());
+  errors_->ShowRun(
+      results.inputs.methods, ThinnedErrorsOf(results, columns),
+      pinned_ != nullptr ? pinned_->ThinnedKeptErrors(columns) : std::vector<KeptErrors>());
   // Room for the legend's entries, the kept runs' among them, and a plot
   // beside them.
   chart_->setMinimumSize(LeastChartSizeForLegend(*errors_).expandedTo(kLeastChartSize));

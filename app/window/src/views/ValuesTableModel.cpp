@@ -1,7 +1,6 @@
 #include "window/views/ValuesTableModel.h"
 
 #include <algorithm>
-#include <array>
 #include <utility>
 #include <vector>
 
@@ -10,26 +9,25 @@
 #include "window/chart/CurveLook.h"
 #include "window/common/UserLocale.h"
 
-namespace {
-
-// Column 0 is the grid, column c > 0 the curve kCurves[c - 1].
-const TGridArray& ColumnOf(const RunResults& r, int column) {
-  return column == 0 ? r.T : CurveValues(r, kCurves.at(std::size_t(column) - 1));
-}
-
-QString TitleOf(int column) {
-  return column == 0 ? TextOf(kGridColumn) : CurveText(kCurves.at(std::size_t(column) - 1).title);
-}
-
-}  // namespace
-
 ValuesTableModel::ValuesTableModel(QObject* parent)
     : QAbstractTableModel(parent), separator_(LocaleDecimalSeparator()) {}
+
+const TGridArray& ValuesTableModel::ColumnOf(int column) const {
+  return column == 0 ? results_->T : CurveValues(*results_, curves_.at(std::size_t(column) - 1));
+}
+
+QString ValuesTableModel::TitleOf(int column) const {
+  return column == 0 ? TextOf(kGridColumn) : CurveText(curves_.at(std::size_t(column) - 1).title);
+}
 
 void ValuesTableModel::SetResults(std::shared_ptr<const RunResults> results) {
   beginResetModel();
   results_ = std::move(results);
   kept_.clear();
+  if (results_ != nullptr) {
+    methods_ = results_->inputs.methods;
+    curves_ = CurvesOf(methods_);
+  }
   rows_ = RowsOf(results_.get());
   separator_ = LocaleDecimalSeparator();
   endResetModel();
@@ -40,25 +38,26 @@ void ValuesTableModel::LetGo(int first, int last) {
   kept_.clear();
   keptFirst_ = std::max(first, 0);
   for (int row = keptFirst_; row <= std::min(last, rows_ - 1); ++row) {
-    std::array<double, kColumnCount>& values = kept_.emplace_back();
-    for (int c = 0; c < kColumnCount; ++c) values[std::size_t(c)] = Value(row, c);
+    std::vector<double>& values = kept_.emplace_back();
+    for (int c = 0; c < ColumnCount(); ++c) values.push_back(Value(row, c));
   }
   results_.reset();
 }
 
 void ValuesTableModel::TakeBack(std::shared_ptr<const RunResults> results) {
   kept_.clear();
-  if (results == nullptr || RowsOf(results.get()) != rows_) {
+  if (results == nullptr || RowsOf(results.get()) != rows_ || results->inputs.methods != methods_) {
     SetResults(std::move(results));
     return;
   }
   results_ = std::move(results);
 }
 
-int ValuesTableModel::RowsOf(const RunResults* results) {
+int ValuesTableModel::RowsOf(const RunResults* results) const {
   if (results == nullptr) return 0;
   std::size_t rows = results->T.size();
-  for (int c = 1; c < kColumnCount; ++c) rows = std::min(rows, ColumnOf(*results, c).size());
+  for (const CurveDescription& curve : CurvesOf(results->inputs.methods))
+    rows = std::min(rows, CurveValues(*results, curve).size());
   return int(rows);
 }
 
@@ -67,11 +66,11 @@ int ValuesTableModel::rowCount(const QModelIndex& parent) const {
 }
 
 int ValuesTableModel::columnCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : kColumnCount;
+  return parent.isValid() ? 0 : ColumnCount();
 }
 
 double ValuesTableModel::Value(int row, int column) const {
-  return ColumnOf(*results_, column)[std::size_t(row)];
+  return ColumnOf(column)[std::size_t(row)];
 }
 
 QString ValuesTableModel::Text(double value) const {
@@ -93,7 +92,7 @@ QVariant ValuesTableModel::data(const QModelIndex& index, int role) const {
 QVariant ValuesTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (role != Qt::DisplayRole) return {};
   if (orientation == Qt::Horizontal)
-    return section >= 0 && section < kColumnCount ? TitleOf(section) : QVariant();
+    return section >= 0 && section < ColumnCount() ? TitleOf(section) : QVariant();
   return section;  // the grid point's index i
 }
 
@@ -101,7 +100,7 @@ QString ValuesTableModel::TabSeparated(const QItemSelection& selection) const {
   if (!results_) return {};
   // The rows selected, as merged intervals, and the columns.
   std::vector<std::pair<int, int>> rows;
-  std::array<bool, kColumnCount> columns{};
+  std::vector<bool> columns(std::size_t(ColumnCount()), false);
   for (const QItemSelectionRange& range : selection) {
     if (range.model() != this || !range.isValid()) continue;
     rows.emplace_back(range.top(), range.bottom());
@@ -119,7 +118,7 @@ QString ValuesTableModel::TabSeparated(const QItemSelection& selection) const {
   for (const auto& [top, bottom] : merged) {
     for (int row = top; row <= bottom; ++row) {
       bool first = true;
-      for (int c = 0; c < kColumnCount; ++c) {
+      for (int c = 0; c < ColumnCount(); ++c) {
         if (!columns[std::size_t(c)]) continue;
         if (!first) text += '\t';
         first = false;

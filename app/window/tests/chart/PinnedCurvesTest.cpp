@@ -469,7 +469,7 @@ class PinnedCurvesTest : public QObject {
       return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()).split("\r\n")
                                             : QStringList();
     };
-    const auto pointsOf = [](const std::array<QLineSeries*, 4>& curves) {
+    const auto pointsOf = [](const std::vector<QLineSeries*>& curves) {
       QList<QList<QPointF>> points;
       for (const QLineSeries* curve : curves) points << curve->points();
       return points;

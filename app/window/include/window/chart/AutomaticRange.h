@@ -2,9 +2,6 @@
 
 #include <QList>
 #include <QPointF>
-#include <array>
-
-#include "experiment/ExperimentWindow.h"
 
 class QAbstractSeries;
 class QChart;
@@ -16,7 +13,6 @@ class QChart;
 // of one value is widened by 5 % of it each way (by 1 about 0). Without any
 // point the axes keep their range and the result is false.
 bool FitAxesToCurves(QChart& chart, const QList<QList<QPointF>>& curves);
-bool FitAxesToCurves(QChart& chart, const std::array<QList<QPointF>, kSeriesCount>& curves);
 
 // The points of each visible series of `chart` but those of `own`, in the
 // chart's order: the kept runs' curves drawn beside a run's own.

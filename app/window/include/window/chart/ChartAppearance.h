@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QSet>
 
 #include "window/chart/CurveLook.h"
 #include "window/chart/MainChart.h"
@@ -8,6 +9,7 @@
 class ChartMenu;
 class LastRun;
 class QAction;
+class QLineSeries;
 
 // How the curves are told apart, beyond their colours, which stay as designed:
 // with "Различать линии" the exact curves are drawn solid, the explicit ones
@@ -31,6 +33,10 @@ class ChartAppearance : public QObject {
   Look CurvesLook() const { return look_; }
   void SetCurvesLook(Look look);
 
+  // The curves of the chart's methods (MainChart::Curves) given the look,
+  // the marks and the legend's greying, those it has newly among them too.
+  void FollowCurves();
+
   static constexpr int kMaxStepsMarked = 200;
   static constexpr const char* kDistinguishLinesKey = "chart/distinguishLines";
   static constexpr const char* kGridPointsKey = "chart/gridPoints";
@@ -44,6 +50,7 @@ class ChartAppearance : public QObject {
 
   MainChart chart_;
   const LastRun& lastRun_;
+  QSet<const QLineSeries*> followed_;  // the series whose box and points it follows
   QAction* distinguishLines_;
   QAction* gridPoints_;
   Look look_ = Look::Design;

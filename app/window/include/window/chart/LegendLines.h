@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <vector>
 
+class QAbstractSeries;
 class QChart;
 class QPainter;
 
@@ -68,6 +69,10 @@ class LineLegend : public QGraphicsObject {
 
   // The chart's legend that `chart` draws as LineLegend, if it does.
   static const LineLegend* Of(const QChart& chart);
+
+  // Follows the series `added` to the chart after it was made as it follows
+  // those it had.
+  void FollowSeries(const QList<QAbstractSeries*>& added);
 
   QRectF boundingRect() const override;
   void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;

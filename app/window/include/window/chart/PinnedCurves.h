@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QObject>
-#include <array>
+#include <QSet>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -48,11 +48,15 @@ class PinnedCurves : public QObject {
   // Each kept run with its label, oldest first (PinnedRuns::Labelled, with
   // the locale's decimal separator).
   std::vector<LabelledRun> Labelled() const;
-  // Each kept run's six series in the table's order, oldest run first.
-  const std::vector<std::array<QLineSeries*, kSeriesCount>>& Series() const { return series_; }
+  // Each kept run's series in the order of its curves (CurvesOf its
+  // methods), oldest run first.
+  const std::vector<std::vector<QLineSeries*>>& Series() const { return series_; }
   // Each kept run's errors thinned to `columns` pixel columns, with its
   // label, oldest first: what the error view and the lab report draw.
   std::vector<KeptErrors> ThinnedKeptErrors(int columns) const;
+  // The boxes and pens of the curves of the chart's methods followed, those
+  // it has newly among them too.
+  void FollowCurves();
 
  signals:
   // Runs were kept or removed.
@@ -89,7 +93,8 @@ class PinnedCurves : public QObject {
   const LastRun& lastRun_;
   PinnedRuns runs_;
   mutable std::vector<Thinned> thinned_;  // in the order of Runs()
-  std::vector<std::array<QLineSeries*, kSeriesCount>> series_;
+  std::vector<std::vector<QLineSeries*>> series_;
+  QSet<const QLineSeries*> followed_;  // the run's own series whose boxes and pens it follows
   QAction* pin_ = nullptr;
   QAction* clear_ = nullptr;
 };

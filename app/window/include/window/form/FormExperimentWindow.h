@@ -2,8 +2,8 @@
 
 #include <QList>
 #include <QPointF>
-#include <array>
 #include <functional>
+#include <vector>
 
 #include "experiment/ExperimentWindow.h"
 #include "window/chart/MainChart.h"
@@ -44,11 +44,13 @@ class FormExperimentWindow : public ExperimentWindow {
   // Fits both axes (FitAxesToCurves) to the incoming points of each series,
   // or to the points a series already has where nothing comes in, and to
   // the curves of the kept runs shown beside them.
-  void RescaleAxes(const std::array<QList<QPointF>, kSeriesCount>& incoming);
+  void RescaleAxes(const std::vector<QList<QPointF>>& incoming);
+  // The points held back for `series`.
+  QList<QPointF>& PendingOf(Series series);
 
   TForm1& form_;
   MainChart chart_;
   std::function<void()> emptyingChart_;
-  std::array<QList<QPointF>, kSeriesCount> pendingPoints_;
-  mutable RunReading reading_;  // recorded as the run reads
+  std::vector<QList<QPointF>> pendingPoints_;  // by the series' number
+  mutable RunReading reading_;                 // recorded as the run reads
 };

@@ -4,7 +4,13 @@
 
 #include "experiment/ExperimentWindow.h"
 
+class QString;
 class TForm1;
+struct CurveDescription;
+
+// The accessible name of a curve's check box: its group's caption and its
+// unknown, "Явный Y".
+QString CurveBoxName(const CurveDescription& curve);
 
 // The fields and buttons for the keyboard and for screen readers: Return in
 // any of the three fields presses "Построить", Return on a focused button

@@ -3,6 +3,9 @@
 // Room form/: the designed form, its run, its additions and the one adapter to its controls.
 
 #include <QWidget>
+#include <vector>
+
+#include "experiment/Methods.h"
 
 class QChartView;
 class QCheckBox;
@@ -50,6 +53,15 @@ class TForm1 : public QWidget {
   QLineSeries* Series5;
   QLineSeries* Series6;
 
+  // The controls the form adds for the methods of its runs that have no
+  // designed ones (SetRunMethods), numbered as CurvesOf numbers them:
+  // AddedSeries[k] draws Series(kSeriesCount + k), AddedBoxes[k] is
+  // CheckBox(kCheckBoxCount + k); AddedCaptions[j] stands above the boxes of
+  // the j-th such method. None while the table has no such method.
+  std::vector<QLineSeries*> AddedSeries;
+  std::vector<QCheckBox*> AddedBoxes;
+  std::vector<QLabel*> AddedCaptions;
+
   // What the program adds to the designed window (views, tools, the last
   // run's results).
   WindowAdditions* Additions;
@@ -58,6 +70,16 @@ class TForm1 : public QWidget {
   // presentation mode scales it up): the chart gives up that room, now and
   // at every resize. Whoever widens the column places its controls.
   void SetColumnWidening(int pixels);
+
+  // The methods the runs march, in their order (ShippedMethods() at first).
+  const MethodTable& RunMethods() const { return runMethods_; }
+  // Makes `methods` the runs' methods from the next run on. A method without
+  // designed controls gets its caption and its Y and Z check boxes, checked,
+  // in a column right of the designed boxes, and its two series on the
+  // chart; they are made when a table first needs them and hidden, never
+  // removed, when a later one does not, so that the curves of a run of an
+  // earlier table still have theirs.
+  void SetRunMethods(MethodTable methods);
 
  signals:
   // A resize has laid the chart and the column out.
@@ -75,4 +97,5 @@ class TForm1 : public QWidget {
 
  private:
   int columnWidening_ = 0;
+  MethodTable runMethods_ = ShippedMethods();
 };

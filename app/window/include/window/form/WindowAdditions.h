@@ -63,6 +63,11 @@ class WindowAdditions : public QObject {
   // the text of `field`.
   void InputRejected(EditField field);
 
+  // Called by the form once its runs' methods changed (SetRunMethods) and it
+  // has made the controls they need: the chart's tools follow the curves
+  // added.
+  void RunMethodsChanged();
+
   // The runs kept on the chart, which the lab report shows (LabReportOf).
   PinnedCurves& Pinned() const { return *pinned_; }
   // Opens the values table, made on first use; it stays until the window goes.

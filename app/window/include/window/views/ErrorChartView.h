@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <optional>
 #include <vector>
 
@@ -27,10 +26,10 @@ class ErrorChartView : public RunView {
                  const PinnedCurves* pinned = nullptr);
 
   ChartPicture* ExportablePicture() const override { return picture_; }
-  // Explicit Y, explicit Z, implicit Y, implicit Z.
-  const std::array<QLineSeries*, 4>& Curves() const;
+  // The run's error curves (ErrorChart::Curves).
+  const std::vector<QLineSeries*>& Curves() const;
   // The same of each kept run, oldest first.
-  const std::vector<std::array<QLineSeries*, 4>>& KeptCurves() const;
+  const std::vector<std::vector<QLineSeries*>>& KeptCurves() const;
   QLineSeries* ZeroLine() const;
 
  protected:

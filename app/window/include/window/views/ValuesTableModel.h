@@ -3,7 +3,6 @@
 #include <QAbstractTableModel>
 #include <QItemSelection>
 #include <QString>
-#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,9 +11,9 @@
 #include "experiment/RunResults.h"
 
 // The N-step pass of a run as a table: one row per grid point, the columns of
-// the CSV file (t, then the six solutions), each number written in full as
-// the views write numbers (FullNumberText with the locale's separator). The
-// model reads the run's arrays where they are; nothing is copied per cell.
+// the CSV file (t, then the solutions of its curves, CurvesOf its methods), each number written in
+// full as the views write numbers (FullNumberText with the locale's separator). The model reads the
+// run's arrays where they are; nothing is copied per cell.
 class ValuesTableModel : public QAbstractTableModel {
   Q_OBJECT
 
@@ -44,17 +43,23 @@ class ValuesTableModel : public QAbstractTableModel {
   // the lines ended by '\n'.
   QString TabSeparated(const QItemSelection& selection) const;
 
-  static constexpr int kColumnCount = 1 + int(kCurves.size());  // the grid, then each curve
-
  private:
   QString Text(double value) const;
+  // Column 0 is the grid, column c > 0 the curve curves_[c - 1].
+  const TGridArray& ColumnOf(int column) const;
+  QString TitleOf(int column) const;
+  int ColumnCount() const { return 1 + int(curves_.size()); }
 
-  static int RowsOf(const RunResults* results);
+  int RowsOf(const RunResults* results) const;
 
   std::shared_ptr<const RunResults> results_;
+  // Those of the results set, also while the model has let go of them; the
+  // shipped methods' before any.
+  MethodTable methods_ = ShippedMethods();
+  std::vector<CurveDescription> curves_ = CurvesOf(methods_);
   int rows_ = 0;  // of the results set, also while the model has let go of them
   // While it has: the values of the rows from keptFirst_ on, row by row.
   int keptFirst_ = 0;
-  std::vector<std::array<double, kColumnCount>> kept_;
+  std::vector<std::vector<double>> kept_;
   std::string separator_;
 };
