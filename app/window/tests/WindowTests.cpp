@@ -61,6 +61,7 @@ const TestClass kTestClasses[] = {
     {"OneLanguageTest", NewOneLanguageTest},
     {"ViewNumbersTest", NewViewNumbersTest},
     {"ViewTableTest", NewViewTableTest},
+    {"ExtraMethodTest", NewExtraMethodTest},
 };
 
 const TestClass* FindTestClass(const char* name) {

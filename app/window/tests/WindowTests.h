@@ -30,6 +30,7 @@ QObject* NewReadableChartsTest();
 QObject* NewOneLanguageTest();
 QObject* NewViewNumbersTest();
 QObject* NewViewTableTest();
+QObject* NewExtraMethodTest();
 
 // Settings of a test process, in a folder of their own that goes with it.
 void UseTemporarySettings();

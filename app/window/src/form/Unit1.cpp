@@ -205,6 +205,9 @@ void TForm1::SetRunMethods(MethodTable methods) {
       AddedCaptions.push_back(MakeLabel(this, QString(), left, top, 0, 22, TimesBold(19)));
       AddedCaptions.back()->show();
     }
+    // Named after the method's key, as a test finds them: heunCaption, heunYBox, heunZBox.
+    const QString key = TextOf(curve.method->key);
+    AddedCaptions[groups - 1]->setObjectName(key + QStringLiteral("Caption"));
     AddedCaptions[groups - 1]->setText(CurveText(GroupCaptionOf(curve.method)));
     AddedCaptions[groups - 1]->adjustSize();
     AddedCaptions[groups - 1]->setVisible(true);
@@ -224,6 +227,8 @@ void TForm1::SetRunMethods(MethodTable methods) {
     AddedSeries[added]->setVisible(true);
     AddedBoxes[added]->setVisible(true);
     AddedBoxes[added]->setAccessibleName(CurveBoxName(curve));
+    AddedBoxes[added]->setObjectName(key + TextOf(NameOf(curve.component)) +
+                                     QStringLiteral("Box"));
   }
   // Those of an earlier table that this one has no method for.
   for (std::size_t j = groups; j < AddedCaptions.size(); ++j) AddedCaptions[j]->hide();
