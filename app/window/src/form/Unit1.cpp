@@ -227,8 +227,7 @@ void TForm1::SetRunMethods(MethodTable methods) {
     AddedSeries[added]->setVisible(true);
     AddedBoxes[added]->setVisible(true);
     AddedBoxes[added]->setAccessibleName(CurveBoxName(curve));
-    AddedBoxes[added]->setObjectName(key + TextOf(NameOf(curve.component)) +
-                                     QStringLiteral("Box"));
+    AddedBoxes[added]->setObjectName(key + TextOf(NameOf(curve.component)) + QStringLiteral("Box"));
   }
   // Those of an earlier table that this one has no method for.
   for (std::size_t j = groups; j < AddedCaptions.size(); ++j) AddedCaptions[j]->hide();
