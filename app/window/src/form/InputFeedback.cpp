@@ -37,7 +37,8 @@ InputFeedback::InputFeedback(TForm1& form) : QObject(&form), form_(form) {
 
   // Each curve's box by its group's caption and its unknown: "Явный Y".
   for (const CurveDescription& curve : kCurves)
-    CheckBoxOf(form, curve.box)->setAccessibleName(CurveBoxName(curve));
+    if (curve.method == nullptr || curve.method->controls)
+      CheckBoxOf(form, curve.box)->setAccessibleName(CurveBoxName(curve));
   form.CheckBox7->setAccessibleName(form.CheckBox7->text());
 }
 

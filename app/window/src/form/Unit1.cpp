@@ -66,6 +66,12 @@ QCheckBox* MakeCheckBox(QWidget* parent, const QString& caption, int left, int t
   return box;
 }
 
+// Whether the form's design has the curve's series and box: the exact
+// solution's and those of a method with designed controls.
+bool Designed(const CurveDescription& curve) {
+  return curve.method == nullptr || curve.method->controls.has_value();
+}
+
 QLineSeries* MakeSeries(QChart* chart, const CurveDescription& curve) {
   auto* series = new QLineSeries(chart);
   series->setName(CurveText(curve.title));
@@ -94,12 +100,13 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
   Chart1->setFocusPolicy(Qt::StrongFocus);
 
   for (const CurveDescription& curve : kCurves)
-    SeriesField(*this, curve.series) = MakeSeries(chart, curve);
+    if (Designed(curve)) SeriesField(*this, curve.series) = MakeSeries(chart, curve);
   auto* axisX = new QValueAxis(chart);
   auto* axisY = new QValueAxis(chart);
   chart->addAxis(axisX, Qt::AlignBottom);
   chart->addAxis(axisY, Qt::AlignLeft);
   for (const CurveDescription& curve : kCurves) {
+    if (!Designed(curve)) continue;
     SeriesOf(*this, curve.series)->attachAxis(axisX);
     SeriesOf(*this, curve.series)->attachAxis(axisY);
   }
@@ -149,9 +156,12 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
   // clicked comes from the user only (mouse or keyboard), never from setChecked.
   connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
   for (const CurveDescription& curve : kCurves)
-    connect(CheckBoxOf(*this, curve.box), &QCheckBox::clicked, this, &TForm1::Button1Click);
+    if (Designed(curve))
+      connect(CheckBoxOf(*this, curve.box), &QCheckBox::clicked, this, &TForm1::Button1Click);
   connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
 
+  // A shipped method without designed controls has its own from the start.
+  MakeAddedControls();
   Additions = new WindowAdditions(*this);
 }
 
@@ -189,6 +199,11 @@ void TForm1::Button2Click() { close(); }
 
 void TForm1::SetRunMethods(MethodTable methods) {
   runMethods_ = std::move(methods);
+  MakeAddedControls();
+  Additions->RunMethodsChanged();
+}
+
+void TForm1::MakeAddedControls() {
   // The column of the added groups: right of the designed Z boxes, from the
   // exact solution's caption down, as the designed groups stand.
   const int left = CheckBox4->x() + 56;
@@ -197,7 +212,7 @@ void TForm1::SetRunMethods(MethodTable methods) {
   QChart* chart = Chart1->chart();
   std::size_t groups = 0;
   for (const CurveDescription& curve : CurvesOf(runMethods_)) {
-    if (curve.method == nullptr || curve.method->controls) continue;
+    if (Designed(curve)) continue;
     const std::size_t added = std::size_t(curve.series) - std::size_t(kSeriesCount);
     if (curve.component == Component::Y) ++groups;
     const int top = Label4->y() + int(groups - 1) * kGroupHeight;
@@ -236,7 +251,6 @@ void TForm1::SetRunMethods(MethodTable methods) {
     AddedSeries[k]->setVisible(false);
     AddedBoxes[k]->hide();
   }
-  Additions->RunMethodsChanged();
 }
 
 void TForm1::resizeEvent(QResizeEvent* event) {

@@ -96,6 +96,10 @@ class TForm1 : public QWidget {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
+  // The added controls that RunMethods() needs made, shown and named, the
+  // others hidden (SetRunMethods).
+  void MakeAddedControls();
+
   int columnWidening_ = 0;
   MethodTable runMethods_ = ShippedMethods();
 };
