@@ -17,14 +17,14 @@ class QAction;
 class QLineSeries;
 
 // Runs kept on the main chart for comparison with the later ones:
-// "Закрепить расчёт" (Ctrl+K) keeps the last run's six curves, drawn in the
+// "Закрепить расчёт" (Ctrl+K) keeps the last run's curves, drawn in the
 // colours of the run's own but lighter and thinner (PinnedPenOf), under the
 // curves of the runs that follow, each named after its curve and its run
 // ("Y, N = 10"); at most kMaxPinnedRuns, a fourth dropping the oldest.
 // "Убрать закреплённые" (Ctrl+Shift+K) removes them all. A curve's check box
 // shows and hides its kept copies with it, and the line styles of
 // "Различать линии" are theirs too. Nothing of them is remembered between
-// sessions. Without a kept run the chart has the run's six series alone, in
+// sessions. Without a kept run the chart has the run's own series alone, in
 // their order.
 //
 // A kept run holds none of its arrays (PinnedRun): what the chart and the
@@ -64,9 +64,9 @@ class PinnedCurves : public QObject {
 
  private:
   // The chart's series of the kept runs made anew from Runs(), under the
-  // run's own six.
+  // run's own.
   void Redraw();
-  // The run's own six moved over the kept runs' series, their legend's look
+  // The run's own series moved over the kept runs' series, their legend's look
   // kept.
   void RaiseRunsCurves();
   void FollowBoxes();

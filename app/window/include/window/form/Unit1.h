@@ -16,9 +16,10 @@ class QPushButton;
 class QResizeEvent;
 class WindowAdditions;
 
-// The main window: the chart with its six curves on the left, the inputs and
+// The main window: the chart with its curves on the left (the designed six and
+// those of a method without designed controls), the inputs and
 // error captions in a column on the right. A click on Button1 or on one of the
-// six series check boxes performs one experiment run against this window.
+// series check boxes performs one experiment run against this window.
 class TForm1 : public QWidget {
   Q_OBJECT
 
