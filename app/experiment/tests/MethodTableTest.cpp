@@ -185,14 +185,6 @@ TEST(MethodTable, SameBitsOnAnyNumberOfWorkers) {
     }
 }
 
-std::string ErrorOf(const std::exception_ptr& error) {
-  try {
-    std::rethrow_exception(error);
-  } catch (const std::exception& e) {
-    return e.what();
-  }
-}
-
 // Its faults take their place in the run's order: the N-step pass in the
 // table's order, then the 2N-step pass; an Eps rejected comes before the
 // first method that uses Newton's method, after those before it.
@@ -234,14 +226,7 @@ TEST(MethodTable, FaultsInTheOrderOfTheTable) {
     for (const int workers : {0, 1, 3, 8}) {
       SCOPED_TRACE(testing::Message() << c.what << ", " << workers << " workers");
       RunPasses passes({InputsWith(c.methods, 3000), c.inputError}, c.start, true, workers);
-      std::string error;
-      try {
-        passes.FirstPass();
-        passes.SecondPass();
-      } catch (...) {
-        error = ErrorOf(std::current_exception());
-      }
-      EXPECT_EQ(error, c.message);
+      EXPECT_EQ(ErrorOfBothPasses(passes), c.message);
     }
   }
 }

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <exception>
 #include <ostream>
 #include <string>
 
 #include "RecordingWindow.h"
 #include "SameBits.h"
 #include "experiment/ExperimentRun.h"
+#include "experiment/RunPasses.h"
 
 // The texts of a run's inputs, comma as the decimal separator.
 struct InputTexts {
@@ -44,4 +46,16 @@ inline RunResults EmptyResults(const MethodTable& methods = ShippedMethods()) {
   results.inputs.methods = methods;
   for (const MethodDescription* method : methods) results.methods.emplace_back().method = method;
   return results;
+}
+
+// What both passes raise, in the run's order: the first fault's message, or
+// nothing when both are done.
+inline std::string ErrorOfBothPasses(RunPasses& passes) {
+  try {
+    passes.FirstPass();
+    passes.SecondPass();
+  } catch (const std::exception& e) {
+    return e.what();
+  }
+  return {};
 }

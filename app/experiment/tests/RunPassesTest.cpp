@@ -86,14 +86,6 @@ INSTANTIATE_TEST_SUITE_P(
       return name;
     });
 
-std::string ErrorOf(const std::exception_ptr& error) {
-  try {
-    std::rethrow_exception(error);
-  } catch (const std::exception& e) {
-    return e.what();
-  }
-}
-
 // Marches started on the line y = 1 fail; the first in the run's order is
 // the one raised, on every number of workers. A rejected Eps comes after the
 // explicit march of the N-step pass and before everything else.
@@ -159,14 +151,7 @@ TEST(RunPasses, RaiseTheFirstFaultInTheRunsOrder) {
       const MarchStarts start{{c.explicitFirst, c.implicitFirst},
                               {c.explicitSecond, c.implicitSecond}};
       RunPasses passes({inputs, c.inputError}, start, true, workers);
-      std::string error;
-      try {
-        passes.FirstPass();
-        passes.SecondPass();
-      } catch (...) {
-        error = ErrorOf(std::current_exception());
-      }
-      EXPECT_EQ(error, c.message);
+      EXPECT_EQ(ErrorOfBothPasses(passes), c.message);
     }
   }
 }
