@@ -20,9 +20,9 @@
 #include "report/ReportOutput.h"
 #include "report/ReportWindow.h"
 #include "report/VisibleText.h"
-#include "window/FileSaving.h"
-#include "window/ResultsFile.h"
-#include "window/UserLocale.h"
+#include "window/common/FileSaving.h"
+#include "window/common/ResultsFile.h"
+#include "window/common/UserLocale.h"
 
 namespace {
 

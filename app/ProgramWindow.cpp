@@ -21,14 +21,15 @@
 #include "experiment/InitialInputs.h"
 #include "report/ReportFailure.h"
 #include "report/ReportWindow.h"
-#include "window/ChartExport.h"
-#include "window/FileSaving.h"
-#include "window/InterfaceLanguage.h"
-#include "window/LabReportDocument.h"
-#include "window/QtTranslation.h"
-#include "window/SizeHintsWarning.h"
-#include "window/Unit1.h"
-#include "window/UserLocale.h"
+#include "window/chart/ChartExport.h"
+#include "window/common/FileSaving.h"
+#include "window/common/SizeHintsWarning.h"
+#include "window/common/UserLocale.h"
+#include "window/form/FormControls.h"
+#include "window/form/Unit1.h"
+#include "window/labreport/LabReportDocument.h"
+#include "window/look/InterfaceLanguage.h"
+#include "window/look/QtTranslation.h"
 
 namespace {
 
@@ -143,7 +144,7 @@ void ScreenshotAfterDefaultRun(TForm1& form, const QString& file) {
     if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->accept();
   });
   answer->start(10);
-  form.Button1->click();
+  RunButtonOf(form)->click();
   answer->stop();
   int status = 0;
   try {
@@ -190,8 +191,8 @@ class WindowInThisProcess : public WindowModes {
       // The charts need the window's kind of application, and the form, never
       // shown, gives the main chart its look.
       const OffscreenApplication application(argv[0]);
-      const TForm1 form;
-      LabReportDocument(form, results, LabReportDate(), CommandLineAuthor(parser)).Save(*file);
+      TForm1 form;
+      LabReportOf(form, results, LabReportDate(), CommandLineAuthor(parser)).Save(*file);
     } catch (...) {
       return Failure(std::current_exception());
     }

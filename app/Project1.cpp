@@ -14,7 +14,7 @@
 #include <system_error>
 
 #include "ProgramModes.h"
-#include "experiment/ExperimentRun.h"
+#include "experiment/ErrorText.h"
 #include "report/ReportFailure.h"
 
 namespace {
@@ -35,8 +35,8 @@ std::filesystem::path WindowProgram() {
   const std::filesystem::path program = WindowProgram();
   execv(program.c_str(), argv);
   const std::string reason = std::strerror(errno);
-  PrintError(InternalErrorMessage("cannot start the window's program " + program.string() + ": " +
-                                  reason));
+  PrintError(InternalErrorText(
+      ToldBy::ReportMode, "cannot start the window's program " + program.string() + ": " + reason));
   std::_Exit(kInternalErrorStatus);
 }
 

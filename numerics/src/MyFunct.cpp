@@ -226,6 +226,16 @@ void ExplicitAndExactSteps(int n, double h, const TGridArray& T, TGridArray& YEx
   });
 }
 
+void ExactSteps(int n, const TGridArray& T, TGridArray& YExact, TGridArray& ZExact) {
+  RequireSize("ExactSteps", n, T, YExact, ZExact);
+  NoState none;
+  MarchWithFaultReplay(n, none, [&](int i, NoState&, auto checked) {
+    constexpr bool kChecked = decltype(checked)::value;
+    kernels::ExactStepY<kChecked>(i, T, YExact);
+    kernels::ExactStepZ<kChecked>(i, T, ZExact);
+  });
+}
+
 void JacobianMatrix(TMatrix2& J, double h, double t, double Y, double Z) {
   ClearFloatingPointFaults();
   kernels::JacobianMatrix<true>(J, h, t, Y, Z);

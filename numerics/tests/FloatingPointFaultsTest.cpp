@@ -129,6 +129,7 @@ TEST(FloatingPointFaults, StaleFlagsAreNotBlamedOnAMarch) {
   } marches[] = {
       {"FillGrid", [&] { FillGrid(n, T, h); }},
       {"ExplicitAndExactSteps", [&] { ExplicitAndExactSteps(n, h, T, Y, Z, YExact, ZExact); }},
+      {"ExactSteps", [&] { ExactSteps(n, T, YExact, ZExact); }},
       {"ExplicitStepsToEnd",
        [&] {
          double y = kInitialY, z = kInitialZ;

@@ -126,6 +126,12 @@ TEST(ExplicitAndExact, MarchEqualsTheStepsOneByOne) {
     EXPECT_EQ(marched.YExact, single.YExact) << n;
     EXPECT_EQ(marched.ZExact, single.ZExact) << n;
 
+    // The exact solution on its own: the same bits.
+    FirstPass exact(n);
+    ExactSteps(n, exact.T, exact.YExact, exact.ZExact);
+    EXPECT_EQ(exact.YExact, single.YExact) << n;
+    EXPECT_EQ(exact.ZExact, single.ZExact) << n;
+
     // Without arrays: the same end values, bit for bit.
     double Y = kInitialY, Z = kInitialZ;
     ExplicitStepsToEnd(n, single.h, Y, Z);
@@ -148,6 +154,7 @@ TEST(ExplicitAndExact, MarchRefusesArraysTooShort) {
   TGridArray shortZ(4);
   EXPECT_THROW(ExplicitAndExactSteps(4, p.h, p.T, p.YExpl, shortZ, p.YExact, p.ZExact),
                std::out_of_range);
+  EXPECT_THROW(ExactSteps(4, p.T, p.YExact, shortZ), std::out_of_range);
 }
 
 }  // namespace

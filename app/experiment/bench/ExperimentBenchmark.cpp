@@ -82,9 +82,10 @@ void MeasureBeside(benchmark::State& state, const std::function<void()>& work,
 // The limit of a run of n steps: its implicit march with 2n steps alone, to
 // its end only, on the calling thread.
 Reference LongestMarchAlone(const RunInputs& inputs) {
-  return {"limit", [inputs] {
-            benchmark::DoNotOptimize(ImplicitMarchToEnd(2 * inputs.N, inputs).end.data());
-          }};
+  return {
+      "limit", [inputs] {
+        benchmark::DoNotOptimize(MarchToTheEnd(kImplicitMethod, 2 * inputs.N, inputs).end.data());
+      }};
 }
 
 void Limit(benchmark::State& state, Iteration iteration) {
@@ -101,7 +102,8 @@ void Run(benchmark::State& state, Iteration iteration, bool keepArrays, int work
          bool besideLimit) {
   const RunInputs inputs = InputsOf(static_cast<int>(state.range(0)), iteration);
   const auto run = [&] {
-    benchmark::DoNotOptimize(ComputePasses(inputs, {}, keepArrays, workers).explicitEstimate);
+    benchmark::DoNotOptimize(
+        ComputePasses(inputs, {}, keepArrays, workers).Of(kExplicitMethod).estimate);
   };
   MeasureBeside(
       state, run,
@@ -152,14 +154,14 @@ BENCHMARK_CAPTURE(Run, fixed_k50_concurrent, kFixed50, kWindow, kOneAMarch, fals
 // calling thread alone (sequential) or each run on its own workers
 // (levelwise).
 Reference LevelsOneAfterAnother(const RunInputs& inputs, const char* name, int workers) {
-  return {
-      name, [inputs, workers] {
-        for (int level = 0; level < ConvergenceLevelCount(inputs.N); ++level) {
-          RunInputs levelInputs = inputs;
-          levelInputs.N = inputs.N << level;
-          benchmark::DoNotOptimize(ComputePasses(levelInputs, {}, false, workers).implicitEstimate);
-        }
-      }};
+  return {name, [inputs, workers] {
+            for (int level = 0; level < ConvergenceLevelCount(inputs.N); ++level) {
+              RunInputs levelInputs = inputs;
+              levelInputs.N = inputs.N << level;
+              benchmark::DoNotOptimize(
+                  ComputePasses(levelInputs, {}, false, workers).Of(kImplicitMethod).estimate);
+            }
+          }};
 }
 
 // A study from N0 = the argument with the default inputs: eight levels from
@@ -218,8 +220,9 @@ BENCHMARK(RunThenCsv)->Arg(1000000)->Unit(benchmark::kMillisecond)->UseRealTime(
 void RecomputedPassInStretches(benchmark::State& state, Iteration iteration) {
   const RecomputedPass pass(ComputePasses(InputsOf(static_cast<int>(state.range(0)), iteration)));
   for ([[maybe_unused]] auto _ : state)
-    pass.ForEachStretch(
-        [](const PassStretch& stretch) { benchmark::DoNotOptimize(stretch.points.ZImpl.data()); });
+    pass.ForEachStretch([](const PassStretch& stretch) {
+      benchmark::DoNotOptimize(stretch.points.Of(kImplicitMethod).Z.data());
+    });
 }
 
 BENCHMARK_CAPTURE(RecomputedPassInStretches, tolerance, kTolerance)

@@ -1,13 +1,14 @@
 #include "experiment/ConvergenceStudy.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <future>
 #include <memory>
+#include <stdexcept>
 
 #include "experiment/CsvText.h"
-#include "experiment/RichardsonCorrection.h"
-#include "experiment/SolutionErrors.h"
+#include "experiment/MethodSummary.h"
 #include "experiment/TaskPool.h"
 #include "experiment/TextConversions.h"
 #include "numerics/MyFunct.h"
@@ -47,48 +48,39 @@ ConvergenceStudy RunConvergenceStudy(const RunInputs& inputs, const ConvergenceP
     steps.push_back(2 * steps[level]);
   }
 
-  const int marchCount = 2 * static_cast<int>(steps.size());
+  const MethodTable& methods = inputs.methods;
+  const int marchCount = static_cast<int>(methods.size() * steps.size());
   if (workers == kAutomaticWorkers)
     workers = AutomaticWorkerThreads(steps[levelCount - 1], marchCount);
-  std::vector<std::future<ExplicitMarch>> explicitMarches(steps.size());
-  std::vector<std::future<ImplicitMarch>> implicitMarches(steps.size());
-  const auto explicitMarch = [](int n) { return [n] { return ExplicitMarchToEnd(n); }; };
-  const auto implicitMarch = [&inputs](int n) {
-    return [n, mode = inputs] { return ImplicitMarchToEnd(n, mode); };
-  };
-  std::unique_ptr<TaskPool> pool;
-  if (workers == 0) {
-    for (std::size_t s = 0; s < steps.size(); ++s) {
-      explicitMarches[s] = std::async(std::launch::deferred, explicitMarch(steps[s]));
-      implicitMarches[s] = std::async(std::launch::deferred, implicitMarch(steps[s]));
-    }
-  } else {
-    // Longest first: the implicit marches, longest first, then the explicit
-    // ones. An implicit step costs several explicit ones (its Newton
-    // iterations), so only the longest explicit marches outlast the shortest
-    // implicit ones.
-    TaskList marches;
+  // Each method's march of each step count, the costliest first: an
+  // implicit step costs several explicit ones (its Newton iterations), so
+  // only the longest explicit marches outlast the shortest implicit ones.
+  std::vector<std::vector<std::future<MethodMarch>>> marches(methods.size());
+  MarchSchedule schedule(workers);
+  for (std::size_t m = 0; m < methods.size(); ++m) {
+    marches[m].resize(steps.size());
     for (std::size_t s = steps.size(); s-- > 0;)
-      implicitMarches[s] = marches.Add(implicitMarch(steps[s]));
-    for (std::size_t s = steps.size(); s-- > 0;)
-      explicitMarches[s] = marches.Add(explicitMarch(steps[s]));
-    pool = std::make_unique<TaskPool>(std::move(marches), workers, cancel);
+      marches[m][s] = schedule.Add(static_cast<long long>(methods[m]->costPerStep) * steps[s],
+                                   [method = methods[m], n = steps[s], mode = inputs] {
+                                     return MarchToTheEnd(*method, n, mode);
+                                   });
   }
+  const std::unique_ptr<TaskPool> pool = schedule.Start(cancel);
 
   // The levels are taken in order, the marches of each in the order of a
-  // run: explicit N, implicit N, explicit 2N, implicit 2N; those of the N
-  // steps were the last level's 2N.
-  std::vector<TVector2> explicitEnds, implicitEnds;
+  // run: each method's with N steps, then each method's with 2N steps;
+  // those of the N steps were the last level's 2N.
+  std::vector<std::vector<TVector2>> ends(steps.size());  // by step count, then method
   const auto take = [&](std::size_t s) {
-    if (cancelled()) return false;
-    try {
-      explicitEnds.push_back(explicitMarches[s].get().end);
+    for (std::size_t m = 0; m < methods.size(); ++m) {
       if (cancelled()) return false;
-      implicitEnds.push_back(implicitMarches[s].get().end);
-    } catch (const std::future_error&) {
-      // A march the cancellation dropped.
-      if (cancelled()) return false;
-      throw;
+      try {
+        ends[s].push_back(marches[m][s].get().end);
+      } catch (const std::future_error&) {
+        // A march the cancellation dropped.
+        if (cancelled()) return false;
+        throw;
+      }
     }
     return true;
   };
@@ -100,14 +92,14 @@ ConvergenceStudy RunConvergenceStudy(const RunInputs& inputs, const ConvergenceP
     ConvergenceLevel done;
     done.N = N;
     done.h = StepSize(N);
-    done.explicitMethod.estimate = LargerDifference(explicitEnds[level], explicitEnds[level + 1]);
-    done.explicitMethod.trueError = LargerDifference(explicitEnds[level], exactEnd);
-    done.implicitMethod.estimate = LargerDifference(implicitEnds[level], implicitEnds[level + 1]);
-    done.implicitMethod.trueError = LargerDifference(implicitEnds[level], exactEnd);
-    done.explicitMethod.richardsonError = LargerDifference(
-        RichardsonCorrected(explicitEnds[level], explicitEnds[level + 1]), exactEnd);
-    done.implicitMethod.richardsonError = LargerDifference(
-        RichardsonCorrected(implicitEnds[level], implicitEnds[level + 1]), exactEnd);
+    for (std::size_t m = 0; m < methods.size(); ++m) {
+      const MethodSummary summary = SummaryAtTheEnd(ends[level][m], ends[level + 1][m], exactEnd);
+      MethodConvergence& method = done.methods.emplace_back();
+      method.method = methods[m];
+      method.estimate = summary.estimate;
+      method.trueError = summary.trueError;
+      method.richardsonError = summary.richardsonError;
+    }
     study.levels.push_back(done);
   }
   study.cancelled = static_cast<int>(study.levels.size()) < levelCount;
@@ -115,29 +107,56 @@ ConvergenceStudy RunConvergenceStudy(const RunInputs& inputs, const ConvergenceP
   for (std::size_t i = 0; i + 1 < study.levels.size(); ++i) {
     ConvergenceLevel& level = study.levels[i];
     const ConvergenceLevel& next = study.levels[i + 1];
-    for (const auto method :
-         {&ConvergenceLevel::explicitMethod, &ConvergenceLevel::implicitMethod}) {
-      MethodConvergence& m = level.*method;
-      m.order = ObservedOrder(m.trueError, (next.*method).trueError);
-      m.richardsonOrder = ObservedOrder(m.richardsonError, (next.*method).richardsonError);
+    for (std::size_t m = 0; m < level.methods.size(); ++m) {
+      MethodConvergence& method = level.methods[m];
+      method.order = ObservedOrder(method.trueError, next.methods[m].trueError);
+      method.richardsonOrder =
+          ObservedOrder(method.richardsonError, next.methods[m].richardsonError);
     }
   }
   return study;
 }
 
+const MethodConvergence& ConvergenceLevel::Of(const MethodDescription& method) const {
+  for (const MethodConvergence& m : methods)
+    if (m.method == &method) return m;
+  throw std::logic_error("the convergence of a method the study did not march");
+}
+
 std::string ConvergenceCsv(const ConvergenceStudy& study) {
-  std::string csv = CsvLine({"N", "h", "explicit_estimate", "explicit_error", "explicit_order",
-                             "implicit_estimate", "implicit_error", "implicit_order",
-                             "explicit_richardson_error", "explicit_richardson_order",
-                             "implicit_richardson_error", "implicit_richardson_order"});
+  const MethodTable& methods = study.inputs.methods;
+  // The first two methods' columns interleaved, then each further method's
+  // five.
+  const std::size_t interleaved = std::min<std::size_t>(methods.size(), 2);
+  std::vector<std::string> header{"N", "h"};
+  const auto named = [&](std::size_t m, const char* what) {
+    header.push_back(std::string(methods[m]->key) + what);
+  };
+  for (std::size_t m = 0; m < interleaved; ++m)
+    for (const char* what : {"_estimate", "_error", "_order"}) named(m, what);
+  for (std::size_t m = 0; m < interleaved; ++m)
+    for (const char* what : {"_richardson_error", "_richardson_order"}) named(m, what);
+  for (std::size_t m = interleaved; m < methods.size(); ++m)
+    for (const char* what :
+         {"_estimate", "_error", "_order", "_richardson_error", "_richardson_order"})
+      named(m, what);
+  std::string csv = CsvLine(header);
   for (const ConvergenceLevel& level : study.levels) {
-    const MethodConvergence& e = level.explicitMethod;
-    const MethodConvergence& i = level.implicitMethod;
-    csv += CsvLine({IntToStr(level.N), CsvNumber(level.h), CsvNumber(e.estimate),
-                    CsvNumber(e.trueError), CsvNumber(e.order), CsvNumber(i.estimate),
-                    CsvNumber(i.trueError), CsvNumber(i.order), CsvNumber(e.richardsonError),
-                    CsvNumber(e.richardsonOrder), CsvNumber(i.richardsonError),
-                    CsvNumber(i.richardsonOrder)});
+    std::vector<std::string> fields{IntToStr(level.N), CsvNumber(level.h)};
+    const auto estimates = [&](const MethodConvergence& m) {
+      fields.insert(fields.end(),
+                    {CsvNumber(m.estimate), CsvNumber(m.trueError), CsvNumber(m.order)});
+    };
+    const auto richardson = [&](const MethodConvergence& m) {
+      fields.insert(fields.end(), {CsvNumber(m.richardsonError), CsvNumber(m.richardsonOrder)});
+    };
+    for (std::size_t m = 0; m < interleaved; ++m) estimates(level.methods[m]);
+    for (std::size_t m = 0; m < interleaved; ++m) richardson(level.methods[m]);
+    for (std::size_t m = interleaved; m < level.methods.size(); ++m) {
+      estimates(level.methods[m]);
+      richardson(level.methods[m]);
+    }
+    csv += CsvLine(fields);
   }
   return csv;
 }

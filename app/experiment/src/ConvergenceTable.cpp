@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <optional>
-#include <stdexcept>
 #include <utility>
 
 #include "experiment/InterfaceText.h"
@@ -19,16 +18,13 @@ ConvergenceCell Order(const std::optional<double>& order, const std::string& sep
   return {OrderNumberText(*order, separator), FullNumberText(*order, separator)};
 }
 
-ConvergenceTable TableOf(const ConvergenceStudy& study, const std::vector<Method>& methods,
+ConvergenceTable TableOf(const ConvergenceStudy& study, const MethodTable& methods,
                          const std::string& separator, RichardsonColumns richardson) {
   const bool withRichardson = richardson == RichardsonColumns::Included;
   ConvergenceTable table;
   table.headers = {"N", "h"};
-  for (const Method method : methods) {
-    if (method == Method::Exact) throw std::logic_error("the exact solution has no convergence");
-    const std::string of = method == Method::Explicit
-                               ? InterfaceText("ConvergenceTable", "явный метод")
-                               : InterfaceText("ConvergenceTable", "неявный метод");
+  for (const MethodDescription* method : methods) {
+    const std::string of = InterfaceText(kCurvesContext, method->headingName);
     std::vector<std::string> columns{InterfaceText("ConvergenceTable", "Оценка"),
                                      InterfaceText("ConvergenceTable", "Истинная погрешность"),
                                      InterfaceText("ConvergenceTable", "Порядок")};
@@ -40,9 +36,8 @@ ConvergenceTable TableOf(const ConvergenceStudy& study, const std::vector<Method
   for (const ConvergenceLevel& level : study.levels) {
     const std::string N = IntToStr(level.N);
     std::vector<ConvergenceCell> row{{N, N}, Short(level.h, separator)};
-    for (const Method method : methods) {
-      const MethodConvergence& m =
-          method == Method::Explicit ? level.explicitMethod : level.implicitMethod;
+    for (const MethodDescription* method : methods) {
+      const MethodConvergence& m = level.Of(*method);
       row.push_back(Short(m.estimate, separator));
       row.push_back(Short(m.trueError, separator));
       row.push_back(Order(m.order, separator));
@@ -60,12 +55,13 @@ ConvergenceTable TableOf(const ConvergenceStudy& study, const std::vector<Method
 ConvergenceTable MakeConvergenceTable(const ConvergenceStudy& study,
                                       const std::string& decimalSeparator,
                                       RichardsonColumns richardson) {
-  return TableOf(study, {Method::Explicit, Method::Implicit}, decimalSeparator, richardson);
+  return TableOf(study, study.inputs.methods, decimalSeparator, richardson);
 }
 
-ConvergenceTable MakeConvergenceTable(const ConvergenceStudy& study, Method method,
+ConvergenceTable MakeConvergenceTable(const ConvergenceStudy& study,
+                                      const MethodDescription& method,
                                       const std::string& decimalSeparator) {
-  return TableOf(study, {method}, decimalSeparator, RichardsonColumns::Included);
+  return TableOf(study, {&method}, decimalSeparator, RichardsonColumns::Included);
 }
 
 TextTable ConvergenceTextTable(const ConvergenceTable& table) {

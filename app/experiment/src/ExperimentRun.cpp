@@ -1,8 +1,8 @@
 #include "experiment/ExperimentRun.h"
 
-#include <array>
 #include <cstddef>
 #include <exception>
+#include <vector>
 
 #include "experiment/Curves.h"
 #include "experiment/RunMessages.h"
@@ -16,43 +16,52 @@ namespace {
 // table of curves; the check boxes are all read before the first point.
 void ShowFirstPass(ExperimentWindow& window, const RunResults& results) {
   window.SetText(EditField::Edit2, IntToStr(results.iterationCount));
-  std::array<bool, kSeriesCount> drawn{};
-  for (std::size_t c = 0; c < kCurves.size(); ++c) drawn[c] = window.Checked(kCurves[c].box);
+  const std::vector<CurveDescription> curves = CurvesOf(results.inputs.methods);
+  std::vector<bool> drawn(curves.size());
+  for (std::size_t c = 0; c < curves.size(); ++c) drawn[c] = window.Checked(curves[c].box);
   // A pass computed without its arrays has nothing to draw.
   if (results.T.empty()) return;
-  for (std::size_t c = 0; c < kCurves.size(); ++c)
-    if (drawn[c]) window.AddPoints(kCurves[c].series, results.T, results.*kCurves[c].values);
+  for (std::size_t c = 0; c < curves.size(); ++c)
+    if (drawn[c]) window.AddPoints(curves[c].series, results.T, CurveValues(results, curves[c]));
 }
 
-// The explicit method's values at t = 2 with N and with 2N steps, then the
-// rounded estimates, then whether some step stopped short of Eps.
+// Whether some step of a method that uses Newton's method stopped short of
+// Eps, in either pass.
+bool EpsNotReached(const RunResults& results) {
+  for (const MethodResults& method : results.methods)
+    if (method.iterations.epsNotReached || method.iterationsOfSecondPass.epsNotReached) return true;
+  return false;
+}
+
+// The first method's values at t = 2 with N and with 2N steps, then the
+// rounded estimates in the captions of the methods that have one, then
+// whether some step stopped short of Eps.
 void ShowReport(ExperimentWindow& window, const RunResults& results,
                 const std::string& decimalSeparator) {
   for (const std::string& message : EndValueMessages(results, decimalSeparator))
     window.ShowMessage(message);
-  window.SetCaption(CaptionLabel::Label2, ErrorCaption(results.explicitEstimate, decimalSeparator));
-  window.SetCaption(CaptionLabel::Label3, ErrorCaption(results.implicitEstimate, decimalSeparator));
-  if (results.iterations.epsNotReached || results.iterationsOfSecondPass.epsNotReached)
+  for (const MethodResults& method : results.methods)
+    if (method.method->caption)
+      window.SetCaption(*method.method->caption, ErrorCaption(method.estimate, decimalSeparator));
+  if (EpsNotReached(results))
     window.ShowMessage(EpsNotReachedMessage(results.inputs.Eps, decimalSeparator));
 }
 
 }  // namespace
-
-std::string InternalErrorMessage(const std::string& what) {
-  return "Internal error (a fault in the program, not in your input): " + what;
-}
 
 std::string EpsNotReachedMessage(double eps, const std::string& decimalSeparator) {
   return "Eps = " + FloatToStr(eps, decimalSeparator) + " was not reached in " +
          std::to_string(kMaxNewtonIterations) + " Newton iterations; the last iterates were kept";
 }
 
-InputsAsRead ReadWindowInputs(ExperimentWindow& window, const std::string& decimalSeparator) {
+InputsAsRead ReadWindowInputs(ExperimentWindow& window, const std::string& decimalSeparator,
+                              const MethodTable& methods) {
   InputsAsRead read;
   RunInputs& inputs = read.inputs;
+  inputs.methods = methods;
   inputs.N = ReadStepCount(window.Text(EditField::Edit1));
   ReadStepSize(inputs.N);
-  for (int s = 0; s < kSeriesCount; ++s) window.ClearSeries(static_cast<Series>(s));
+  for (const CurveDescription& curve : CurvesOf(methods)) window.ClearSeries(curve.series);
   inputs.toTolerance = window.Checked(CheckBox::CheckBox7);
   try {
     // Only the field of the mode is read.
@@ -72,8 +81,9 @@ RunResults ShowRun(ExperimentWindow& window, const std::string& decimalSeparator
   return passes.TakeResults();
 }
 
-RunResults RunExperiment(ExperimentWindow& window, const std::string& decimalSeparator) {
-  const InputsAsRead read = ReadWindowInputs(window, decimalSeparator);
+RunResults RunExperiment(ExperimentWindow& window, const std::string& decimalSeparator,
+                         const MethodTable& methods) {
+  const InputsAsRead read = ReadWindowInputs(window, decimalSeparator, methods);
   RunPasses passes(read, MarchStarts{}, window.ShowsCurves(), kAutomaticWorkers);
   return ShowRun(window, decimalSeparator, passes);
 }

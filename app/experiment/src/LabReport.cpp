@@ -24,6 +24,15 @@ LabReportSection Section(Heading heading, std::vector<LabReportBlock> blocks,
 
 LabReportParagraph Text(std::string text) { return {std::move(text)}; }
 
+std::string MethodName(const MethodDescription& method) {
+  return InterfaceText(kCurvesContext, method.name);
+}
+
+// "Явный метод:", above a table of the method's.
+LabReportParagraph AboveTableOf(const MethodDescription& method) {
+  return Text(WithArguments(InterfaceText("LabReport", "%1 метод:"), {MethodName(method)}));
+}
+
 LabReportSection Problem(const std::string& sep) {
   return Section(
       kProblem,
@@ -79,12 +88,19 @@ LabReportSection Results(const RunResults& results, const std::string& sep) {
        messages[2]},
       {WithArguments(InterfaceText("LabReport", "Сообщение 4: Z(2) явного метода, %1"), {n2}),
        messages[3]},
-      {InterfaceText("LabReport", "Подпись «Явный»: оценка погрешности"),
-       ErrorCaption(results.explicitEstimate, sep)},
-      {InterfaceText("LabReport", "Подпись «Неявный»: оценка погрешности"),
-       ErrorCaption(results.implicitEstimate, sep)},
   };
-  if (results.iterations.epsNotReached || results.iterationsOfSecondPass.epsNotReached)
+  // The caption of each method that has one.
+  bool epsNotReached = false;
+  for (const MethodResults& method : results.methods) {
+    epsNotReached = epsNotReached || method.iterations.epsNotReached ||
+                    method.iterationsOfSecondPass.epsNotReached;
+    if (!method.method->caption) continue;
+    shown.rows.push_back(
+        {WithArguments(InterfaceText("LabReport", "Подпись «%1»: оценка погрешности"),
+                       {MethodName(*method.method)}),
+         ErrorCaption(method.estimate, sep)});
+  }
+  if (epsNotReached)
     shown.rows.push_back(
         {InterfaceText("LabReport", "Сообщение 5"), EpsNotReachedMessage(results.inputs.Eps, sep)});
   shown.numberColumns = {1};
@@ -133,31 +149,31 @@ LabReport MakeLabReport(const RunResults& results, const ConvergenceStudy& study
        LabReportFigure{
            LabReportChart::Errors,
            WithArguments(InterfaceText("LabReport", "Погрешность вдоль t; %1"), {inputs})}}));
-  report.sections.push_back(Section(
-      kConvergence,
-      {Text(WithArguments(
-           InterfaceText("LabReport",
-                         "Тот же расчёт с N0 = %1, 2N0, 4N0, … шагами: оценка погрешности и "
-                         "истинная погрешность при t = 2 (большее из |Y − y(2)| и |Z − z(2)|) "
-                         "на каждом уровне, и та же погрешность уточнения Ричардсона "
-                         "2·y(2N) − y(N) расчётов уровня с N и 2N шагами, второго порядка. %2"),
-           {IntToStr(study.inputs.N), ConvergenceNote(study)})),
-       Text(InterfaceText("LabReport", "Явный метод:")),
-       ConvergenceTextTable(MakeConvergenceTable(study, Method::Explicit, sep)),
-       Text(InterfaceText("LabReport", "Неявный метод:")),
-       ConvergenceTextTable(MakeConvergenceTable(study, Method::Implicit, sep)),
-       LabReportFigure{LabReportChart::Convergence,
-                       InterfaceText("LabReport",
-                                     "Погрешность при t = 2 в зависимости от "
-                                     "шага h, оси логарифмические")}},
-      true));
+  std::vector<LabReportBlock> convergence{Text(WithArguments(
+      InterfaceText("LabReport",
+                    "Тот же расчёт с N0 = %1, 2N0, 4N0, … шагами: оценка погрешности и "
+                    "истинная погрешность при t = 2 (большее из |Y − y(2)| и |Z − z(2)|) "
+                    "на каждом уровне, и та же погрешность уточнения Ричардсона "
+                    "2·y(2N) − y(N) расчётов уровня с N и 2N шагами, второго порядка. %2"),
+      {IntToStr(study.inputs.N), ConvergenceNote(study)}))};
+  for (const MethodDescription* method : study.inputs.methods)
+    convergence.insert(
+        convergence.end(),
+        {AboveTableOf(*method), ConvergenceTextTable(MakeConvergenceTable(study, *method, sep))});
+  convergence.emplace_back(LabReportFigure{
+      LabReportChart::Convergence,
+      InterfaceText("LabReport",
+                    "Погрешность при t = 2 в зависимости от шага h, оси логарифмические")});
+  report.sections.push_back(Section(kConvergence, std::move(convergence), true));
   // The view's table in two parts, too wide for a page in one: step, t,
   // iteration, Y, Z; step, iteration, change, its ratio, stop.
   const TextTable newton = NewtonTraceTable(trace, sep, kLabReportNewtonSteps);
   std::vector<LabReportBlock> steps{Text(NewtonTraceNote(trace, kLabReportNewtonSteps))};
   // The ratio column is empty when no step took a second iteration.
-  if (std::string note = OneIterationNote(results.inputs, results.iterations); !note.empty())
-    steps.emplace_back(Text(std::move(note)));
+  if (const MethodDescription* newton = FirstNewtonMethod(results.inputs.methods))
+    if (std::string note = OneIterationNote(results.inputs, results.Of(*newton).iterations);
+        !note.empty())
+      steps.emplace_back(Text(std::move(note)));
   steps.insert(steps.end(), {Text(InterfaceText("LabReport", "Приближения:")),
                              SelectColumns(newton, {0, 1, 2, 3, 4}),
                              Text(InterfaceText("LabReport", "Изменения и остановка:")),
@@ -173,14 +189,13 @@ void AddComparison(LabReport& report, const PinnedRuns& pinned, const RunResults
   LabReportSection section{
       InterfaceText("LabReport", kLabReportComparisonHeading),
       {Text(InterfaceText(
-           "LabReport",
-           "Закреплённые расчёты и последний: значения при t = 2 и истинная погрешность "
-           "(большее из |Y − y(2)| и |Z − z(2)|). Погрешность методов первого порядка убывает "
-           "примерно пропорционально шагу h = 1 / N: при вдвое большем N она примерно вдвое "
-           "меньше.")),
-       Text(InterfaceText("LabReport", "Явный метод:")),
-       ComparisonTable(pinned, last, Method::Explicit, sep),
-       Text(InterfaceText("LabReport", "Неявный метод:")),
-       ComparisonTable(pinned, last, Method::Implicit, sep)}};
+          "LabReport",
+          "Закреплённые расчёты и последний: значения при t = 2 и истинная погрешность "
+          "(большее из |Y − y(2)| и |Z − z(2)|). Погрешность методов первого порядка убывает "
+          "примерно пропорционально шагу h = 1 / N: при вдвое большем N она примерно вдвое "
+          "меньше."))}};
+  for (const MethodDescription* method : last.inputs.methods)
+    section.blocks.insert(section.blocks.end(),
+                          {AboveTableOf(*method), ComparisonTable(pinned, last, *method, sep)});
   report.sections.push_back(std::move(section));
 }

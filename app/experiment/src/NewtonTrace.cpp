@@ -39,22 +39,19 @@ class StepListing : public NewtonLoopObserver {
   int K_;
 };
 
-// One step's iterations from X, X becoming the step's result.
-NewtonTraceStep TraceStep(const RunInputs& inputs, int step, double h, TVector2& X) {
+// One step's iterations of `method` from X, X becoming the step's result.
+NewtonTraceStep TraceStep(const MethodDescription& method, const RunInputs& inputs, int step,
+                          double h, TVector2& X) {
   NewtonTraceStep traced;
   traced.step = step;
   traced.t = GridPoint(step, h);
   traced.iterates.push_back({0, X[0], X[1], std::nullopt, std::nullopt});
   StepListing listing(traced, inputs.K);
-  if (inputs.toTolerance) {
-    bool limitReached = false;
-    traced.iterations = ImplicitToToleranceStep(X, inputs.Eps, traced.t, h, limitReached, listing);
-    traced.stop = limitReached ? NewtonStop::IterationLimit : NewtonStop::ChangeAtMostEps;
-  } else {
-    ImplicitFixedCountStep(X, inputs.K, traced.t, h, listing);
-    traced.iterations = std::max(inputs.K, 0);
-    traced.stop = NewtonStop::FixedCount;
-  }
+  bool limitReached = false;
+  traced.iterations = method.newtonStep(X, inputs, traced.t, h, limitReached, listing);
+  traced.stop = !inputs.toTolerance ? NewtonStop::FixedCount
+                : limitReached      ? NewtonStop::IterationLimit
+                                    : NewtonStop::ChangeAtMostEps;
   traced.Y = X[0];
   traced.Z = X[1];
   // From the listed changes, repeated ones included, after the loop.
@@ -85,10 +82,13 @@ bool EveryStepTookOneIteration(const NewtonIterations& pass) {
 NewtonTrace TraceNewton(const RunInputs& inputs) {
   NewtonTrace trace;
   trace.inputs = inputs;
+  trace.method = FirstNewtonMethod(inputs.methods);
+  if (trace.method == nullptr) return trace;
   const double h = StepSize(inputs.N);
   TVector2 X{kInitialY, kInitialZ};
   const int steps = std::min(inputs.N, kNewtonTraceSteps);
-  for (int step = 1; step <= steps; ++step) trace.steps.push_back(TraceStep(inputs, step, h, X));
+  for (int step = 1; step <= steps; ++step)
+    trace.steps.push_back(TraceStep(*trace.method, inputs, step, h, X));
   return trace;
 }
 

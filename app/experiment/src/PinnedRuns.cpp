@@ -1,7 +1,6 @@
 #include "experiment/PinnedRuns.h"
 
 #include <algorithm>
-#include <stdexcept>
 #include <utility>
 
 #include "experiment/InterfaceText.h"
@@ -9,7 +8,7 @@
 #include "experiment/TextConversions.h"
 
 bool SameInputs(const RunInputs& a, const RunInputs& b) {
-  if (a.N != b.N || a.toTolerance != b.toTolerance) return false;
+  if (a.N != b.N || a.toTolerance != b.toTolerance || a.methods != b.methods) return false;
   return a.toTolerance ? a.Eps == b.Eps : a.K == b.K;
 }
 
@@ -26,21 +25,25 @@ namespace {
 
 // Every member of `results` but the arrays of the N-step pass.
 RunResults WithoutArrays(const RunResults& results) {
-  // A member added to RunResults is copied here too, or left out with the
-  // arrays on purpose.
-  static_assert(sizeof(RunResults) == 368, "RunResults has changed: copy what a kept run needs");
+  // A member added to RunResults or MethodResults is copied here too, or left
+  // out with the arrays on purpose.
+  static_assert(sizeof(RunResults) == 168, "RunResults has changed: copy what a kept run needs");
+  static_assert(sizeof(MethodResults) == 176,
+                "MethodResults has changed: copy what a kept run needs");
   RunResults kept;
   kept.inputs = results.inputs;
-  kept.explicitEnd = results.explicitEnd;
-  kept.implicitEnd = results.implicitEnd;
   kept.exactEnd = results.exactEnd;
   kept.iterationCount = results.iterationCount;
-  kept.iterations = results.iterations;
-  kept.explicitEndOfSecondPass = results.explicitEndOfSecondPass;
-  kept.implicitEndOfSecondPass = results.implicitEndOfSecondPass;
-  kept.iterationsOfSecondPass = results.iterationsOfSecondPass;
-  kept.explicitEstimate = results.explicitEstimate;
-  kept.implicitEstimate = results.implicitEstimate;
+  for (const MethodResults& method : results.methods) {
+    MethodResults& keptMethod = kept.methods.emplace_back();
+    keptMethod.method = method.method;
+    keptMethod.end = method.end;
+    keptMethod.iterationCount = method.iterationCount;
+    keptMethod.iterations = method.iterations;
+    keptMethod.endOfSecondPass = method.endOfSecondPass;
+    keptMethod.iterationsOfSecondPass = method.iterationsOfSecondPass;
+    keptMethod.estimate = method.estimate;
+  }
   return kept;
 }
 
@@ -88,8 +91,8 @@ std::vector<LabelledRun> PinnedRuns::Labelled(const std::string& decimalSeparato
   return runs;
 }
 
-TextTable ComparisonTable(const PinnedRuns& pinned, const RunResults& last, Method method,
-                          const std::string& decimalSeparator) {
+TextTable ComparisonTable(const PinnedRuns& pinned, const RunResults& last,
+                          const MethodDescription& method, const std::string& decimalSeparator) {
   const std::string& sep = decimalSeparator;
   TextTable table;
   table.headers = {InterfaceText("PinnedRuns", "Расчёт"),
@@ -99,14 +102,19 @@ TextTable ComparisonTable(const PinnedRuns& pinned, const RunResults& last, Meth
                    "Z(2)",
                    InterfaceText("PinnedRuns", "Истинная погрешность")};
   table.numberColumns = {1, 3, 4, 5};
-  if (method == Method::Exact) throw std::logic_error("a comparison of the exact solution");
-  const auto add = [&](const std::string& which, const RunResults& run) {
-    const TVector2& end = method == Method::Implicit ? run.implicitEnd : run.explicitEnd;
+  const auto add = [&](const std::string& which, const MethodResults* results,
+                       const RunResults& run) {
+    if (results == nullptr) return;
+    const TVector2& end = results->end;
     table.rows.push_back({which, IntToStr(run.inputs.N), StoppingRule(run.inputs, sep),
                           FullNumberText(end[0], sep), FullNumberText(end[1], sep),
                           FullNumberText(LargerDifference(end, run.exactEnd), sep)});
   };
-  for (const auto& run : pinned.Runs()) add(InterfaceText("PinnedRuns", "закреплённый"), *run);
-  add(InterfaceText("PinnedRuns", "последний"), last);
+  // A kept run of a table without the method has no row; the last run must
+  // have it.
+  const MethodResults& ofLast = last.Of(method);
+  for (const auto& run : pinned.Runs())
+    add(InterfaceText("PinnedRuns", "закреплённый"), run->Find(method), *run);
+  add(InterfaceText("PinnedRuns", "последний"), &ofLast, last);
   return table;
 }

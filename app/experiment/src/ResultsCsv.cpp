@@ -1,13 +1,13 @@
 #include "experiment/ResultsCsv.h"
 
 #include <algorithm>
-#include <array>
 #include <charconv>
 #include <condition_variable>
 #include <limits>
 #include <mutex>
 #include <system_error>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "experiment/RecomputedPass.h"
@@ -24,19 +24,25 @@ struct RunColumns {
   const RunResults* arrays;    // or null
   const RecomputedPass* pass;  // or null
   std::size_t rows;
+  std::vector<CurveDescription> curves;  // of the run's methods
 };
 
 // The run's columns, then each kept run's.
 using Columns = std::vector<RunColumns>;
 
 // The grid's array and then the curves', in the order of their columns.
-std::array<const TGridArray*, 1 + kSeriesCount> ArraysOf(const RunResults& results) {
-  std::array<const TGridArray*, 1 + kSeriesCount> arrays{&results.T};
-  for (std::size_t c = 0; c < kCurves.size(); ++c) arrays[1 + c] = &(results.*kCurves[c].values);
+std::vector<const TGridArray*> ArraysOf(const RunResults& results,
+                                        const std::vector<CurveDescription>& curves) {
+  std::vector<const TGridArray*> arrays{&results.T};
+  for (const CurveDescription& curve : curves) arrays.push_back(&CurveValues(results, curve));
   return arrays;
 }
 
-constexpr std::size_t kColumnsOfARun = 1 + kSeriesCount;
+std::size_t ColumnCount(const Columns& columns) {
+  std::size_t count = 0;
+  for (const RunColumns& run : columns) count += 1 + run.curves.size();
+  return count;
+}
 
 // Each block of a kept run resumes its marches where it begins.
 static_assert(kCsvRowsPerBlock % kPassStretchPoints == 0);
@@ -72,8 +78,7 @@ class BlockWriter {
         blocks_((rows + kCsvRowsPerBlock - 1) / kCsvRowsPerBlock),
         slots_(std::min<std::size_t>(blocks_, 2 * std::size_t(threads))) {
     for (Slot& slot : slots_) {
-      slot.text.resize(std::min(rows, kCsvRowsPerBlock) *
-                       LongestRow(columns.size() * kColumnsOfARun));
+      slot.text.resize(std::min(rows, kCsvRowsPerBlock) * LongestRow(ColumnCount(columns)));
       slot.stretches.resize(columns.size());
     }
     const std::size_t workers = std::min<std::size_t>(blocks_, std::size_t(threads)) - 1;
@@ -160,17 +165,17 @@ class BlockWriter {
   // computed into the slot.
   std::vector<Field> FieldsOf(Slot& slot, std::size_t first, std::size_t last) const {
     std::vector<Field> fields;
-    fields.reserve(columns_.size() * kColumnsOfARun);
+    fields.reserve(ColumnCount(columns_));
     for (std::size_t r = 0; r < columns_.size(); ++r) {
       const RunColumns& run = columns_[r];
       if (run.arrays != nullptr) {
-        for (const TGridArray* values : ArraysOf(*run.arrays))
+        for (const TGridArray* values : ArraysOf(*run.arrays, run.curves))
           fields.push_back({values->data(), 0, run.rows});
         continue;
       }
       PassStretch& stretch = slot.stretches[r];
       run.pass->Compute(first, std::min(last, run.rows) - std::min(first, run.rows), stretch);
-      for (const TGridArray* values : ArraysOf(stretch.points))
+      for (const TGridArray* values : ArraysOf(stretch.points, run.curves))
         fields.push_back({values->data(), first, run.rows});
     }
     return fields;
@@ -227,12 +232,13 @@ std::string Quoted(const std::string& text) {
 }
 
 // The header line: the run's columns, then each kept run's.
-std::string HeaderLine(const std::vector<LabelledRun>& pinned) {
-  if (pinned.empty()) return std::string(kResultsCsvHeader);
-  std::string line(kResultsCsvHeader.substr(0, kResultsCsvHeader.size() - 2));
+std::string HeaderLine(const RunResults& results, const std::vector<LabelledRun>& pinned) {
+  std::string line = ResultsCsvHeader(results.inputs.methods);
+  if (pinned.empty()) return line;
+  line.resize(line.size() - 2);
   for (const LabelledRun& run : pinned) {
     line += ',' + Quoted(PinnedCurveTitle(kGridColumn, run.label));
-    for (const CurveDescription& curve : kCurves)
+    for (const CurveDescription& curve : CurvesOf(run.results->inputs.methods))
       line += ',' + Quoted(PinnedCurveTitle(curve.csvColumn, run.label));
   }
   return line + "\r\n";
@@ -240,13 +246,20 @@ std::string HeaderLine(const std::vector<LabelledRun>& pinned) {
 
 // A run's grid and curves, as many rows as all of them have.
 RunColumns ColumnsOf(const RunResults& results) {
+  std::vector<CurveDescription> curves = CurvesOf(results.inputs.methods);
   std::size_t rows = results.T.size();
-  for (const CurveDescription& curve : kCurves)
-    rows = std::min(rows, (results.*curve.values).size());
-  return {&results, nullptr, rows};
+  for (const CurveDescription& curve : curves)
+    rows = std::min(rows, CurveValues(results, curve).size());
+  return {&results, nullptr, rows, std::move(curves)};
 }
 
 }  // namespace
+
+std::string ResultsCsvHeader(const MethodTable& methods) {
+  std::string line(kGridColumn);
+  for (const CurveDescription& curve : CurvesOf(methods)) line.append(",").append(curve.csvColumn);
+  return line + "\r\n";
+}
 
 bool WriteResultsCsv(const RunResults& results, const Write& write, int threads) {
   return WriteResultsCsv(results, {}, write, threads);
@@ -254,10 +267,11 @@ bool WriteResultsCsv(const RunResults& results, const Write& write, int threads)
 
 bool WriteResultsCsv(const RunResults& results, const std::vector<LabelledRun>& pinned,
                      const Write& write, int threads) {
-  if (!write(HeaderLine(pinned))) return false;
+  if (!write(HeaderLine(results, pinned))) return false;
   Columns columns{ColumnsOf(results)};
   for (const LabelledRun& run : pinned)
-    columns.push_back({nullptr, &run.results->pass, run.results->pass.Points()});
+    columns.push_back({nullptr, &run.results->pass, run.results->pass.Points(),
+                       CurvesOf(run.results->inputs.methods)});
   std::size_t rows = 0;
   for (const RunColumns& run : columns) rows = std::max(rows, run.rows);
   if (rows == 0) return true;

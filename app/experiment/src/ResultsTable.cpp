@@ -1,8 +1,10 @@
 #include "experiment/ResultsTable.h"
 
+#include <cstddef>
+#include <utility>
+
 #include "experiment/InterfaceText.h"
-#include "experiment/RichardsonCorrection.h"
-#include "experiment/SolutionErrors.h"
+#include "experiment/MethodSummary.h"
 #include "experiment/TextConversions.h"
 
 namespace {
@@ -17,12 +19,8 @@ class TableBuilder {
   }
   static ResultsCell Text(const std::string& text) { return {std::nullopt, text}; }
 
-  void Add(const std::string& label, ResultsCell explicitCell, ResultsCell implicitCell) {
-    table_.rows.push_back({label, std::move(explicitCell), std::move(implicitCell)});
-  }
-  void AddNumbers(const std::string& label, std::optional<double> explicitValue,
-                  std::optional<double> implicitValue) {
-    Add(label, Number(explicitValue), Number(implicitValue));
+  void Add(const std::string& label, std::vector<ResultsCell> cells) {
+    table_.rows.push_back({label, std::move(cells)});
   }
 
  private:
@@ -41,58 +39,71 @@ std::optional<double> Ratio(double estimate, double error) {
 ResultsTable MakeResultsTable(const RunResults& r, const std::string& decimalSeparator) {
   ResultsTable table;
   table.inputs = DescribeInputs(r.inputs, decimalSeparator);
-  table.columns = {InterfaceText("ResultsTable", "Явный"),
-                   InterfaceText("ResultsTable", "Неявный")};
+  std::vector<MethodSummary> summaries;
+  for (const MethodResults& method : r.methods) {
+    table.columns.push_back(InterfaceText(kCurvesContext, method.method->name));
+    summaries.push_back(SummaryAtTheEnd(method.end, method.endOfSecondPass, r.exactEnd));
+  }
   TableBuilder add(table, decimalSeparator);
+  // A row of a number of each method's.
+  const auto addNumbers = [&](const std::string& label, const auto& numberOf) {
+    std::vector<ResultsCell> cells;
+    for (std::size_t m = 0; m < r.methods.size(); ++m)
+      cells.push_back(add.Number(numberOf(r.methods[m], summaries[m])));
+    add.Add(label, std::move(cells));
+  };
+  using Summary = const MethodSummary&;
+  using Method = const MethodResults&;
   const std::string n = "N = " + IntToStr(r.inputs.N);
   const std::string n2 = "2N = " + IntToStr(2 * r.inputs.N);
 
-  add.AddNumbers("Y(2), " + n, r.explicitEnd[0], r.implicitEnd[0]);
-  add.AddNumbers("Z(2), " + n, r.explicitEnd[1], r.implicitEnd[1]);
-  add.AddNumbers("Y(2), " + n2, r.explicitEndOfSecondPass[0], r.implicitEndOfSecondPass[0]);
-  add.AddNumbers("Z(2), " + n2, r.explicitEndOfSecondPass[1], r.implicitEndOfSecondPass[1]);
-  add.AddNumbers(InterfaceText("ResultsTable", "Точное y(2)"), r.exactEnd[0], r.exactEnd[0]);
-  add.AddNumbers(InterfaceText("ResultsTable", "Точное z(2)"), r.exactEnd[1], r.exactEnd[1]);
+  addNumbers("Y(2), " + n, [](Method m, Summary) { return m.end[0]; });
+  addNumbers("Z(2), " + n, [](Method m, Summary) { return m.end[1]; });
+  addNumbers("Y(2), " + n2, [](Method m, Summary) { return m.endOfSecondPass[0]; });
+  addNumbers("Z(2), " + n2, [](Method m, Summary) { return m.endOfSecondPass[1]; });
+  addNumbers(InterfaceText("ResultsTable", "Точное y(2)"),
+             [&](Method, Summary) { return r.exactEnd[0]; });
+  addNumbers(InterfaceText("ResultsTable", "Точное z(2)"),
+             [&](Method, Summary) { return r.exactEnd[1]; });
+  addNumbers(WithArguments(InterfaceText("ResultsTable", "Истинная погрешность, %1"), {n}),
+             [](Method, Summary s) { return s.trueError; });
+  addNumbers(WithArguments(InterfaceText("ResultsTable", "Истинная погрешность, %1"), {n2}),
+             [](Method, Summary s) { return s.trueErrorOfSecondPass; });
+  addNumbers(InterfaceText("ResultsTable", "Оценка погрешности (без округления)"),
+             [](Method m, Summary) { return m.estimate; });
+  addNumbers(WithArguments(InterfaceText("ResultsTable", "Оценка / истинная погрешность, %1"), {n}),
+             [](Method m, Summary s) { return Ratio(m.estimate, s.trueError); });
+  addNumbers(InterfaceText("ResultsTable", "Y(2), уточнение Ричардсона 2·Y(2N) − Y(N)"),
+             [](Method, Summary s) { return s.richardson[0]; });
+  addNumbers(InterfaceText("ResultsTable", "Z(2), уточнение Ричардсона 2·Z(2N) − Z(N)"),
+             [](Method, Summary s) { return s.richardson[1]; });
+  addNumbers(InterfaceText("ResultsTable", "Истинная погрешность уточнения Ричардсона"),
+             [](Method, Summary s) { return s.richardsonError; });
 
-  // Every grid ends at t = 2 exactly, so both passes meet the same exact values.
-  const double explicitError = LargerDifference(r.explicitEnd, r.exactEnd);
-  const double implicitError = LargerDifference(r.implicitEnd, r.exactEnd);
-  add.AddNumbers(WithArguments(InterfaceText("ResultsTable", "Истинная погрешность, %1"), {n}),
-                 explicitError, implicitError);
-  add.AddNumbers(WithArguments(InterfaceText("ResultsTable", "Истинная погрешность, %1"), {n2}),
-                 LargerDifference(r.explicitEndOfSecondPass, r.exactEnd),
-                 LargerDifference(r.implicitEndOfSecondPass, r.exactEnd));
-  add.AddNumbers(InterfaceText("ResultsTable", "Оценка погрешности (без округления)"),
-                 r.explicitEstimate, r.implicitEstimate);
-  add.AddNumbers(
-      WithArguments(InterfaceText("ResultsTable", "Оценка / истинная погрешность, %1"), {n}),
-      Ratio(r.explicitEstimate, explicitError), Ratio(r.implicitEstimate, implicitError));
-
-  const TVector2 explicitCorrected = RichardsonCorrected(r.explicitEnd, r.explicitEndOfSecondPass);
-  const TVector2 implicitCorrected = RichardsonCorrected(r.implicitEnd, r.implicitEndOfSecondPass);
-  add.AddNumbers(InterfaceText("ResultsTable", "Y(2), уточнение Ричардсона 2·Y(2N) − Y(N)"),
-                 explicitCorrected[0], implicitCorrected[0]);
-  add.AddNumbers(InterfaceText("ResultsTable", "Z(2), уточнение Ричардсона 2·Z(2N) − Z(N)"),
-                 explicitCorrected[1], implicitCorrected[1]);
-  add.AddNumbers(InterfaceText("ResultsTable", "Истинная погрешность уточнения Ричардсона"),
-                 LargerDifference(explicitCorrected, r.exactEnd),
-                 LargerDifference(implicitCorrected, r.exactEnd));
-
-  const auto addIterations = [&](const std::string& steps, const NewtonIterations& iterations) {
-    add.Add(WithArguments(InterfaceText("ResultsTable", "Итераций Ньютона на шаг, наибольшее, %1"),
-                          {steps}),
-            add.Text(""), add.Number(iterations.largest));
-    add.Add(WithArguments(InterfaceText("ResultsTable", "Итераций Ньютона на шаг, среднее, %1"),
-                          {steps}),
-            add.Text(""), add.Number(iterations.mean));
-    add.Add(WithArguments(InterfaceText("ResultsTable", "Eps достигнуто, %1"), {steps}),
-            add.Text(""),
-            add.Text(!r.inputs.toTolerance ? InterfaceText("ResultsTable", "— (фиксированное K)")
-                     : iterations.epsNotReached ? InterfaceText("ResultsTable", "нет")
-                                                : InterfaceText("ResultsTable", "да")));
+  // Newton's iterations of the methods that use it; the others' cells empty.
+  const auto addIterations = [&](const std::string& steps, NewtonIterations MethodResults::*pass) {
+    const auto addRow = [&](const std::string& label, const auto& cellOf) {
+      std::vector<ResultsCell> cells;
+      for (const MethodResults& method : r.methods)
+        cells.push_back(method.method->UsesNewton() ? cellOf(method.*pass) : add.Text(""));
+      add.Add(label, std::move(cells));
+    };
+    addRow(WithArguments(InterfaceText("ResultsTable", "Итераций Ньютона на шаг, наибольшее, %1"),
+                         {steps}),
+           [&](const NewtonIterations& iterations) { return add.Number(iterations.largest); });
+    addRow(WithArguments(InterfaceText("ResultsTable", "Итераций Ньютона на шаг, среднее, %1"),
+                         {steps}),
+           [&](const NewtonIterations& iterations) { return add.Number(iterations.mean); });
+    addRow(WithArguments(InterfaceText("ResultsTable", "Eps достигнуто, %1"), {steps}),
+           [&](const NewtonIterations& iterations) {
+             return add.Text(!r.inputs.toTolerance
+                                 ? InterfaceText("ResultsTable", "— (фиксированное K)")
+                             : iterations.epsNotReached ? InterfaceText("ResultsTable", "нет")
+                                                        : InterfaceText("ResultsTable", "да"));
+           });
   };
-  addIterations(n, r.iterations);
-  addIterations(n2, r.iterationsOfSecondPass);
+  addIterations(n, &MethodResults::iterations);
+  addIterations(n2, &MethodResults::iterationsOfSecondPass);
   return table;
 }
 
@@ -100,8 +111,10 @@ TextTable ResultsTextTable(const ResultsTable& table) {
   TextTable text;
   text.headers.push_back(InterfaceText("ResultsTable", "Величина"));
   text.headers.insert(text.headers.end(), table.columns.begin(), table.columns.end());
-  for (const ResultsRow& row : table.rows)
-    text.rows.push_back({row.label, row.explicitCell.text, row.implicitCell.text});
-  text.numberColumns = {1, 2};
+  for (const ResultsRow& row : table.rows) {
+    std::vector<std::string>& cells = text.rows.emplace_back(std::vector<std::string>{row.label});
+    for (const ResultsCell& cell : row.cells) cells.push_back(cell.text);
+  }
+  for (std::size_t c = 0; c < table.columns.size(); ++c) text.numberColumns.push_back(int(c) + 1);
   return text;
 }

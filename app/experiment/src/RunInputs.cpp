@@ -21,23 +21,22 @@ auto FromField(EditField field, Read read,
   try {
     return read();
   } catch (const ConversionError& e) {
-    throw InputError(field, e.what(), notation ? notation() : std::nullopt);
+    throw InputError(field, e, notation ? notation() : std::nullopt);
   } catch (const FloatingPointError& e) {
-    throw InputError(field, e.what());
+    throw InputError(field, e.fault());
   }
 }
 
 void CheckStepCountRange(int N) {
-  if (N < 0 || N > kMaxSteps) throw InputError(EditField::Edit1, StepCountRangeMessage());
+  if (N < 0 || N > kMaxSteps)
+    throw InputError(EditField::Edit1, InputFault::StepCountOutOfRange, N);
 }
 
 void CheckEps(double Eps) {
-  if (!(Eps > 0)) throw InputError(EditField::Edit3, kEpsNotPositiveMessage);
+  if (!(Eps > 0)) throw InputError(EditField::Edit3, InputFault::EpsNotPositive, Eps);
 }
 
 }  // namespace
-
-std::string StepCountRangeMessage() { return "N must be from 1 to " + std::to_string(kMaxSteps); }
 
 std::string DescribeInputs(const RunInputs& inputs, const std::string& decimalSeparator) {
   if (inputs.toTolerance)

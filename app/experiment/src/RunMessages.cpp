@@ -5,10 +5,10 @@
 
 std::array<std::string, 4> EndValueMessages(const RunResults& results,
                                             const std::string& decimalSeparator) {
-  return {FloatToStr(results.explicitEnd[0], decimalSeparator),
-          FloatToStr(results.explicitEnd[1], decimalSeparator),
-          FloatToStr(results.explicitEndOfSecondPass[0], decimalSeparator),
-          FloatToStr(results.explicitEndOfSecondPass[1], decimalSeparator)};
+  const MethodResults& first = results.methods.at(0);
+  return {FloatToStr(first.end[0], decimalSeparator), FloatToStr(first.end[1], decimalSeparator),
+          FloatToStr(first.endOfSecondPass[0], decimalSeparator),
+          FloatToStr(first.endOfSecondPass[1], decimalSeparator)};
 }
 
 std::string ErrorCaption(double estimate, const std::string& decimalSeparator) {

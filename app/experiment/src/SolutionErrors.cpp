@@ -24,7 +24,10 @@ double LargerDifference(const TVector2& a, const TVector2& b) {
   return y > z ? y : z;
 }
 
-ErrorCurves SignedErrors(const RunResults& results) {
-  return {Differences(results.YExpl, results.YExact), Differences(results.ZExpl, results.ZExact),
-          Differences(results.YImpl, results.YExact), Differences(results.ZImpl, results.ZExact)};
+std::vector<ErrorCurves> SignedErrors(const RunResults& results) {
+  std::vector<ErrorCurves> errors;
+  for (const MethodResults& method : results.methods)
+    errors.push_back({method.method, Differences(method.Y, results.YExact),
+                      Differences(method.Z, results.ZExact)});
+  return errors;
 }

@@ -24,11 +24,11 @@ int HexDigitValue(char c) {
 }
 
 [[noreturn]] void ThrowNotInteger(const std::string& text) {
-  throw ConversionError("'" + text + "' is not a valid integer value");
+  throw ConversionError(InputFault::NotAnInteger, text);
 }
 
 [[noreturn]] void ThrowNotFloat(const std::string& text) {
-  throw ConversionError("'" + text + "' is not a valid floating point value");
+  throw ConversionError(InputFault::NotAFloat, text);
 }
 
 }  // namespace

@@ -144,20 +144,25 @@ TEST(WindowWithoutCurves, SeesTheSameNumbers) {
 enum class Failing { ExplicitFirst, ImplicitFirst, ExplicitSecond, ImplicitSecond };
 
 MarchStarts FailingStarts(const std::vector<Failing>& failing) {
-  MarchStarts start;
+  const TVector2 initial{kInitialY, kInitialZ};
+  MarchStarts start{{initial, initial}, {initial, initial}};
+  TVector2& explicitFirst = start.firstPass[0];
+  TVector2& implicitFirst = start.firstPass[1];
+  TVector2& explicitSecond = start.secondPass[0];
+  TVector2& implicitSecond = start.secondPass[1];
   for (Failing f : failing) {
     switch (f) {
       case Failing::ExplicitFirst:
-        start.explicitFirst = {1, 0.25};  // divides by (Y - 1) T = 0
+        explicitFirst = {1, 0.25};  // divides by (Y - 1) T = 0
         break;
       case Failing::ImplicitFirst:
-        start.implicitFirst = {1, 0.25};
+        implicitFirst = {1, 0.25};
         break;
       case Failing::ExplicitSecond:
-        start.explicitSecond = {1, 0};  // 0 / 0
+        explicitSecond = {1, 0};  // 0 / 0
         break;
       case Failing::ImplicitSecond:
-        start.implicitSecond = {1, 0.25};
+        implicitSecond = {1, 0.25};
         break;
     }
   }

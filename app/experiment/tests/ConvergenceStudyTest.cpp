@@ -60,27 +60,31 @@ TEST(ConvergenceStudy, EachLevelIsTheRunOfItsStepCount) {
       EXPECT_EQ(level.N, in.N << l);
       EXPECT_EQ(level.h, StepSize(level.N));
       const RecordedRun run = RunOf(TextsOf(in, level.N));
-      EXPECT_TRUE(SameBits(level.explicitMethod.estimate, run.results.explicitEstimate));
-      EXPECT_TRUE(SameBits(level.implicitMethod.estimate, run.results.implicitEstimate));
+      EXPECT_TRUE(
+          SameBits(level.Of(kExplicitMethod).estimate, run.results.Of(kExplicitMethod).estimate));
+      EXPECT_TRUE(
+          SameBits(level.Of(kImplicitMethod).estimate, run.results.Of(kImplicitMethod).estimate));
       EXPECT_EQ(run.window.captions[0],
-                "Е = " + FloatToStr(RoundToSevenDecimals(level.explicitMethod.estimate), ","));
+                "Е = " + FloatToStr(RoundToSevenDecimals(level.Of(kExplicitMethod).estimate), ","));
       EXPECT_EQ(run.window.captions[1],
-                "Е = " + FloatToStr(RoundToSevenDecimals(level.implicitMethod.estimate), ","));
+                "Е = " + FloatToStr(RoundToSevenDecimals(level.Of(kImplicitMethod).estimate), ","));
       const int N = level.N;
-      EXPECT_EQ(level.explicitMethod.trueError,
-                LargerDifference({run.results.YExpl[N], run.results.ZExpl[N]},
-                                 {run.results.YExact[N], run.results.ZExact[N]}));
-      EXPECT_EQ(level.implicitMethod.trueError,
-                LargerDifference({run.results.YImpl[N], run.results.ZImpl[N]},
-                                 {run.results.YExact[N], run.results.ZExact[N]}));
+      EXPECT_EQ(level.Of(kExplicitMethod).trueError,
+                LargerDifference(
+                    {run.results.Of(kExplicitMethod).Y[N], run.results.Of(kExplicitMethod).Z[N]},
+                    {run.results.YExact[N], run.results.ZExact[N]}));
+      EXPECT_EQ(level.Of(kImplicitMethod).trueError,
+                LargerDifference(
+                    {run.results.Of(kImplicitMethod).Y[N], run.results.Of(kImplicitMethod).Z[N]},
+                    {run.results.YExact[N], run.results.ZExact[N]}));
       // Richardson's correction of that run's two passes, bit for bit.
       const RunResults& r = run.results;
       const CorrectedEnds byHand = CorrectedByHand(r);
       const TVector2& explicitCorrected = byHand.explicitMethod;
       const TVector2& implicitCorrected = byHand.implicitMethod;
-      EXPECT_TRUE(SameBits(level.explicitMethod.richardsonError,
+      EXPECT_TRUE(SameBits(level.Of(kExplicitMethod).richardsonError,
                            LargerDifference(explicitCorrected, r.exactEnd)));
-      EXPECT_TRUE(SameBits(level.implicitMethod.richardsonError,
+      EXPECT_TRUE(SameBits(level.Of(kImplicitMethod).richardsonError,
                            LargerDifference(implicitCorrected, r.exactEnd)));
     }
   }
@@ -96,7 +100,7 @@ TEST(ConvergenceStudy, BothMethodsAreFirstOrder) {
     for (std::size_t l = 0; l < study.levels.size(); ++l) {
       const ConvergenceLevel& level = study.levels[l];
       SCOPED_TRACE(level.N);
-      for (const MethodConvergence* m : {&level.explicitMethod, &level.implicitMethod}) {
+      for (const MethodConvergence* m : {&level.Of(kExplicitMethod), &level.Of(kImplicitMethod)}) {
         if (l + 1 == study.levels.size()) {
           EXPECT_FALSE(m->order.has_value());
           continue;
@@ -122,7 +126,7 @@ TEST(ConvergenceStudy, RichardsonsCorrectionIsSecondOrder) {
     for (std::size_t l = 0; l < study.levels.size(); ++l) {
       const ConvergenceLevel& level = study.levels[l];
       SCOPED_TRACE(level.N);
-      for (const MethodConvergence* m : {&level.explicitMethod, &level.implicitMethod}) {
+      for (const MethodConvergence* m : {&level.Of(kExplicitMethod), &level.Of(kImplicitMethod)}) {
         EXPECT_GT(m->richardsonError, 0);
         EXPECT_LT(m->richardsonError * 10, m->trueError / 2);  // the 2N-step pass's error
         if (l + 1 == study.levels.size()) {
@@ -139,12 +143,12 @@ TEST(ConvergenceStudy, RichardsonsCorrectionIsSecondOrder) {
 TEST(ConvergenceStudy, OrderIsTheLogOfTheErrorRatio) {
   const ConvergenceStudy study = RunConvergenceStudy(Inputs(100));
   for (std::size_t l = 0; l + 1 < study.levels.size(); ++l) {
-    const double ratio =
-        study.levels[l].implicitMethod.trueError / study.levels[l + 1].implicitMethod.trueError;
-    EXPECT_DOUBLE_EQ(std::exp2(*study.levels[l].implicitMethod.order), ratio);
-    const double corrections = study.levels[l].explicitMethod.richardsonError /
-                               study.levels[l + 1].explicitMethod.richardsonError;
-    EXPECT_DOUBLE_EQ(std::exp2(*study.levels[l].explicitMethod.richardsonOrder), corrections);
+    const double ratio = study.levels[l].Of(kImplicitMethod).trueError /
+                         study.levels[l + 1].Of(kImplicitMethod).trueError;
+    EXPECT_DOUBLE_EQ(std::exp2(*study.levels[l].Of(kImplicitMethod).order), ratio);
+    const double corrections = study.levels[l].Of(kExplicitMethod).richardsonError /
+                               study.levels[l + 1].Of(kExplicitMethod).richardsonError;
+    EXPECT_DOUBLE_EQ(std::exp2(*study.levels[l].Of(kExplicitMethod).richardsonOrder), corrections);
   }
 }
 
@@ -153,10 +157,10 @@ TEST(ConvergenceStudy, OrderIsTheLogOfTheErrorRatio) {
 TEST(ConvergenceStudy, NoIterationDoesNotConverge) {
   const ConvergenceStudy study = RunConvergenceStudy(Inputs(100, false, 0));
   for (const ConvergenceLevel& level : study.levels) {
-    EXPECT_EQ(level.implicitMethod.estimate, 0);
-    EXPECT_NEAR(level.implicitMethod.trueError, 1.0 / 6.0, 1e-15);
-    if (level.implicitMethod.order) {
-      EXPECT_EQ(*level.implicitMethod.order, 0);
+    EXPECT_EQ(level.Of(kImplicitMethod).estimate, 0);
+    EXPECT_NEAR(level.Of(kImplicitMethod).trueError, 1.0 / 6.0, 1e-15);
+    if (level.Of(kImplicitMethod).order) {
+      EXPECT_EQ(*level.Of(kImplicitMethod).order, 0);
     }
   }
 }
@@ -178,10 +182,12 @@ TEST(ConvergenceStudy, ReportsProgressAndCanBeCancelledBetweenLevels) {
   // The levels done are those of the full study; the last has no order.
   for (std::size_t l = 0; l < 3; ++l) {
     EXPECT_EQ(cancelled.levels[l].N, full.levels[l].N);
-    EXPECT_EQ(cancelled.levels[l].explicitMethod.estimate, full.levels[l].explicitMethod.estimate);
+    EXPECT_EQ(cancelled.levels[l].Of(kExplicitMethod).estimate,
+              full.levels[l].Of(kExplicitMethod).estimate);
   }
-  EXPECT_EQ(cancelled.levels[1].implicitMethod.order, full.levels[1].implicitMethod.order);
-  EXPECT_FALSE(cancelled.levels[2].implicitMethod.order.has_value());
+  EXPECT_EQ(cancelled.levels[1].Of(kImplicitMethod).order,
+            full.levels[1].Of(kImplicitMethod).order);
+  EXPECT_FALSE(cancelled.levels[2].Of(kImplicitMethod).order.has_value());
 
   const ConvergenceStudy none = RunConvergenceStudy(Inputs(100), [](int, int) { return false; });
   EXPECT_TRUE(none.cancelled);
@@ -196,10 +202,10 @@ void ExpectSameStudy(const ConvergenceStudy& a, const ConvergenceStudy& b) {
     SCOPED_TRACE(a.levels[l].N);
     EXPECT_EQ(a.levels[l].N, b.levels[l].N);
     EXPECT_TRUE(SameBits(a.levels[l].h, b.levels[l].h));
-    const MethodConvergence* methodsA[] = {&a.levels[l].explicitMethod,
-                                           &a.levels[l].implicitMethod};
-    const MethodConvergence* methodsB[] = {&b.levels[l].explicitMethod,
-                                           &b.levels[l].implicitMethod};
+    const MethodConvergence* methodsA[] = {&a.levels[l].Of(kExplicitMethod),
+                                           &a.levels[l].Of(kImplicitMethod)};
+    const MethodConvergence* methodsB[] = {&b.levels[l].Of(kExplicitMethod),
+                                           &b.levels[l].Of(kImplicitMethod)};
     for (int m = 0; m < 2; ++m) {
       EXPECT_TRUE(SameBits(methodsA[m]->estimate, methodsB[m]->estimate));
       EXPECT_TRUE(SameBits(methodsA[m]->trueError, methodsB[m]->trueError));
@@ -251,8 +257,8 @@ TEST(ConvergenceStudy, IsCancelledByItsFlag) {
       EXPECT_TRUE(cancelled.cancelled);
       ASSERT_EQ(cancelled.levels.size(), static_cast<std::size_t>(at));
       for (int l = 0; l < at; ++l)
-        EXPECT_TRUE(SameBits(cancelled.levels[l].implicitMethod.trueError,
-                             full.levels[l].implicitMethod.trueError));
+        EXPECT_TRUE(SameBits(cancelled.levels[l].Of(kImplicitMethod).trueError,
+                             full.levels[l].Of(kImplicitMethod).trueError));
     }
   }
   const std::atomic<bool> cancelledBefore{true};
@@ -310,8 +316,8 @@ TEST(ConvergenceStudy, CsvReadsBackBitForBit) {
                             "implicit_richardson_error", "implicit_richardson_order"}));
     for (std::size_t l = 0; l < study.levels.size(); ++l) {
       const ConvergenceLevel& level = study.levels[l];
-      const MethodConvergence& e = level.explicitMethod;
-      const MethodConvergence& i = level.implicitMethod;
+      const MethodConvergence& e = level.Of(kExplicitMethod);
+      const MethodConvergence& i = level.Of(kImplicitMethod);
       const auto& f = lines[l + 1];
       ASSERT_EQ(f.size(), 12u);
       EXPECT_EQ(f[0], std::to_string(level.N));

@@ -31,7 +31,7 @@ TEST(ConvergenceTable, HeadingsSayWhatAndOfWhichMethod) {
                 "Погрешность уточнения,\nнеявный метод", "Порядок уточнения,\nнеявный метод"}));
   EXPECT_TRUE(table.rows.empty());
   const ConvergenceTable implicitOnly =
-      MakeConvergenceTable(ConvergenceStudy{}, Method::Implicit, ",");
+      MakeConvergenceTable(ConvergenceStudy{}, kImplicitMethod, ",");
   EXPECT_EQ(implicitOnly.headers,
             (std::vector<std::string>{
                 "N", "h", "Оценка,\nнеявный метод", "Истинная погрешность,\nнеявный метод",
@@ -48,13 +48,13 @@ TEST(ConvergenceTable, EachCellInItsColumnsNotation) {
   ConvergenceLevel first;
   first.N = 10;
   first.h = 0.1;
-  first.explicitMethod = {0.00363291, 0.00727999, 1.00249, 4.56789e-6, 1.99951};
-  first.implicitMethod = {0.0035, 0.0071, std::nullopt, 3.21e-6, 2.0125};
+  first.methods = {{&kExplicitMethod, 0.00363291, 0.00727999, 1.00249, 4.56789e-6, 1.99951},
+                   {&kImplicitMethod, 0.0035, 0.0071, std::nullopt, 3.21e-6, 2.0125}};
   ConvergenceLevel last;
   last.N = 1280;
   last.h = 1.0 / 1280;
-  last.explicitMethod = {2.8e-5, 5.6e-5, std::nullopt, 7.5e-10, std::nullopt};
-  last.implicitMethod = {0, 0, std::nullopt, 0, std::nullopt};
+  last.methods = {{&kExplicitMethod, 2.8e-5, 5.6e-5, std::nullopt, 7.5e-10, std::nullopt},
+                  {&kImplicitMethod, 0, 0, std::nullopt, 0, std::nullopt}};
   study.levels = {first, last};
 
   const ConvergenceTable table = MakeConvergenceTable(study, ",");
@@ -77,11 +77,11 @@ TEST(ConvergenceTable, EachCellInItsColumnsNotation) {
   EXPECT_EQ(table.rows[1][1].copied, "0,00078125");
   EXPECT_EQ(table.rows[1][5].copied, "7,5E-10");
   EXPECT_EQ(MakeConvergenceTable(study, ".").rows[0][4].shown, "1.002");
-  study.levels[0].explicitMethod.richardsonOrder = -0.4236;
+  study.levels[0].methods[0].richardsonOrder = -0.4236;
   EXPECT_EQ(MakeConvergenceTable(study, ",").rows[0][6].shown, "\u22120,424");
   EXPECT_EQ(MakeConvergenceTable(study, ",").rows[0][6].copied, "\u22120,4236");
   // One method: its five columns after N and h, the cells of the table of both.
-  const ConvergenceTable implicitOnly = MakeConvergenceTable(study, Method::Implicit, ",");
+  const ConvergenceTable implicitOnly = MakeConvergenceTable(study, kImplicitMethod, ",");
   for (std::size_t c = 0; c < 7; ++c)
     EXPECT_EQ(implicitOnly.rows[0][c].shown, table.rows[0][c < 2 ? c : c + 5].shown) << c;
 }
@@ -99,8 +99,8 @@ TEST(ConvergenceTable, ColumnsOfAStudyAreEquallyWide) {
       const std::vector<ConvergenceCell>& row = table.rows[l];
       ASSERT_EQ(row.size(), 12u);
       EXPECT_EQ(row[0].shown, std::to_string(level.N));
-      const MethodConvergence& e = level.explicitMethod;
-      const MethodConvergence& i = level.implicitMethod;
+      const MethodConvergence& e = level.Of(kExplicitMethod);
+      const MethodConvergence& i = level.Of(kImplicitMethod);
       const std::pair<std::size_t, double> values[] = {
           {1, level.h},    {2, e.estimate},  {3, e.trueError},       {5, e.richardsonError},
           {7, i.estimate}, {8, i.trueError}, {10, i.richardsonError}};

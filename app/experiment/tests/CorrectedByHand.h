@@ -15,6 +15,6 @@ inline CorrectedEnds CorrectedByHand(const RunResults& r) {
     return TVector2{static_cast<double>(2.0L * ofSecondPass[0] - ofFirstPass[0]),
                     static_cast<double>(2.0L * ofSecondPass[1] - ofFirstPass[1])};
   };
-  return {corrected(r.explicitEndOfSecondPass, r.explicitEnd),
-          corrected(r.implicitEndOfSecondPass, r.implicitEnd)};
+  return {corrected(r.Of(kExplicitMethod).endOfSecondPass, r.Of(kExplicitMethod).end),
+          corrected(r.Of(kImplicitMethod).endOfSecondPass, r.Of(kImplicitMethod).end)};
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "RunOfInputs.h"
 #include "experiment/Curves.h"
 #include "experiment/ResultsCsv.h"
 
@@ -29,17 +30,21 @@ void PrintTo(const DesignedCurve& curve, std::ostream* out) { *out << curve.titl
 // Written out by hand, in the order of the series on the chart.
 const DesignedCurve kDesigned[] = {
     {Series::Series1, CheckBox::CheckBox1, "Y", 255, 0, 0, LineStyle::Dashed,
-     [](const RunResults& r) -> const TGridArray& { return r.YExpl; }, "Явный", "Y"},
+     [](const RunResults& r) -> const TGridArray& { return r.Of(kExplicitMethod).Y; }, "Явный",
+     "Y"},
     {Series::Series2, CheckBox::CheckBox2, "Z", 0, 128, 0, LineStyle::Dashed,
-     [](const RunResults& r) -> const TGridArray& { return r.ZExpl; }, "Явный", "Z"},
+     [](const RunResults& r) -> const TGridArray& { return r.Of(kExplicitMethod).Z; }, "Явный",
+     "Z"},
     {Series::Series3, CheckBox::CheckBox3, "Y точное", 255, 255, 0, LineStyle::Solid,
      [](const RunResults& r) -> const TGridArray& { return r.YExact; }, "Точный", "Y"},
     {Series::Series4, CheckBox::CheckBox4, "Z точное", 0, 0, 255, LineStyle::Solid,
      [](const RunResults& r) -> const TGridArray& { return r.ZExact; }, "Точный", "Z"},
     {Series::Series5, CheckBox::CheckBox5, "Y неявное", 255, 128, 0, LineStyle::Dotted,
-     [](const RunResults& r) -> const TGridArray& { return r.YImpl; }, "Неявный", "Y"},
+     [](const RunResults& r) -> const TGridArray& { return r.Of(kImplicitMethod).Y; }, "Неявный",
+     "Y"},
     {Series::Series6, CheckBox::CheckBox6, "Z неявное", 0, 0, 0, LineStyle::Dotted,
-     [](const RunResults& r) -> const TGridArray& { return r.ZImpl; }, "Неявный", "Z"},
+     [](const RunResults& r) -> const TGridArray& { return r.Of(kImplicitMethod).Z; }, "Неявный",
+     "Z"},
 };
 
 class CurveAsDesigned : public ::testing::TestWithParam<DesignedCurve> {};
@@ -55,8 +60,8 @@ TEST_P(CurveAsDesigned, SeriesBoxArrayAndLook) {
   EXPECT_EQ(int(curve.colour.green), designed.green);
   EXPECT_EQ(int(curve.colour.blue), designed.blue);
   EXPECT_EQ(curve.distinguishedLine, designed.distinguishedLine);
-  const RunResults results;
-  EXPECT_EQ(&(results.*curve.values), &designed.values(results));
+  const RunResults results = EmptyResults();
+  EXPECT_EQ(&CurveValues(results, curve), &designed.values(results));
   EXPECT_EQ(GroupCaptionOf(curve.method), designed.groupCaption);
   EXPECT_EQ(NameOf(curve.component), designed.component);
   // The method and unknown lead back to this curve.
@@ -72,6 +77,23 @@ TEST(Curves, SixInTheOrderOfTheSeries) {
   ASSERT_EQ(kCurves.size(), std::size(kDesigned));
   for (std::size_t c = 0; c < kCurves.size(); ++c)
     EXPECT_EQ(kCurves[c].series, kDesigned[c].series) << "row " << c;
+}
+
+// The curves of the shipped table are the designed six, as the table of the
+// run's methods gives them.
+TEST(Curves, OfTheShippedMethodsAreTheDesignedSix) {
+  const std::vector<CurveDescription> curves = CurvesOf(ShippedMethods());
+  ASSERT_EQ(curves.size(), kCurves.size());
+  for (std::size_t c = 0; c < kCurves.size(); ++c) {
+    SCOPED_TRACE(c);
+    EXPECT_EQ(curves[c].series, kCurves[c].series);
+    EXPECT_EQ(curves[c].box, kCurves[c].box);
+    EXPECT_EQ(curves[c].title, kCurves[c].title);
+    EXPECT_EQ(curves[c].csvColumn, kCurves[c].csvColumn);
+    EXPECT_EQ(curves[c].method, kCurves[c].method);
+    EXPECT_EQ(curves[c].component, kCurves[c].component);
+  }
+  EXPECT_EQ(ResultsCsvHeader(ShippedMethods()), kResultsCsvHeader);
 }
 
 TEST(Curves, TheCsvHeaderIsTheGridThenEachCurvesColumn) {

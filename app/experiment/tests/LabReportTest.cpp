@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "CaseNames.h"
+#include "HeunMethod.h"
 #include "RunOfInputs.h"
 #include "experiment/ConvergenceTable.h"
 #include "experiment/LabReport.h"
@@ -291,7 +292,7 @@ TEST(LabReport, NewtonSectionSaysWhyTheRatiosAreMissing) {
     SCOPED_TRACE(testing::PrintToString(c.inputs));
     const MadeReport made = ReportOf(c.inputs);
     const RunResults& results = made.run.results;
-    EXPECT_EQ(OneIterationNote(results.inputs, results.iterations), c.note);
+    EXPECT_EQ(OneIterationNote(results.inputs, results.Of(kImplicitMethod).iterations), c.note);
     const std::string text = AllText(made.report, "Итерации Ньютона");
     if (c.note.empty()) {
       EXPECT_EQ(text.find("после одной итерации"), std::string::npos) << text;
@@ -332,7 +333,8 @@ TEST(ConvergenceTable, NoteOfADoneAndOfACancelledStudy) {
       RunConvergenceStudy(in, [](int levelsDone, int) { return levelsDone < 3; });
   EXPECT_EQ(ConvergenceNote(cancelled), "Расчёт прерван: готово уровней 3 из 8 (N0 = 100).");
   EXPECT_EQ(MakeConvergenceTable(cancelled, ",").rows.size(), 3u);
-  EXPECT_THROW(MakeConvergenceTable(done, Method::Exact, ","), std::logic_error);
+  // A method the study did not march is a fault of the program.
+  EXPECT_THROW(MakeConvergenceTable(done, kHeunMethod, ","), std::logic_error);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "CaseNames.h"
+#include "HeunMethod.h"
 #include "RunOfInputs.h"
 #include "experiment/CsvText.h"
 #include "experiment/LabReport.h"
@@ -211,15 +212,15 @@ TEST(PinnedRuns, ComparisonTableHasARowForEachRun) {
   ASSERT_TRUE(pinned.Pin(Kept(Steps("10"))));
   ASSERT_TRUE(pinned.Pin(Kept(Fixed("20", "3"))));
   const RunResults last = RunOf(Steps("40")).results;
-  for (const Method method : {Method::Explicit, Method::Implicit}) {
-    const TextTable table = ComparisonTable(pinned, last, method, ",");
+  for (const MethodDescription* method : ShippedMethods()) {
+    const TextTable table = ComparisonTable(pinned, last, *method, ",");
     ASSERT_EQ(table.headers.size(), 6u);
     ASSERT_EQ(table.rows.size(), 3u);
     const std::vector<const RunResults*> runs{pinned.Runs()[0].get(), pinned.Runs()[1].get(),
                                               &last};
     for (std::size_t r = 0; r < runs.size(); ++r) {
       const RunResults& run = *runs[r];
-      const TVector2& end = method == Method::Explicit ? run.explicitEnd : run.implicitEnd;
+      const TVector2& end = run.Of(*method).end;
       EXPECT_EQ(table.rows[r], (std::vector<std::string>{
                                    r < 2 ? "закреплённый" : "последний", IntToStr(run.inputs.N),
                                    StoppingRule(run.inputs, ","), FullNumberText(end[0], ","),
@@ -230,11 +231,14 @@ TEST(PinnedRuns, ComparisonTableHasARowForEachRun) {
     EXPECT_EQ(table.rows[2][2], "Eps = 0,01");
   }
   // Halving the step about halves the explicit method's error.
-  const TextTable table = ComparisonTable(pinned, last, Method::Explicit, ",");
-  const double at10 = LargerDifference(pinned.Runs()[0]->explicitEnd, pinned.Runs()[0]->exactEnd);
-  const double at20 = LargerDifference(pinned.Runs()[1]->explicitEnd, pinned.Runs()[1]->exactEnd);
+  const TextTable table = ComparisonTable(pinned, last, kExplicitMethod, ",");
+  const double at10 =
+      LargerDifference(pinned.Runs()[0]->Of(kExplicitMethod).end, pinned.Runs()[0]->exactEnd);
+  const double at20 =
+      LargerDifference(pinned.Runs()[1]->Of(kExplicitMethod).end, pinned.Runs()[1]->exactEnd);
   EXPECT_NEAR(at10 / at20, 2, 0.3);
-  EXPECT_THROW(ComparisonTable(pinned, last, Method::Exact, ","), std::logic_error);
+  // A method the last run did not march is a fault of the program.
+  EXPECT_THROW(ComparisonTable(pinned, last, kHeunMethod, ","), std::logic_error);
 }
 
 // The section is the last, after the Newton steps', when a run is kept, and
@@ -262,8 +266,8 @@ TEST(PinnedRuns, LabReportComparesOnlyWhenARunIsKept) {
   for (const LabReportBlock& block : comparison.blocks)
     if (const auto* table = std::get_if<TextTable>(&block)) tables.push_back(*table);
   ASSERT_EQ(tables.size(), 2u);
-  EXPECT_EQ(tables[0].rows, ComparisonTable(pinned, last, Method::Explicit, ",").rows);
-  EXPECT_EQ(tables[1].rows, ComparisonTable(pinned, last, Method::Implicit, ",").rows);
+  EXPECT_EQ(tables[0].rows, ComparisonTable(pinned, last, kExplicitMethod, ",").rows);
+  EXPECT_EQ(tables[1].rows, ComparisonTable(pinned, last, kImplicitMethod, ",").rows);
 }
 
 // Without a kept run the file is the run's own; with kept runs their columns
@@ -292,7 +296,8 @@ TEST(PinnedRuns, DataFileHasTheKeptRunsColumns) {
       ASSERT_EQ(fields.size(), 21u);
       const auto expect = [&](std::size_t column, const RunResults& run, std::size_t i) {
         const std::vector<const TGridArray*> values{
-            &run.T, &run.YExpl, &run.ZExpl, &run.YExact, &run.ZExact, &run.YImpl, &run.ZImpl};
+            &run.T,      &run.Of(kExplicitMethod).Y, &run.Of(kExplicitMethod).Z, &run.YExact,
+            &run.ZExact, &run.Of(kImplicitMethod).Y, &run.Of(kImplicitMethod).Z};
         for (std::size_t c = 0; c < 7; ++c)
           EXPECT_EQ(fields[column + c], i < run.T.size() ? CsvNumber((*values[c])[i]) : "")
               << "row " << row << ", column " << column + c;
@@ -313,24 +318,27 @@ TEST(PinnedRuns, KeepTheResultsButNotTheArrays) {
   EXPECT_EQ(run.use_count(), 1);
   const PinnedRun& kept = *pinned.Runs()[0];
   EXPECT_TRUE(kept.T.empty());
-  for (const CurveDescription& curve : kCurves) EXPECT_TRUE((kept.*curve.values).empty());
-  EXPECT_TRUE(kept.stepIterations.empty());
+  for (const CurveDescription& curve : kCurves) EXPECT_TRUE(CurveValues(kept, curve).empty());
+  EXPECT_TRUE(kept.Of(kImplicitMethod).stepIterations.empty());
   EXPECT_EQ(kept.pass.Points(), run->T.size());
   EXPECT_TRUE(SameInputs(kept.inputs, run->inputs));
   const auto bits = [](const TVector2& v) {
     return std::vector<std::uint64_t>{Bits(v[0]), Bits(v[1])};
   };
-  EXPECT_EQ(bits(kept.explicitEnd), bits(run->explicitEnd));
-  EXPECT_EQ(bits(kept.implicitEnd), bits(run->implicitEnd));
+  EXPECT_EQ(bits(kept.Of(kExplicitMethod).end), bits(run->Of(kExplicitMethod).end));
+  EXPECT_EQ(bits(kept.Of(kImplicitMethod).end), bits(run->Of(kImplicitMethod).end));
   EXPECT_EQ(bits(kept.exactEnd), bits(run->exactEnd));
-  EXPECT_EQ(bits(kept.explicitEndOfSecondPass), bits(run->explicitEndOfSecondPass));
-  EXPECT_EQ(bits(kept.implicitEndOfSecondPass), bits(run->implicitEndOfSecondPass));
-  EXPECT_EQ(Bits(kept.explicitEstimate), Bits(run->explicitEstimate));
-  EXPECT_EQ(Bits(kept.implicitEstimate), Bits(run->implicitEstimate));
+  EXPECT_EQ(bits(kept.Of(kExplicitMethod).endOfSecondPass),
+            bits(run->Of(kExplicitMethod).endOfSecondPass));
+  EXPECT_EQ(bits(kept.Of(kImplicitMethod).endOfSecondPass),
+            bits(run->Of(kImplicitMethod).endOfSecondPass));
+  EXPECT_EQ(Bits(kept.Of(kExplicitMethod).estimate), Bits(run->Of(kExplicitMethod).estimate));
+  EXPECT_EQ(Bits(kept.Of(kImplicitMethod).estimate), Bits(run->Of(kImplicitMethod).estimate));
   EXPECT_EQ(kept.iterationCount, run->iterationCount);
   for (const auto& [keptCounts, runCounts] :
-       {std::pair{kept.iterations, run->iterations},
-        std::pair{kept.iterationsOfSecondPass, run->iterationsOfSecondPass}}) {
+       {std::pair{kept.Of(kImplicitMethod).iterations, run->Of(kImplicitMethod).iterations},
+        std::pair{kept.Of(kImplicitMethod).iterationsOfSecondPass,
+                  run->Of(kImplicitMethod).iterationsOfSecondPass}}) {
     EXPECT_EQ(keptCounts.largest, runCounts.largest);
     EXPECT_EQ(Bits(keptCounts.mean), Bits(runCounts.mean));
     EXPECT_EQ(keptCounts.epsNotReached, runCounts.epsNotReached);

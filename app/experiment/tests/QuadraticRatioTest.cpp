@@ -181,7 +181,8 @@ TEST(QuadraticRatio, EveryStepTookOneIteration) {
   for (const OneIterationCase& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.in));
     const RecordedRun run = RunOf(c.in, false);
-    EXPECT_EQ(EveryStepTookOneIteration(run.results.iterations), c.everyStepTookOne);
+    EXPECT_EQ(EveryStepTookOneIteration(run.results.Of(kImplicitMethod).iterations),
+              c.everyStepTookOne);
   }
 }
 

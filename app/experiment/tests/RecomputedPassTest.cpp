@@ -29,7 +29,8 @@ InputTexts Inputs(const std::string& n, bool toTolerance, const std::string& kOr
 // The grid's array and the curves', in the order of the CSV file's columns.
 std::vector<const TGridArray*> ArraysOf(const RunResults& r) {
   std::vector<const TGridArray*> arrays{&r.T};
-  for (const CurveDescription& curve : kCurves) arrays.push_back(&(r.*curve.values));
+  for (const CurveDescription& curve : CurvesOf(r.inputs.methods))
+    arrays.push_back(&CurveValues(r, curve));
   return arrays;
 }
 
@@ -120,7 +121,7 @@ TEST_P(RecomputedPassOfARun, AnyStretchHasTheArraysBits) {
     }
     pass.Compute(points, 10, stretch);
     EXPECT_TRUE(stretch.points.T.empty());
-    EXPECT_TRUE(stretch.points.ZImpl.empty());
+    EXPECT_TRUE(stretch.points.Of(kImplicitMethod).Z.empty());
   }
 }
 

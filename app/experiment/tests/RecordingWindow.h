@@ -28,16 +28,16 @@ class RecordingWindow : public ExperimentWindow {
   }
   bool Checked(CheckBox box) const override {
     log.push_back("checked CheckBox" + std::to_string(static_cast<int>(box) + 1));
-    return checked[static_cast<int>(box)];
+    return checked.at(static_cast<std::size_t>(box));
   }
   bool ShowsCurves() const override { return showsCurves; }
   void ClearSeries(Series series) override {
     log.push_back("clear " + Name(series));
-    points[static_cast<int>(series)].clear();
+    points.at(static_cast<std::size_t>(series)).clear();
   }
   void AddPoint(Series series, double x, double y) override {
     log.push_back("point " + Name(series));
-    points[static_cast<int>(series)].emplace_back(x, y);
+    points.at(static_cast<std::size_t>(series)).emplace_back(x, y);
   }
   void ShowMessage(const std::string& text) override {
     log.push_back("message " + text);
@@ -49,8 +49,10 @@ class RecordingWindow : public ExperimentWindow {
     captions[static_cast<int>(label)] = text;
   }
 
-  const std::vector<Point>& SeriesPoints(int number) const { return points[number - 1]; }
-  void SetChecked(int number, bool state) { checked[number - 1] = state; }
+  const std::vector<Point>& SeriesPoints(int number) const {
+    return points.at(std::size_t(number) - 1);
+  }
+  void SetChecked(int number, bool state) { checked.at(std::size_t(number) - 1) = state; }
 
   // Index of the first and last log entry that starts with prefix; -1 if none.
   long First(const std::string& prefix) const {
@@ -70,9 +72,11 @@ class RecordingWindow : public ExperimentWindow {
 
   std::map<EditField, std::string> texts{
       {EditField::Edit1, "100"}, {EditField::Edit2, "50"}, {EditField::Edit3, "0,01"}};
-  std::array<bool, 7> checked{};
+  // The designed check boxes and series, and those of further methods
+  // numbered after them (CurvesOf).
+  std::array<bool, kCheckBoxCount + 8> checked{};
   bool showsCurves = true;
-  std::array<std::vector<Point>, 6> points;
+  std::array<std::vector<Point>, kSeriesCount + 8> points;
   std::array<std::string, 2> captions;
   std::vector<std::string> messages;
   mutable std::vector<std::string> log;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "RecordingWindow.h"
+#include "RunOfInputs.h"
 #include "SameBits.h"
 #include "experiment/ExperimentRun.h"
 #include "experiment/ResultsCsv.h"
@@ -35,7 +36,8 @@ RunResults RunWithSteps(const std::string& n) {
 
 // The values of a run's N-step pass, column by column as the file has them.
 std::vector<const TGridArray*> Columns(const RunResults& r) {
-  return {&r.T, &r.YExpl, &r.ZExpl, &r.YExact, &r.ZExact, &r.YImpl, &r.ZImpl};
+  return {&r.T,      &r.Of(kExplicitMethod).Y, &r.Of(kExplicitMethod).Z, &r.YExact,
+          &r.ZExact, &r.Of(kImplicitMethod).Y, &r.Of(kImplicitMethod).Z};
 }
 
 // Sets the C locale of the process to one that writes a decimal comma, for as
@@ -103,8 +105,9 @@ TEST(ResultsCsv, EachNumberIsWrittenAsPercentPoint17g) {
   const std::vector<double> values{0.1,     1.0 / 3,  2.0 / 3, 1e-300, 5e-324, DBL_MAX,
                                    -0.0,    123456.0, 1e17,    1e16,   0.0001, 1e-5,
                                    -2.5e-7, 0.5,      DBL_MIN, 2.0};
-  RunResults r;
-  for (TGridArray* column : {&r.T, &r.YExpl, &r.ZExpl, &r.YExact, &r.ZExact, &r.YImpl, &r.ZImpl})
+  RunResults r = EmptyResults();
+  for (TGridArray* column : {&r.T, &r.Of(kExplicitMethod).Y, &r.Of(kExplicitMethod).Z, &r.YExact,
+                             &r.ZExact, &r.Of(kImplicitMethod).Y, &r.Of(kImplicitMethod).Z})
     column->assign(values.begin(), values.end());
   std::vector<std::string> lines = Split(ResultsCsv(r), "\r\n");
   lines.pop_back();

@@ -40,10 +40,10 @@ void ExpectEachInItsOwnCells(const ResultsTable& t, const ExpectedRow (&expected
   for (const ExpectedRow& row : expected) {
     SCOPED_TRACE(row.label);
     const ResultsRow& shown = Row(t, row.label);
-    EXPECT_EQ(Value(shown.explicitCell), row.explicitValue);
-    EXPECT_EQ(Value(shown.implicitCell), row.implicitValue);
-    EXPECT_EQ(shown.explicitCell.text, FullNumberText(row.explicitValue, ","));
-    EXPECT_EQ(shown.implicitCell.text, FullNumberText(row.implicitValue, ","));
+    EXPECT_EQ(Value(shown.cells.at(0)), row.explicitValue);
+    EXPECT_EQ(Value(shown.cells.at(1)), row.implicitValue);
+    EXPECT_EQ(shown.cells.at(0).text, FullNumberText(row.explicitValue, ","));
+    EXPECT_EQ(shown.cells.at(1).text, FullNumberText(row.implicitValue, ","));
   }
 }
 
@@ -54,19 +54,19 @@ TEST(ResultsTable, DefaultRun) {
   EXPECT_EQ(t.columns, (std::vector<std::string>{"Явный", "Неявный"}));
   ASSERT_EQ(t.rows.size(), 19u);
   // The values the messages show, with the same digits.
-  EXPECT_EQ(Row(t, "Y(2), N = 100").explicitCell.text, "0,667392062399073");
-  EXPECT_EQ(Row(t, "Z(2), N = 100").explicitCell.text, "0,222166887141359");
-  EXPECT_EQ(Row(t, "Y(2), 2N = 200").explicitCell.text, "0,667028773378216");
-  EXPECT_EQ(Row(t, "Z(2), 2N = 200").explicitCell.text, "0,222194431119395");
-  EXPECT_EQ(Row(t, "Точное y(2)").implicitCell.text, "0,666666666666667");
-  EXPECT_EQ(Row(t, "Точное z(2)").explicitCell.text, "0,222222222222222");
+  EXPECT_EQ(Row(t, "Y(2), N = 100").cells.at(0).text, "0,667392062399073");
+  EXPECT_EQ(Row(t, "Z(2), N = 100").cells.at(0).text, "0,222166887141359");
+  EXPECT_EQ(Row(t, "Y(2), 2N = 200").cells.at(0).text, "0,667028773378216");
+  EXPECT_EQ(Row(t, "Z(2), 2N = 200").cells.at(0).text, "0,222194431119395");
+  EXPECT_EQ(Row(t, "Точное y(2)").cells.at(1).text, "0,666666666666667");
+  EXPECT_EQ(Row(t, "Точное z(2)").cells.at(0).text, "0,222222222222222");
   // The estimate before the captions round it to 0,0003633 and 0,0003593.
   const ResultsRow& estimate = Row(t, "Оценка погрешности (без округления)");
-  EXPECT_EQ(Value(estimate.explicitCell), r.explicitEstimate);
-  EXPECT_EQ(Value(estimate.implicitCell), r.implicitEstimate);
-  EXPECT_EQ(estimate.explicitCell.text.rfind("0,000363", 0), 0u) << estimate.explicitCell.text;
-  EXPECT_EQ(estimate.implicitCell.text.rfind("0,000359", 0), 0u) << estimate.implicitCell.text;
-  EXPECT_GT(estimate.explicitCell.text.size(), std::string("0,0003633").size());
+  EXPECT_EQ(Value(estimate.cells.at(0)), r.Of(kExplicitMethod).estimate);
+  EXPECT_EQ(Value(estimate.cells.at(1)), r.Of(kImplicitMethod).estimate);
+  EXPECT_EQ(estimate.cells.at(0).text.rfind("0,000363", 0), 0u) << estimate.cells.at(0).text;
+  EXPECT_EQ(estimate.cells.at(1).text.rfind("0,000359", 0), 0u) << estimate.cells.at(1).text;
+  EXPECT_GT(estimate.cells.at(0).text.size(), std::string("0,0003633").size());
   // Richardson's correction of each method, its Y and Z in long double from
   // the two passes, rounded once.
   const ResultsRow& correctedY = Row(t, "Y(2), уточнение Ричардсона 2·Y(2N) − Y(N)");
@@ -74,23 +74,23 @@ TEST(ResultsTable, DefaultRun) {
   const CorrectedEnds byHand = CorrectedByHand(r);
   const TVector2& explicitCorrected = byHand.explicitMethod;
   const TVector2& implicitCorrected = byHand.implicitMethod;
-  EXPECT_TRUE(SameBits(Value(correctedY.explicitCell), explicitCorrected[0]));
-  EXPECT_TRUE(SameBits(Value(correctedZ.explicitCell), explicitCorrected[1]));
-  EXPECT_TRUE(SameBits(Value(correctedY.implicitCell), implicitCorrected[0]));
-  EXPECT_TRUE(SameBits(Value(correctedZ.implicitCell), implicitCorrected[1]));
-  EXPECT_EQ(correctedY.explicitCell.text, FullNumberText(explicitCorrected[0], ","));
-  EXPECT_EQ(correctedY.explicitCell.text.rfind("0,66666", 0), 0u) << correctedY.explicitCell.text;
+  EXPECT_TRUE(SameBits(Value(correctedY.cells.at(0)), explicitCorrected[0]));
+  EXPECT_TRUE(SameBits(Value(correctedZ.cells.at(0)), explicitCorrected[1]));
+  EXPECT_TRUE(SameBits(Value(correctedY.cells.at(1)), implicitCorrected[0]));
+  EXPECT_TRUE(SameBits(Value(correctedZ.cells.at(1)), implicitCorrected[1]));
+  EXPECT_EQ(correctedY.cells.at(0).text, FullNumberText(explicitCorrected[0], ","));
+  EXPECT_EQ(correctedY.cells.at(0).text.rfind("0,66666", 0), 0u) << correctedY.cells.at(0).text;
   const ResultsRow& correctedError = Row(t, "Истинная погрешность уточнения Ричардсона");
-  EXPECT_EQ(Value(correctedError.explicitCell), LargerDifference(explicitCorrected, r.exactEnd));
-  EXPECT_EQ(Value(correctedError.implicitCell), LargerDifference(implicitCorrected, r.exactEnd));
+  EXPECT_EQ(Value(correctedError.cells.at(0)), LargerDifference(explicitCorrected, r.exactEnd));
+  EXPECT_EQ(Value(correctedError.cells.at(1)), LargerDifference(implicitCorrected, r.exactEnd));
   // Second order: far below the 2N-step pass's error.
-  for (auto cell : {&ResultsRow::explicitCell, &ResultsRow::implicitCell})
-    EXPECT_LT(Value(correctedError.*cell) * 100,
-              Value(Row(t, "Истинная погрешность, 2N = 200").*cell));
-  EXPECT_EQ(Row(t, "Итераций Ньютона на шаг, наибольшее, N = 100").implicitCell.text, "1");
-  EXPECT_EQ(Row(t, "Итераций Ньютона на шаг, среднее, 2N = 200").implicitCell.text, "1");
-  EXPECT_EQ(Row(t, "Eps достигнуто, N = 100").implicitCell.text, "да");
-  EXPECT_EQ(Row(t, "Eps достигнуто, N = 100").explicitCell.text, "");
+  for (const std::size_t cell : {0, 1})
+    EXPECT_LT(Value(correctedError.cells.at(cell)) * 100,
+              Value(Row(t, "Истинная погрешность, 2N = 200").cells.at(cell)));
+  EXPECT_EQ(Row(t, "Итераций Ньютона на шаг, наибольшее, N = 100").cells.at(1).text, "1");
+  EXPECT_EQ(Row(t, "Итераций Ньютона на шаг, среднее, 2N = 200").cells.at(1).text, "1");
+  EXPECT_EQ(Row(t, "Eps достигнуто, N = 100").cells.at(1).text, "да");
+  EXPECT_EQ(Row(t, "Eps достигнуто, N = 100").cells.at(0).text, "");
 }
 
 // A first-order method's error halves with the step, so the difference of
@@ -104,14 +104,15 @@ TEST(ResultsTable, TrueErrorsAndTheirRatioToTheEstimate) {
     const std::string n = "N = " + in.n, n2 = "2N = " + std::to_string(2 * r.inputs.N);
     const ResultsRow& error = Row(t, "Истинная погрешность, " + n);
     const ResultsRow& error2 = Row(t, "Истинная погрешность, " + n2);
-    EXPECT_EQ(Value(error.explicitCell), LargerDifference(r.explicitEnd, r.exactEnd));
-    EXPECT_EQ(Value(error2.implicitCell), LargerDifference(r.implicitEndOfSecondPass, r.exactEnd));
-    for (auto cell : {&ResultsRow::explicitCell, &ResultsRow::implicitCell}) {
-      EXPECT_NEAR(Value(error2.*cell) / Value(error.*cell), 0.5, 0.01);
-      const double ratio = Value(Row(t, "Оценка / истинная погрешность, " + n).*cell);
+    EXPECT_EQ(Value(error.cells.at(0)), LargerDifference(r.Of(kExplicitMethod).end, r.exactEnd));
+    EXPECT_EQ(Value(error2.cells.at(1)),
+              LargerDifference(r.Of(kImplicitMethod).endOfSecondPass, r.exactEnd));
+    for (const std::size_t cell : {0, 1}) {
+      EXPECT_NEAR(Value(error2.cells.at(cell)) / Value(error.cells.at(cell)), 0.5, 0.01);
+      const double ratio = Value(Row(t, "Оценка / истинная погрешность, " + n).cells.at(cell));
       EXPECT_NEAR(ratio, 0.5, 0.01);
-      EXPECT_DOUBLE_EQ(
-          ratio, Value(Row(t, "Оценка погрешности (без округления)").*cell) / Value(error.*cell));
+      EXPECT_DOUBLE_EQ(ratio, Value(Row(t, "Оценка погрешности (без округления)").cells.at(cell)) /
+                                  Value(error.cells.at(cell)));
     }
   }
 }
@@ -129,8 +130,8 @@ TEST(ResultsTable, SmallNumbersWithTheExponentOfTheOtherViews) {
        {"Истинная погрешность, N = 1000", "Истинная погрешность, 2N = 2000",
         "Оценка погрешности (без округления)", "Истинная погрешность уточнения Ричардсона"}) {
     SCOPED_TRACE(label);
-    for (auto cell : {&ResultsRow::explicitCell, &ResultsRow::implicitCell}) {
-      const ResultsCell& shown = Row(t, label).*cell;
+    for (const std::size_t cell : {0, 1}) {
+      const ResultsCell& shown = Row(t, label).cells.at(cell);
       EXPECT_LT(Value(shown), 1e-4);
       EXPECT_TRUE(std::regex_match(shown.text, exponentOfTwoDigits)) << shown.text;
       EXPECT_EQ(shown.text, FullNumberText(Value(shown), ","));
@@ -156,12 +157,12 @@ constexpr TVector2 kMadeUpExact{0.5, 0.25};
 RunResults RunWithEnds(const MadeUpEnds& ends) {
   RunResults r = RunOf({"4"}).results;
   r.exactEnd = kMadeUpExact;
-  r.explicitEnd = ends.explicitEnd;
-  r.implicitEnd = ends.implicitEnd;
-  r.explicitEndOfSecondPass = ends.explicitEndOfSecondPass;
-  r.implicitEndOfSecondPass = ends.implicitEndOfSecondPass;
-  r.explicitEstimate = TwoTo(-7);
-  r.implicitEstimate = TwoTo(-9);
+  r.Of(kExplicitMethod).end = ends.explicitEnd;
+  r.Of(kImplicitMethod).end = ends.implicitEnd;
+  r.Of(kExplicitMethod).endOfSecondPass = ends.explicitEndOfSecondPass;
+  r.Of(kImplicitMethod).endOfSecondPass = ends.implicitEndOfSecondPass;
+  r.Of(kExplicitMethod).estimate = TwoTo(-7);
+  r.Of(kImplicitMethod).estimate = TwoTo(-9);
   return r;
 }
 
@@ -200,8 +201,9 @@ TEST(ResultsTable, EveryEndValueAndTrueErrorInItsOwnCell) {
         {"Истинная погрешность, N = 4", ends.explicitError, ends.implicitError},
         {"Истинная погрешность, 2N = 8", ends.explicitErrorOfSecondPass,
          ends.implicitErrorOfSecondPass},
-        {"Оценка / истинная погрешность, N = 4", r.explicitEstimate / ends.explicitError,
-         r.implicitEstimate / ends.implicitError},
+        {"Оценка / истинная погрешность, N = 4",
+         r.Of(kExplicitMethod).estimate / ends.explicitError,
+         r.Of(kImplicitMethod).estimate / ends.implicitError},
     };
     ExpectEachInItsOwnCells(t, expected);
   }
@@ -233,27 +235,27 @@ TEST(ResultsTable, FixedCountOfNone) {
   const RunResults r = RunOf({"100", false, "0"}).results;
   const ResultsTable t = MakeResultsTable(r, ".");
   EXPECT_EQ(t.inputs, "N = 100, фиксированное число итераций K = 0");
-  EXPECT_EQ(Row(t, "Оценка погрешности (без округления)").implicitCell.text, "0");
-  EXPECT_EQ(Row(t, "Истинная погрешность, N = 100").implicitCell.text.rfind("0.1666666666", 0), 0u);
-  EXPECT_EQ(Row(t, "Оценка / истинная погрешность, N = 100").implicitCell.text, "0");
-  EXPECT_EQ(Row(t, "Итераций Ньютона на шаг, наибольшее, N = 100").implicitCell.text, "0");
-  EXPECT_EQ(Row(t, "Eps достигнуто, 2N = 200").implicitCell.text, "— (фиксированное K)");
+  EXPECT_EQ(Row(t, "Оценка погрешности (без округления)").cells.at(1).text, "0");
+  EXPECT_EQ(Row(t, "Истинная погрешность, N = 100").cells.at(1).text.rfind("0.1666666666", 0), 0u);
+  EXPECT_EQ(Row(t, "Оценка / истинная погрешность, N = 100").cells.at(1).text, "0");
+  EXPECT_EQ(Row(t, "Итераций Ньютона на шаг, наибольшее, N = 100").cells.at(1).text, "0");
+  EXPECT_EQ(Row(t, "Eps достигнуто, 2N = 200").cells.at(1).text, "— (фиксированное K)");
 }
 
 TEST(ResultsTable, UnreachedToleranceAndAMeanBetweenCounts) {
   const RunResults unreached = RunOf({"10", true, "50", "1e-300"}).results;
   const ResultsTable t = MakeResultsTable(unreached, ",");
   EXPECT_EQ(t.inputs, "N = 10, окончание по условию, Eps = 1E-300");
-  EXPECT_EQ(Row(t, "Eps достигнуто, N = 10").implicitCell.text, "нет");
-  EXPECT_EQ(Row(t, "Итераций Ньютона на шаг, наибольшее, 2N = 20").implicitCell.text, "100");
+  EXPECT_EQ(Row(t, "Eps достигнуто, N = 10").cells.at(1).text, "нет");
+  EXPECT_EQ(Row(t, "Итераций Ньютона на шаг, наибольшее, 2N = 20").cells.at(1).text, "100");
 
   // N = 20 with Eps 0,01: the first steps take two iterations, the others one.
   const RunResults mixed = RunOf({"20"}).results;
   const ResultsCell mean =
-      Row(MakeResultsTable(mixed, ","), "Итераций Ньютона на шаг, среднее, N = 20").implicitCell;
+      Row(MakeResultsTable(mixed, ","), "Итераций Ньютона на шаг, среднее, N = 20").cells.at(1);
   EXPECT_GT(Value(mean), 1);
   EXPECT_LT(Value(mean), 2);
-  EXPECT_EQ(mean.text, FullNumberText(mixed.iterations.mean, ","));
+  EXPECT_EQ(mean.text, FullNumberText(mixed.Of(kImplicitMethod).iterations.mean, ","));
 }
 
 }  // namespace

@@ -55,8 +55,8 @@ TEST(RichardsonCorrection, FarSmallerThanEitherPasssError) {
     const struct {
       const char* method;
       TVector2 withN, with2N;
-    } methods[] = {{"explicit", r.explicitEnd, r.explicitEndOfSecondPass},
-                   {"implicit", r.implicitEnd, r.implicitEndOfSecondPass}};
+    } methods[] = {{"explicit", r.Of(kExplicitMethod).end, r.Of(kExplicitMethod).endOfSecondPass},
+                   {"implicit", r.Of(kImplicitMethod).end, r.Of(kImplicitMethod).endOfSecondPass}};
     for (const auto& m : methods) {
       SCOPED_TRACE(m.method);
       const double errorWithN = LargerDifference(m.withN, r.exactEnd);

@@ -34,24 +34,28 @@ void ExpectSameIterations(const NewtonIterations& a, const NewtonIterations& b) 
 void ExpectSameResults(const RunResults& a, const RunResults& b) {
   EXPECT_EQ(a.inputs.N, b.inputs.N);
   EXPECT_EQ(a.inputs.toTolerance, b.inputs.toTolerance);
+  EXPECT_EQ(a.inputs.methods, b.inputs.methods);
   ExpectSameBits(a.T, b.T, "T");
-  ExpectSameBits(a.YExpl, b.YExpl, "YExpl");
-  ExpectSameBits(a.ZExpl, b.ZExpl, "ZExpl");
   ExpectSameBits(a.YExact, b.YExact, "YExact");
   ExpectSameBits(a.ZExact, b.ZExact, "ZExact");
-  ExpectSameBits(a.YImpl, b.YImpl, "YImpl");
-  ExpectSameBits(a.ZImpl, b.ZImpl, "ZImpl");
-  EXPECT_EQ(a.stepIterations, b.stepIterations);
-  ExpectSameBits(a.explicitEnd, b.explicitEnd, "explicitEnd");
-  ExpectSameBits(a.implicitEnd, b.implicitEnd, "implicitEnd");
   ExpectSameBits(a.exactEnd, b.exactEnd, "exactEnd");
   EXPECT_EQ(a.iterationCount, b.iterationCount);
-  ExpectSameIterations(a.iterations, b.iterations);
-  ExpectSameBits(a.explicitEndOfSecondPass, b.explicitEndOfSecondPass, "explicitEndOfSecondPass");
-  ExpectSameBits(a.implicitEndOfSecondPass, b.implicitEndOfSecondPass, "implicitEndOfSecondPass");
-  ExpectSameIterations(a.iterationsOfSecondPass, b.iterationsOfSecondPass);
-  EXPECT_TRUE(SameBits(a.explicitEstimate, b.explicitEstimate));
-  EXPECT_TRUE(SameBits(a.implicitEstimate, b.implicitEstimate));
+  ASSERT_EQ(a.methods.size(), b.methods.size());
+  for (std::size_t m = 0; m < a.methods.size(); ++m) {
+    const MethodResults& x = a.methods[m];
+    const MethodResults& y = b.methods[m];
+    SCOPED_TRACE(x.method->key);
+    EXPECT_EQ(x.method, y.method);
+    ExpectSameBits(x.Y, y.Y, "Y");
+    ExpectSameBits(x.Z, y.Z, "Z");
+    EXPECT_EQ(x.stepIterations, y.stepIterations);
+    ExpectSameBits(x.end, y.end, "end");
+    EXPECT_EQ(x.iterationCount, y.iterationCount);
+    ExpectSameIterations(x.iterations, y.iterations);
+    ExpectSameBits(x.endOfSecondPass, y.endOfSecondPass, "endOfSecondPass");
+    ExpectSameIterations(x.iterationsOfSecondPass, y.iterationsOfSecondPass);
+    EXPECT_TRUE(SameBits(x.estimate, y.estimate));
+  }
 }
 
 class ComputedAlone : public ::testing::TestWithParam<InputTexts> {};
@@ -82,21 +86,13 @@ INSTANTIATE_TEST_SUITE_P(
       return name;
     });
 
-std::string ErrorOf(const std::exception_ptr& error) {
-  try {
-    std::rethrow_exception(error);
-  } catch (const std::exception& e) {
-    return e.what();
-  }
-}
-
 // Marches started on the line y = 1 fail; the first in the run's order is
 // the one raised, on every number of workers. A rejected Eps comes after the
 // explicit march of the N-step pass and before everything else.
 TEST(RunPasses, RaiseTheFirstFaultInTheRunsOrder) {
   const TVector2 divides{1, 0.25}, invalid{1, 0};
   const std::exception_ptr epsRejected =
-      std::make_exception_ptr(InputError(EditField::Edit3, "Eps rejected"));
+      std::make_exception_ptr(std::runtime_error("Eps rejected"));
   const struct {
     const char* what;
     TVector2 explicitFirst, implicitFirst, explicitSecond, implicitSecond;
@@ -152,16 +148,10 @@ TEST(RunPasses, RaiseTheFirstFaultInTheRunsOrder) {
   for (const auto& c : cases) {
     for (int workers : {0, 1, 3, 4}) {
       SCOPED_TRACE(testing::Message() << c.what << ", " << workers << " workers");
-      const MarchStarts start{c.explicitFirst, c.implicitFirst, c.explicitSecond, c.implicitSecond};
+      const MarchStarts start{{c.explicitFirst, c.implicitFirst},
+                              {c.explicitSecond, c.implicitSecond}};
       RunPasses passes({inputs, c.inputError}, start, true, workers);
-      std::string error;
-      try {
-        passes.FirstPass();
-        passes.SecondPass();
-      } catch (...) {
-        error = ErrorOf(std::current_exception());
-      }
-      EXPECT_EQ(error, c.message);
+      EXPECT_EQ(ErrorOfBothPasses(passes), c.message);
     }
   }
 }

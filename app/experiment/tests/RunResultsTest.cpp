@@ -26,22 +26,26 @@ TEST_P(RunResultsAgreeWithTheWindow, MessagesCaptionsAndCount) {
   const RecordedRun run = RunOf(GetParam());
   const RunResults& r = run.results;
   ASSERT_GE(run.window.messages.size(), 4u);
-  EXPECT_EQ(run.window.messages[0], FloatToStr(r.explicitEnd[0], ","));
-  EXPECT_EQ(run.window.messages[1], FloatToStr(r.explicitEnd[1], ","));
-  EXPECT_EQ(run.window.messages[2], FloatToStr(r.explicitEndOfSecondPass[0], ","));
-  EXPECT_EQ(run.window.messages[3], FloatToStr(r.explicitEndOfSecondPass[1], ","));
-  EXPECT_EQ(run.window.captions[0], CaptionOf(r.explicitEstimate));
-  EXPECT_EQ(run.window.captions[1], CaptionOf(r.implicitEstimate));
+  EXPECT_EQ(run.window.messages[0], FloatToStr(r.Of(kExplicitMethod).end[0], ","));
+  EXPECT_EQ(run.window.messages[1], FloatToStr(r.Of(kExplicitMethod).end[1], ","));
+  EXPECT_EQ(run.window.messages[2], FloatToStr(r.Of(kExplicitMethod).endOfSecondPass[0], ","));
+  EXPECT_EQ(run.window.messages[3], FloatToStr(r.Of(kExplicitMethod).endOfSecondPass[1], ","));
+  EXPECT_EQ(run.window.captions[0], CaptionOf(r.Of(kExplicitMethod).estimate));
+  EXPECT_EQ(run.window.captions[1], CaptionOf(r.Of(kImplicitMethod).estimate));
   EXPECT_EQ(run.window.texts.at(EditField::Edit2), IntToStr(r.iterationCount));
   // The estimates are the step-halving differences of the two passes.
   EXPECT_TRUE(
-      SameBits(r.explicitEstimate, LargerDifference(r.explicitEnd, r.explicitEndOfSecondPass)));
+      SameBits(r.Of(kExplicitMethod).estimate,
+               LargerDifference(r.Of(kExplicitMethod).end, r.Of(kExplicitMethod).endOfSecondPass)));
   EXPECT_TRUE(
-      SameBits(r.implicitEstimate, LargerDifference(r.implicitEnd, r.implicitEndOfSecondPass)));
+      SameBits(r.Of(kImplicitMethod).estimate,
+               LargerDifference(r.Of(kImplicitMethod).end, r.Of(kImplicitMethod).endOfSecondPass)));
   // The curves drawn are the arrays kept.
   const int N = r.inputs.N;
   ASSERT_EQ(r.T.size(), std::size_t(N) + 1);
-  const TGridArray* arrays[] = {&r.YExpl, &r.ZExpl, &r.YExact, &r.ZExact, &r.YImpl, &r.ZImpl};
+  const TGridArray* arrays[] = {
+      &r.Of(kExplicitMethod).Y, &r.Of(kExplicitMethod).Z, &r.YExact, &r.ZExact,
+      &r.Of(kImplicitMethod).Y, &r.Of(kImplicitMethod).Z};
   for (int s = 0; s < 6; ++s) {
     const auto& points = run.window.SeriesPoints(s + 1);
     ASSERT_EQ(points.size(), arrays[s]->size()) << s;
@@ -50,8 +54,8 @@ TEST_P(RunResultsAgreeWithTheWindow, MessagesCaptionsAndCount) {
       ASSERT_TRUE(SameBits(points[i].second, (*arrays[s])[i])) << s << " " << i;
     }
   }
-  EXPECT_TRUE(SameBits(r.explicitEnd[0], r.YExpl[N]));
-  EXPECT_TRUE(SameBits(r.implicitEnd[1], r.ZImpl[N]));
+  EXPECT_TRUE(SameBits(r.Of(kExplicitMethod).end[0], r.Of(kExplicitMethod).Y[N]));
+  EXPECT_TRUE(SameBits(r.Of(kImplicitMethod).end[1], r.Of(kImplicitMethod).Z[N]));
   EXPECT_TRUE(SameBits(r.exactEnd[0], r.YExact[N]));
   EXPECT_TRUE(SameBits(r.exactEnd[1], r.ZExact[N]));
 }
@@ -69,15 +73,16 @@ TEST(RunResults, DefaultRun) {
   EXPECT_EQ(r.inputs.N, 100);
   EXPECT_TRUE(r.inputs.toTolerance);
   EXPECT_EQ(r.inputs.Eps, 0.01);
-  EXPECT_EQ(FloatToStr(r.explicitEnd[0], ","), "0,667392062399073");
-  EXPECT_EQ(FloatToStr(r.explicitEnd[1], ","), "0,222166887141359");
-  EXPECT_EQ(FloatToStr(r.explicitEndOfSecondPass[0], ","), "0,667028773378216");
-  EXPECT_EQ(FloatToStr(r.explicitEndOfSecondPass[1], ","), "0,222194431119395");
-  EXPECT_EQ(FloatToStr(RoundToSevenDecimals(r.explicitEstimate), ","), "0,0003633");
-  EXPECT_EQ(FloatToStr(RoundToSevenDecimals(r.implicitEstimate), ","), "0,0003593");
+  EXPECT_EQ(FloatToStr(r.Of(kExplicitMethod).end[0], ","), "0,667392062399073");
+  EXPECT_EQ(FloatToStr(r.Of(kExplicitMethod).end[1], ","), "0,222166887141359");
+  EXPECT_EQ(FloatToStr(r.Of(kExplicitMethod).endOfSecondPass[0], ","), "0,667028773378216");
+  EXPECT_EQ(FloatToStr(r.Of(kExplicitMethod).endOfSecondPass[1], ","), "0,222194431119395");
+  EXPECT_EQ(FloatToStr(RoundToSevenDecimals(r.Of(kExplicitMethod).estimate), ","), "0,0003633");
+  EXPECT_EQ(FloatToStr(RoundToSevenDecimals(r.Of(kImplicitMethod).estimate), ","), "0,0003593");
   // Every step of both passes stops after one iteration.
-  EXPECT_EQ(r.stepIterations, std::vector<int>(100, 1));
-  for (const NewtonIterations& n : {r.iterations, r.iterationsOfSecondPass}) {
+  EXPECT_EQ(r.Of(kImplicitMethod).stepIterations, std::vector<int>(100, 1));
+  for (const NewtonIterations& n :
+       {r.Of(kImplicitMethod).iterations, r.Of(kImplicitMethod).iterationsOfSecondPass}) {
     EXPECT_EQ(n.largest, 1);
     EXPECT_EQ(n.mean, 1);
     EXPECT_FALSE(n.epsNotReached);
@@ -94,13 +99,13 @@ TEST(RunResults, NoIterationEstimatesNothingButIsFarOff) {
        {InputTexts{"100", false, "0"}, InputTexts{"100", true, "50", "15300"}}) {
     SCOPED_TRACE(in.toTolerance ? "Eps 15300" : "K 0");
     const RunResults r = RunOf(in).results;
-    EXPECT_EQ(r.implicitEnd, (TVector2{kInitialY, kInitialZ}));
-    EXPECT_EQ(r.implicitEndOfSecondPass, (TVector2{kInitialY, kInitialZ}));
-    EXPECT_EQ(r.implicitEstimate, 0);
-    EXPECT_NEAR(LargerDifference(r.implicitEnd, r.exactEnd), 1.0 / 6.0, 1e-15);
-    EXPECT_EQ(r.stepIterations, std::vector<int>(100, 0));
-    EXPECT_EQ(r.iterations.largest, 0);
-    EXPECT_EQ(r.iterationsOfSecondPass.mean, 0);
+    EXPECT_EQ(r.Of(kImplicitMethod).end, (TVector2{kInitialY, kInitialZ}));
+    EXPECT_EQ(r.Of(kImplicitMethod).endOfSecondPass, (TVector2{kInitialY, kInitialZ}));
+    EXPECT_EQ(r.Of(kImplicitMethod).estimate, 0);
+    EXPECT_NEAR(LargerDifference(r.Of(kImplicitMethod).end, r.exactEnd), 1.0 / 6.0, 1e-15);
+    EXPECT_EQ(r.Of(kImplicitMethod).stepIterations, std::vector<int>(100, 0));
+    EXPECT_EQ(r.Of(kImplicitMethod).iterations.largest, 0);
+    EXPECT_EQ(r.Of(kImplicitMethod).iterationsOfSecondPass.mean, 0);
   }
 }
 
@@ -118,12 +123,15 @@ TEST(RunResults, SecondPassIsTheFirstPassOfTwiceTheSteps) {
     InputTexts doubled = in;
     doubled.n = std::to_string(2 * r.inputs.N);
     const RunResults d = RunOf(doubled).results;
-    EXPECT_EQ(r.explicitEndOfSecondPass, d.explicitEnd);
-    EXPECT_EQ(r.implicitEndOfSecondPass, d.implicitEnd);
-    EXPECT_EQ(r.iterationsOfSecondPass.largest, d.iterations.largest);
-    EXPECT_EQ(r.iterationsOfSecondPass.mean, d.iterations.mean);
-    EXPECT_EQ(r.iterationsOfSecondPass.epsNotReached, d.iterations.epsNotReached);
-    EXPECT_NE(r.explicitEnd, r.explicitEndOfSecondPass);
+    EXPECT_EQ(r.Of(kExplicitMethod).endOfSecondPass, d.Of(kExplicitMethod).end);
+    EXPECT_EQ(r.Of(kImplicitMethod).endOfSecondPass, d.Of(kImplicitMethod).end);
+    EXPECT_EQ(r.Of(kImplicitMethod).iterationsOfSecondPass.largest,
+              d.Of(kImplicitMethod).iterations.largest);
+    EXPECT_EQ(r.Of(kImplicitMethod).iterationsOfSecondPass.mean,
+              d.Of(kImplicitMethod).iterations.mean);
+    EXPECT_EQ(r.Of(kImplicitMethod).iterationsOfSecondPass.epsNotReached,
+              d.Of(kImplicitMethod).iterations.epsNotReached);
+    EXPECT_NE(r.Of(kExplicitMethod).end, r.Of(kExplicitMethod).endOfSecondPass);
   }
 }
 
@@ -138,14 +146,16 @@ TEST(RunResults, StepCountsMakeTheLargestAndTheMean) {
   for (const InputTexts& in : cases) {
     SCOPED_TRACE(in.n + (in.toTolerance ? " Eps " + in.eps : " K " + in.k));
     const RunResults r = RunOf(in).results;
-    ASSERT_EQ(r.stepIterations.size(), std::size_t(r.inputs.N));
-    const int largest = *std::max_element(r.stepIterations.begin(), r.stepIterations.end());
-    const long long total = std::accumulate(r.stepIterations.begin(), r.stepIterations.end(), 0LL);
-    EXPECT_EQ(r.iterations.largest, largest);
-    EXPECT_EQ(r.iterations.mean, double(total) / r.inputs.N);
+    ASSERT_EQ(r.Of(kImplicitMethod).stepIterations.size(), std::size_t(r.inputs.N));
+    const int largest = *std::max_element(r.Of(kImplicitMethod).stepIterations.begin(),
+                                          r.Of(kImplicitMethod).stepIterations.end());
+    const long long total = std::accumulate(r.Of(kImplicitMethod).stepIterations.begin(),
+                                            r.Of(kImplicitMethod).stepIterations.end(), 0LL);
+    EXPECT_EQ(r.Of(kImplicitMethod).iterations.largest, largest);
+    EXPECT_EQ(r.Of(kImplicitMethod).iterations.mean, double(total) / r.inputs.N);
     if (in.toTolerance) {
       EXPECT_EQ(r.iterationCount, largest);
-      EXPECT_EQ(r.iterations.epsNotReached, largest == kMaxNewtonIterations);
+      EXPECT_EQ(r.Of(kImplicitMethod).iterations.epsNotReached, largest == kMaxNewtonIterations);
     } else {
       EXPECT_EQ(largest, std::max(r.inputs.K, 0));  // the count Edit2 shows may be negative
       EXPECT_EQ(r.iterationCount, r.inputs.K);
@@ -161,18 +171,23 @@ TEST(RunResults, WithoutCurvesTheSameValuesAndNoArrays) {
     const RunResults shown = RunOf(in).results;
     const RunResults hidden = RunOf(in, false).results;
     EXPECT_TRUE(hidden.T.empty());
-    EXPECT_TRUE(hidden.YImpl.empty());
-    EXPECT_TRUE(hidden.stepIterations.empty());
-    EXPECT_EQ(hidden.explicitEnd, shown.explicitEnd);
-    EXPECT_EQ(hidden.implicitEnd, shown.implicitEnd);
+    EXPECT_TRUE(hidden.Of(kImplicitMethod).Y.empty());
+    EXPECT_TRUE(hidden.Of(kImplicitMethod).stepIterations.empty());
+    EXPECT_EQ(hidden.Of(kExplicitMethod).end, shown.Of(kExplicitMethod).end);
+    EXPECT_EQ(hidden.Of(kImplicitMethod).end, shown.Of(kImplicitMethod).end);
     EXPECT_EQ(hidden.exactEnd, shown.exactEnd);
-    EXPECT_EQ(hidden.explicitEndOfSecondPass, shown.explicitEndOfSecondPass);
-    EXPECT_EQ(hidden.implicitEndOfSecondPass, shown.implicitEndOfSecondPass);
-    EXPECT_TRUE(SameBits(hidden.explicitEstimate, shown.explicitEstimate));
-    EXPECT_TRUE(SameBits(hidden.implicitEstimate, shown.implicitEstimate));
-    EXPECT_EQ(hidden.iterations.largest, shown.iterations.largest);
-    EXPECT_EQ(hidden.iterations.mean, shown.iterations.mean);
-    EXPECT_EQ(hidden.iterationsOfSecondPass.mean, shown.iterationsOfSecondPass.mean);
+    EXPECT_EQ(hidden.Of(kExplicitMethod).endOfSecondPass,
+              shown.Of(kExplicitMethod).endOfSecondPass);
+    EXPECT_EQ(hidden.Of(kImplicitMethod).endOfSecondPass,
+              shown.Of(kImplicitMethod).endOfSecondPass);
+    EXPECT_TRUE(SameBits(hidden.Of(kExplicitMethod).estimate, shown.Of(kExplicitMethod).estimate));
+    EXPECT_TRUE(SameBits(hidden.Of(kImplicitMethod).estimate, shown.Of(kImplicitMethod).estimate));
+    EXPECT_EQ(hidden.Of(kImplicitMethod).iterations.largest,
+              shown.Of(kImplicitMethod).iterations.largest);
+    EXPECT_EQ(hidden.Of(kImplicitMethod).iterations.mean,
+              shown.Of(kImplicitMethod).iterations.mean);
+    EXPECT_EQ(hidden.Of(kImplicitMethod).iterationsOfSecondPass.mean,
+              shown.Of(kImplicitMethod).iterationsOfSecondPass.mean);
   }
 }
 

@@ -25,32 +25,41 @@ TEST(SignedErrors, ExplicitAndImplicitOnOppositeSides) {
   for (const InputTexts& in : {InputTexts{}, InputTexts{"10"}, InputTexts{"1000", false, "50"}}) {
     SCOPED_TRACE(in.n);
     const RunResults r = RunOf(in).results;
-    const ErrorCurves e = SignedErrors(r);
+    const std::vector<ErrorCurves> errors = SignedErrors(r);
+    ASSERT_EQ(errors.size(), 2u);
+    const ErrorCurves& explicitErrors = errors[0];
+    const ErrorCurves& implicitErrors = errors[1];
+    EXPECT_EQ(explicitErrors.method, &kExplicitMethod);
+    EXPECT_EQ(implicitErrors.method, &kImplicitMethod);
     const std::size_t points = std::size_t(r.inputs.N) + 1;
-    for (const auto* curve : {&e.explicitY, &e.explicitZ, &e.implicitY, &e.implicitZ}) {
+    for (const auto* curve :
+         {&explicitErrors.Y, &explicitErrors.Z, &implicitErrors.Y, &implicitErrors.Z}) {
       ASSERT_EQ(curve->size(), points);
       EXPECT_EQ(curve->front(), 0);  // all start at the initial values
     }
     for (std::size_t i = 1; i < points; ++i) {
-      ASSERT_GT(e.explicitY[i], 0) << i;
-      ASSERT_LT(e.implicitY[i], 0) << i;
-      ASSERT_EQ(e.explicitY[i],
-                static_cast<double>(static_cast<long double>(r.YExpl[i]) - r.YExact[i]));
-      ASSERT_EQ(e.implicitZ[i],
-                static_cast<double>(static_cast<long double>(r.ZImpl[i]) - r.ZExact[i]));
+      ASSERT_GT(explicitErrors.Y[i], 0) << i;
+      ASSERT_LT(implicitErrors.Y[i], 0) << i;
+      ASSERT_EQ(
+          explicitErrors.Y[i],
+          static_cast<double>(static_cast<long double>(r.Of(kExplicitMethod).Y[i]) - r.YExact[i]));
+      ASSERT_EQ(
+          implicitErrors.Z[i],
+          static_cast<double>(static_cast<long double>(r.Of(kImplicitMethod).Z[i]) - r.ZExact[i]));
     }
-    EXPECT_LT(e.explicitZ.back(), 0);
-    EXPECT_GT(e.implicitZ.back(), 0);
+    EXPECT_LT(explicitErrors.Z.back(), 0);
+    EXPECT_GT(implicitErrors.Z.back(), 0);
     // At t = 2 the larger of the two is the true error.
-    EXPECT_EQ(std::fmax(std::fabs(e.explicitY.back()), std::fabs(e.explicitZ.back())),
-              LargerDifference(r.explicitEnd, r.exactEnd));
+    EXPECT_EQ(std::fmax(std::fabs(explicitErrors.Y.back()), std::fabs(explicitErrors.Z.back())),
+              LargerDifference(r.Of(kExplicitMethod).end, r.exactEnd));
   }
 }
 
 TEST(SignedErrors, NoArraysNoCurves) {
-  const ErrorCurves e = SignedErrors(RunOf({}, false).results);
-  EXPECT_TRUE(e.explicitY.empty());
-  EXPECT_TRUE(e.implicitZ.empty());
+  for (const ErrorCurves& e : SignedErrors(RunOf({}, false).results)) {
+    EXPECT_TRUE(e.Y.empty());
+    EXPECT_TRUE(e.Z.empty());
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The worker threads of a computation: as many as the CPUs the process may
-// use allow, none on a single CPU, and a pool that begins its tasks in the
-// order given and none once stopped.
+// use allow, none on a single CPU, a pool that begins its tasks in the
+// order given and none once stopped, and the schedule of a computation's
+// marches, which begins them the costliest first.
 
 #include <gtest/gtest.h>
 #include <sched.h>
@@ -9,7 +10,10 @@
 #include <chrono>
 #include <filesystem>
 #include <future>
+#include <memory>
 #include <mutex>
+#include <stdexcept>
+#include <thread>
 #include <vector>
 
 #include "experiment/RunPasses.h"
@@ -169,6 +173,74 @@ TEST(TaskPool, BeginsNoTaskOnceCancelled) {
       }
     }
     EXPECT_EQ(performed, 1);
+  }
+}
+
+// The schedule begins its marches the costliest first, those of equal cost
+// in the order added, whatever order they were added in.
+TEST(MarchSchedule, BeginsTheCostliestFirst) {
+  std::mutex mutex;
+  std::vector<int> begun;
+  const long long costs[] = {3, 8, 1, 8, 5, 1};
+  MarchSchedule schedule(1);
+  std::vector<std::future<int>> results;
+  results.reserve(6);
+  for (int m = 0; m < 6; ++m)
+    results.push_back(schedule.Add(costs[m], [&, m] {
+      const std::lock_guard<std::mutex> lock(mutex);
+      begun.push_back(m);
+      return 10 * m;
+    }));
+  {
+    const std::unique_ptr<TaskPool> pool = schedule.Start();
+    ASSERT_NE(pool, nullptr);
+    for (int m = 0; m < 6; ++m) EXPECT_EQ(results[std::size_t(m)].get(), 10 * m);
+  }
+  EXPECT_EQ(begun, (std::vector<int>{1, 3, 4, 0, 2, 5}));
+}
+
+// Without workers each march is performed on the calling thread when its
+// result is asked for, in that order, and no pool is started.
+TEST(MarchSchedule, WithoutWorkersEachIsPerformedWhenAskedFor) {
+  std::vector<int> performed;
+  const std::thread::id caller = std::this_thread::get_id();
+  MarchSchedule schedule(0);
+  std::future<bool> cheap = schedule.Add(1, [&] {
+    performed.push_back(0);
+    return std::this_thread::get_id() == caller;
+  });
+  std::future<bool> costly = schedule.Add(9, [&] {
+    performed.push_back(1);
+    return std::this_thread::get_id() == caller;
+  });
+  EXPECT_EQ(schedule.Start(), nullptr);
+  EXPECT_TRUE(performed.empty());
+  EXPECT_TRUE(cheap.get());
+  EXPECT_TRUE(costly.get());
+  EXPECT_EQ(performed, (std::vector<int>{0, 1}));
+}
+
+// A march the cancellation dropped breaks its promise; one that failed hands
+// over its exception.
+TEST(MarchSchedule, HandsOverFailuresAndDroppedMarches) {
+  std::atomic<bool> cancel{false}, firstBegun{false}, release{false};
+  MarchSchedule schedule(1);
+  std::future<int> first = schedule.Add(9, [&]() -> int {
+    firstBegun = true;
+    while (!release) std::this_thread::yield();
+    throw std::runtime_error("march failed");
+  });
+  std::future<int> dropped = schedule.Add(1, [] { return 1; });
+  const std::unique_ptr<TaskPool> pool = schedule.Start(&cancel);
+  while (!firstBegun) std::this_thread::yield();
+  cancel = true;
+  release = true;
+  EXPECT_THROW(first.get(), std::runtime_error);
+  try {
+    dropped.get();
+    ADD_FAILURE() << "a march began after the cancellation";
+  } catch (const std::future_error& e) {
+    EXPECT_EQ(e.code(), std::future_errc::broken_promise);
   }
 }
 

@@ -3,20 +3,14 @@
 #include <cerrno>
 #include <cstring>
 
+#include "experiment/ErrorText.h"
 #include "experiment/ResultsCsv.h"
 
-namespace {
-
-std::string WriteErrorMessage(int errorNumber, const std::string& output) {
-  std::string message = "cannot write " + output;
-  if (errorNumber != 0) message += std::string(": ") + std::strerror(errorNumber);
-  return message;
-}
-
-}  // namespace
-
 ReportWriteError::ReportWriteError(int errorNumber, const std::string& output)
-    : std::runtime_error(WriteErrorMessage(errorNumber, output)) {}
+    : std::runtime_error(
+          CannotWriteText(output, errorNumber == 0 ? std::string() : std::strerror(errorNumber))),
+      errorNumber_(errorNumber),
+      output_(output) {}
 
 void WriteReportText(std::ostream& out, std::string_view text) {
   // errno is cleared first so that a stale one is not taken for the reason.

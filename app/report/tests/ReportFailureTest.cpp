@@ -23,26 +23,28 @@ TEST(ReportFailure, TheUsersErrorsAreStatusOneAndTheProgramsFaultsSeventy) {
     int status;
     std::string message;
   } cases[] = {
-      {"input", std::make_exception_ptr(InputError("'abc' is not a valid integer value")), 1,
-       "'abc' is not a valid integer value"},
+      {"input",
+       std::make_exception_ptr(
+           InputError(EditField::Edit1, ConversionError(InputFault::NotAnInteger, "abc"))),
+       1, "'abc' is not a valid integer value"},
       // A number in the other notation: the message, then how this locale writes it.
       {"Eps with a comma, a point locale",
        std::make_exception_ptr(InputError(EditField::Edit3,
-                                          "'0,01' is not a valid floating point value",
+                                          ConversionError(InputFault::NotAFloat, "0,01"),
                                           LocaleNotation{".", "0.01"})),
        1,
        "'0,01' is not a valid floating point value; this locale writes decimals with a point: "
        "0.01"},
       {"Eps with a point, a comma locale",
        std::make_exception_ptr(InputError(EditField::Edit3,
-                                          "'1.5E-3' is not a valid floating point value",
+                                          ConversionError(InputFault::NotAFloat, "1.5E-3"),
                                           LocaleNotation{",", "1,5E-3"})),
        1,
        "'1.5E-3' is not a valid floating point value; this locale writes decimals with a comma: "
        "1,5E-3"},
       {"Eps with a point, another separator",
        std::make_exception_ptr(InputError(EditField::Edit3,
-                                          "'0.5' is not a valid floating point value",
+                                          ConversionError(InputFault::NotAFloat, "0.5"),
                                           LocaleNotation{"٫", "0٫5"})),
        1, "'0.5' is not a valid floating point value; this locale writes decimals with '٫': 0٫5"},
       {"numerics", std::make_exception_ptr(FloatingPointError(FloatingPointFault::Overflow)), 1,

@@ -60,12 +60,12 @@ TEST(ReportWindow, KeepsTheArraysOnlyWhenAskedTo) {
   std::ostringstream plain, withCurves;
   ReportWindow without("4", "50", "0,01", true, plain);
   EXPECT_FALSE(without.ShowsCurves());
-  EXPECT_TRUE(RunExperiment(without, ",").YExpl.empty());
+  EXPECT_TRUE(RunExperiment(without, ",").Of(kExplicitMethod).Y.empty());
   ReportWindow with("4", "50", "0,01", true, withCurves);
   with.SetShowsCurves(true);
   const RunResults results = RunExperiment(with, ",");
   ASSERT_EQ(results.T.size(), 5u);
-  ASSERT_EQ(results.ZImpl.size(), 5u);
+  ASSERT_EQ(results.Of(kImplicitMethod).Z.size(), 5u);
   EXPECT_EQ(results.T[4], 2.0);
   EXPECT_EQ(withCurves.str(), plain.str());
 }
@@ -95,6 +95,8 @@ TEST(ReportWindow, AFailedWriteEndsTheRunNamingTheReason) {
     ADD_FAILURE() << "the run went on";
   } catch (const ReportWriteError& e) {
     EXPECT_EQ(e.what(), std::string("cannot write the report: ") + std::strerror(ENOSPC));
+    EXPECT_EQ(e.ErrorNumber(), ENOSPC);
+    EXPECT_EQ(e.Output(), "the report");
   }
   // The first line was the iteration count: the run stopped there.
   EXPECT_EQ(window.Text(EditField::Edit2), "1");
@@ -110,6 +112,7 @@ TEST(ReportWindow, AFailedWriteWithoutAReasonSaysSo) {
     ADD_FAILURE() << "no error";
   } catch (const ReportWriteError& e) {
     EXPECT_STREQ(e.what(), "cannot write the report");
+    EXPECT_EQ(e.ErrorNumber(), 0);
   }
 }
 

@@ -23,15 +23,15 @@
 #include <QtTest/QTest>
 #include <fstream>
 
-#include "window/ConvergenceView.h"
-#include "window/LabReportMenu.h"
-#include "window/LastRun.h"
-#include "window/PinnedCurves.h"
-#include "window/ResultsFile.h"
-#include "window/Unit1.h"
-#include "window/UserLocale.h"
-#include "window/ValuesTableWindow.h"
-#include "window/WindowAdditions.h"
+#include "window/chart/PinnedCurves.h"
+#include "window/common/ResultsFile.h"
+#include "window/common/UserLocale.h"
+#include "window/form/Unit1.h"
+#include "window/form/WindowAdditions.h"
+#include "window/labreport/LabReportMenu.h"
+#include "window/run/LastRun.h"
+#include "window/views/ConvergenceView.h"
+#include "window/views/ValuesTableWindow.h"
 
 namespace {
 
@@ -131,7 +131,7 @@ void PinnedRunsInARow(benchmark::State& state) {
       const MessageBoxTimer boxes(clock);
       form.Button1->click();
       if (pinning && form.Additions->Pinned().Runs().Size() < 3)
-        form.Additions->Pinned().PinAction()->trigger();
+        form.findChild<QAction*>(QStringLiteral("pinAction"))->trigger();
     }
     if (pinning && form.Additions->Pinned().Runs().Size() != 3)
       state.SkipWithError("the runs were not pinned");
@@ -172,13 +172,14 @@ class RunWindow {
 void OpenAndScrollValuesTable(benchmark::State& state) {
   RunWindow window(int(state.range(0)));
   for ([[maybe_unused]] auto _ : state) {
-    ValuesTableWindow table(window.form, window.form.Additions->Last());
+    ValuesTableWindow table(window.form, *window.form.findChild<LastRun*>());
     table.show();
     if (!QTest::qWaitForWindowExposed(&table)) state.SkipWithError("the table did not show");
-    QScrollBar& scroll = *table.View()->verticalScrollBar();
+    QScrollBar& scroll =
+        *table.findChild<QTableView*>(QStringLiteral("table"))->verticalScrollBar();
     for (const int value : {scroll.maximum(), scroll.maximum() / 2, 0}) {
       scroll.setValue(value);
-      table.View()->viewport()->repaint();
+      table.findChild<QTableView*>(QStringLiteral("table"))->viewport()->repaint();
     }
   }
 }
@@ -186,7 +187,7 @@ BENCHMARK(OpenAndScrollValuesTable)->Arg(1000000)->Unit(benchmark::kMillisecond)
 
 void SaveCsv(benchmark::State& state) {
   RunWindow window(int(state.range(0)));
-  const auto results = window.form.Additions->Last().Results();
+  const auto results = window.form.findChild<LastRun*>()->Results();
   QTemporaryDir folder;
   const QString path = folder.filePath("run.csv");
   for ([[maybe_unused]] auto _ : state) SaveResultsCsv(path, *results);
@@ -214,7 +215,9 @@ void ConvergenceStudyFromF4(benchmark::State& state) {
     if (!QTest::qWaitForWindowActive(&form)) state.SkipWithError("the window is not active");
     state.ResumeTiming();
     QTest::keyClick(form.windowHandle(), Qt::Key_F4);
-    const ConvergenceView* view = form.Additions->Convergence();
+    const ConvergenceView* view = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+      if (const auto* opened = qobject_cast<const ConvergenceView*>(widget)) view = opened;
     if (view == nullptr) {
       state.SkipWithError("no view");
       break;
@@ -237,7 +240,7 @@ void LabReportSaved(benchmark::State& state, const char* name) {
   RunWindow window(int(state.range(0)));
   QTemporaryDir folder;
   const QString path = folder.filePath(QString::fromLatin1(name));
-  for ([[maybe_unused]] auto _ : state) window.form.Additions->LabReport().Save(path);
+  for ([[maybe_unused]] auto _ : state) window.form.findChild<LabReportMenu*>()->Save(path);
   state.counters["bytes"] = double(QFileInfo(path).size());
 }
 BENCHMARK_CAPTURE(LabReportSaved, pdf, "report.pdf")

@@ -29,15 +29,59 @@
 #include <memory>
 #include <utility>
 
-#include "window/ChartMenu.h"
-#include "window/ConvergenceView.h"
-#include "window/ErrorChartView.h"
-#include "window/NewtonTraceView.h"
-#include "window/ResultsView.h"
-#include "window/Unit1.h"
-#include "window/ValuesTableWindow.h"
-#include "window/ViewWindow.h"
-#include "window/WindowAdditions.h"
+#include "window/chart/ChartAppearance.h"
+#include "window/chart/ChartExplorer.h"
+#include "window/chart/ChartExport.h"
+#include "window/chart/ChartMenu.h"
+#include "window/chart/CurveTooltip.h"
+#include "window/chart/PinnedCurves.h"
+#include "window/common/WindowFit.h"
+#include "window/form/Unit1.h"
+#include "window/form/WindowAdditions.h"
+#include "window/labreport/LabReportMenu.h"
+#include "window/look/PresentationMode.h"
+#include "window/run/LastRun.h"
+#include "window/views/ConvergenceView.h"
+#include "window/views/ErrorChartView.h"
+#include "window/views/NewtonChangeChart.h"
+#include "window/views/NewtonTraceView.h"
+#include "window/views/ResultsView.h"
+#include "window/views/ValuesTableWindow.h"
+#include "window/views/ViewWindow.h"
+
+// What the program adds to the window (a part WindowAdditions makes: the
+// last run, the chart's menu, its tools), found as a person's test finds it,
+// by its type among the window's children.
+template <class Part>
+Part& PartOf(const QObject& window) {
+  auto* part = window.findChild<Part*>();
+  if (part == nullptr) qFatal("the window has no %s", Part::staticMetaObject.className());
+  return *part;
+}
+
+// A control of `window` (or an action, a menu) by its name (objectName).
+template <class Control = QWidget>
+Control* Named(const QObject& window, const char* name) {
+  auto* control = window.findChild<Control*>(QString::fromLatin1(name));
+  if (control == nullptr) qFatal("no %s named %s", Control::staticMetaObject.className(), name);
+  return control;
+}
+
+// A window of its own that the main window has opened (a view, the values
+// table), once first opened; null before.
+template <class Window>
+Window* Opened() {
+  for (QWidget* widget : QApplication::topLevelWidgets())
+    if (auto* window = qobject_cast<Window*>(widget)) return window;
+  return nullptr;
+}
+
+// The Newton view's chart of one step's changes, in its chart view "chart".
+inline NewtonChangeChart& NewtonChartOf(const NewtonTraceView& view) {
+  auto* chart = qobject_cast<NewtonChangeChart*>(Named<QChartView>(view, "chart")->chart());
+  if (chart == nullptr) qFatal("the Newton view's chart is not a NewtonChangeChart");
+  return *chart;
+}
 
 struct ShownBox {
   QString title;
@@ -248,7 +292,7 @@ inline void TurnWheel(QWidget* widget, QPoint position, int notches) {
 
 // The action of the chart's menu with this text.
 inline QAction* MenuAction(const TForm1& f, const char* text) {
-  for (QAction* action : f.Additions->Menu().Menu()->actions())
+  for (QAction* action : Named<QMenu>(f, "chartMenu")->actions())
     if (action->text() == QString::fromUtf8(text)) return action;
   qFatal("no menu item %s", text);
 }
@@ -257,7 +301,7 @@ inline QAction* MenuAction(const TForm1& f, const char* text) {
 // name: a guide follows the menu when there are none.
 inline QStringList MenuItemsNotNamedIn(const QString& guide, const TForm1& f) {
   QStringList missing;
-  for (const QAction* action : f.Additions->Menu().Menu()->actions()) {
+  for (const QAction* action : Named<QMenu>(f, "chartMenu")->actions()) {
     if (action->isSeparator()) continue;
     const QString key = action->shortcut().toString(QKeySequence::PortableText);
     if (!guide.contains(action->text()) || (!key.isEmpty() && !guide.contains(key)))
@@ -340,20 +384,16 @@ class FileDialogAnswer : public QObject {
 struct OwnWindow {
   const char* name;
   QKeyCombination key;
-  ViewWindow* (*made)(const WindowAdditions&);  // null until first opened
+  ViewWindow* (*made)();  // null until first opened
 };
 
 inline const std::array<OwnWindow, 5> kOwnWindows{{
-    {"Результаты F2", Qt::Key_F2,
-     [](const WindowAdditions& a) -> ViewWindow* { return a.Results(); }},
-    {"Погрешность F3", Qt::Key_F3,
-     [](const WindowAdditions& a) -> ViewWindow* { return a.Errors(); }},
-    {"Сходимость F4", Qt::Key_F4,
-     [](const WindowAdditions& a) -> ViewWindow* { return a.Convergence(); }},
-    {"Итерации Ньютона F5", Qt::Key_F5,
-     [](const WindowAdditions& a) -> ViewWindow* { return a.NewtonIterations(); }},
+    {"Результаты F2", Qt::Key_F2, []() -> ViewWindow* { return Opened<ResultsView>(); }},
+    {"Погрешность F3", Qt::Key_F3, []() -> ViewWindow* { return Opened<ErrorChartView>(); }},
+    {"Сходимость F4", Qt::Key_F4, []() -> ViewWindow* { return Opened<ConvergenceView>(); }},
+    {"Итерации Ньютона F5", Qt::Key_F5, []() -> ViewWindow* { return Opened<NewtonTraceView>(); }},
     {"Таблица значений Ctrl+T", Qt::CTRL | Qt::Key_T,
-     [](const WindowAdditions& a) -> ViewWindow* { return a.ValuesTable(); }},
+     []() -> ViewWindow* { return Opened<ValuesTableWindow>(); }},
 }};
 
 // A row for each of kOwnWindows, its index in the column "window".
@@ -384,10 +424,10 @@ inline void Press(QWidget& window, QKeyCombination key) {
 
 // Opens own window `w` by its key, pressed in `from`; the window, or null
 // when it did not open.
-inline ViewWindow* OpenByKey(const TForm1& form, QWidget& from, std::size_t w) {
+inline ViewWindow* OpenByKey(QWidget& from, std::size_t w) {
   if (!Activate(from)) return nullptr;
   Press(from, kOwnWindows[w].key);
-  ViewWindow* window = kOwnWindows[w].made(*form.Additions);
+  ViewWindow* window = kOwnWindows[w].made();
   if (window == nullptr || !window->isVisible() || !QTest::qWaitForWindowExposed(window))
     return nullptr;
   // The convergence view's study runs on a thread of its own, under a

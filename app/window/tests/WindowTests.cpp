@@ -10,7 +10,7 @@
 #include <memory>
 #include <vector>
 
-#include "window/SizeHintsWarning.h"
+#include "window/common/SizeHintsWarning.h"
 
 void UseTemporarySettings() {
   QStandardPaths::setTestModeEnabled(true);
@@ -60,6 +60,8 @@ const TestClass kTestClasses[] = {
     {"ReadableChartsTest", NewReadableChartsTest},
     {"OneLanguageTest", NewOneLanguageTest},
     {"ViewNumbersTest", NewViewNumbersTest},
+    {"ViewTableTest", NewViewTableTest},
+    {"ExtraMethodTest", NewExtraMethodTest},
 };
 
 const TestClass* FindTestClass(const char* name) {

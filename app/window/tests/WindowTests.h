@@ -29,6 +29,8 @@ QObject* NewPicturesTest();
 QObject* NewReadableChartsTest();
 QObject* NewOneLanguageTest();
 QObject* NewViewNumbersTest();
+QObject* NewViewTableTest();
+QObject* NewExtraMethodTest();
 
 // Settings of a test process, in a folder of their own that goes with it.
 void UseTemporarySettings();

@@ -67,22 +67,6 @@
         <translation>Error at t = 2 against the step h</translation>
     </message>
     <message>
-        <source>погрешность, явный</source>
-        <translation>error, explicit</translation>
-    </message>
-    <message>
-        <source>погрешность, неявный</source>
-        <translation>error, implicit</translation>
-    </message>
-    <message>
-        <source>оценка, явный</source>
-        <translation>estimate, explicit</translation>
-    </message>
-    <message>
-        <source>оценка, неявный</source>
-        <translation>estimate, implicit</translation>
-    </message>
-    <message>
         <source>наклон 1</source>
         <translation>slope 1</translation>
     </message>
@@ -91,16 +75,20 @@
         <translation>error</translation>
     </message>
     <message>
-        <source>уточнение, явный</source>
-        <translation>correction, explicit</translation>
-    </message>
-    <message>
-        <source>уточнение, неявный</source>
-        <translation>correction, implicit</translation>
-    </message>
-    <message>
         <source>наклон 2</source>
         <translation>slope 2</translation>
+    </message>
+    <message>
+        <source>погрешность, %1</source>
+        <translation>error, %1</translation>
+    </message>
+    <message>
+        <source>оценка, %1</source>
+        <translation>estimate, %1</translation>
+    </message>
+    <message>
+        <source>уточнение, %1</source>
+        <translation>correction, %1</translation>
     </message>
 </context>
 <context>
@@ -112,14 +100,6 @@
     <message>
         <source>Уровней: %1 (N0 = %2, каждый следующий — 2N). Порядок = log2(E(N) / E(2N)) истинных погрешностей.</source>
         <translation>Levels: %1 (N0 = %2, each next one 2N). Order = log2(E(N) / E(2N)) of the true errors.</translation>
-    </message>
-    <message>
-        <source>явный метод</source>
-        <translation>explicit method</translation>
-    </message>
-    <message>
-        <source>неявный метод</source>
-        <translation>implicit method</translation>
     </message>
     <message>
         <source>Оценка</source>
@@ -144,10 +124,6 @@
 </context>
 <context>
     <name>ConvergenceView</name>
-    <message>
-        <source>Сходимость</source>
-        <translation>Convergence</translation>
-    </message>
     <message>
         <source>&amp;Пересчитать</source>
         <translation>&amp;Recompute</translation>
@@ -227,6 +203,22 @@
         <source>Неявный</source>
         <translation>Implicit</translation>
     </message>
+    <message>
+        <source>явный метод</source>
+        <translation>explicit method</translation>
+    </message>
+    <message>
+        <source>неявный метод</source>
+        <translation>implicit method</translation>
+    </message>
+    <message>
+        <source>явный</source>
+        <translation>explicit</translation>
+    </message>
+    <message>
+        <source>неявный</source>
+        <translation>implicit</translation>
+    </message>
 </context>
 <context>
     <name>ErrorChart</name>
@@ -235,31 +227,44 @@
         <translation>Error along t: solution minus exact solution</translation>
     </message>
     <message>
-        <source>Y явный − Y точное</source>
-        <translation>Y explicit − Y exact</translation>
-    </message>
-    <message>
-        <source>Z явный − Z точное</source>
-        <translation>Z explicit − Z exact</translation>
-    </message>
-    <message>
-        <source>Y неявный − Y точное</source>
-        <translation>Y implicit − Y exact</translation>
-    </message>
-    <message>
-        <source>Z неявный − Z точное</source>
-        <translation>Z implicit − Z exact</translation>
-    </message>
-    <message>
         <source>погрешность</source>
         <translation>error</translation>
     </message>
+    <message>
+        <source>%1 %2 − %3</source>
+        <comment>an error curve&apos;s name: Y явный − Y точное</comment>
+        <translation>%1 %2 − %3</translation>
+    </message>
 </context>
 <context>
-    <name>ErrorChartView</name>
+    <name>ErrorText</name>
     <message>
-        <source>Погрешность</source>
-        <translation>Errors along t</translation>
+        <source>Дробная часть в этих региональных настройках отделяется точкой: %1</source>
+        <translation>This locale writes decimals with a point: %1</translation>
+    </message>
+    <message>
+        <source>Дробная часть в этих региональных настройках отделяется запятой: %1</source>
+        <translation>This locale writes decimals with a comma: %1</translation>
+    </message>
+    <message>
+        <source>Дробная часть в этих региональных настройках отделяется знаком «%1»: %2</source>
+        <translation>This locale writes decimals with &apos;%1&apos;: %2</translation>
+    </message>
+    <message>
+        <source>Недостаточно памяти для этого расчёта; попробуйте меньшее N</source>
+        <translation>Not enough memory for this run; try a smaller N</translation>
+    </message>
+    <message>
+        <source>Внутренняя ошибка (сбой в программе, а не в ваших данных): </source>
+        <translation>Internal error (a fault in the program, not in your input): </translation>
+    </message>
+    <message>
+        <source>исключение неизвестного типа</source>
+        <translation>an exception of unknown type</translation>
+    </message>
+    <message>
+        <source>данные не удалось записать</source>
+        <translation>the data could not be written</translation>
     </message>
 </context>
 <context>
@@ -267,10 +272,6 @@
     <message>
         <source>Не удалось сохранить «%1»: %2</source>
         <translation>Could not save “%1”: %2</translation>
-    </message>
-    <message>
-        <source>данные не удалось записать</source>
-        <translation>the data could not be written</translation>
     </message>
 </context>
 <context>
@@ -391,14 +392,6 @@
         <translation>Message 4: Z(2) of the explicit method, %1</translation>
     </message>
     <message>
-        <source>Подпись «Явный»: оценка погрешности</source>
-        <translation>Caption “Explicit”: error estimate</translation>
-    </message>
-    <message>
-        <source>Подпись «Неявный»: оценка погрешности</source>
-        <translation>Caption “Implicit”: error estimate</translation>
-    </message>
-    <message>
         <source>Сообщение 5</source>
         <translation>Message 5</translation>
     </message>
@@ -421,14 +414,6 @@
     <message>
         <source>Погрешность вдоль t; %1</source>
         <translation>Error along t; %1</translation>
-    </message>
-    <message>
-        <source>Явный метод:</source>
-        <translation>Explicit method:</translation>
-    </message>
-    <message>
-        <source>Неявный метод:</source>
-        <translation>Implicit method:</translation>
     </message>
     <message>
         <source>Погрешность при t = 2 в зависимости от шага h, оси логарифмические</source>
@@ -473,6 +458,14 @@
     <message>
         <source>Преподаватель</source>
         <translation>Teacher</translation>
+    </message>
+    <message>
+        <source>%1 метод:</source>
+        <translation>%1 method:</translation>
+    </message>
+    <message>
+        <source>Подпись «%1»: оценка погрешности</source>
+        <translation>Caption “%1”: error estimate</translation>
     </message>
 </context>
 <context>
@@ -537,33 +530,6 @@
     <message>
         <source>Язык: English</source>
         <translation>Language: English</translation>
-    </message>
-</context>
-<context>
-    <name>MessageBox</name>
-    <message>
-        <source>Внутренняя ошибка (сбой в программе, а не в ваших данных): </source>
-        <translation>Internal error (a fault in the program, not in your input): </translation>
-    </message>
-    <message>
-        <source>Недостаточно памяти для этого расчёта; попробуйте меньшее N</source>
-        <translation>Not enough memory for this run; try a smaller N</translation>
-    </message>
-    <message>
-        <source>исключение неизвестного типа</source>
-        <translation>an exception of unknown type</translation>
-    </message>
-    <message>
-        <source>Дробная часть в этих региональных настройках отделяется точкой: %1</source>
-        <translation>This locale writes decimals with a point: %1</translation>
-    </message>
-    <message>
-        <source>Дробная часть в этих региональных настройках отделяется запятой: %1</source>
-        <translation>This locale writes decimals with a comma: %1</translation>
-    </message>
-    <message>
-        <source>Дробная часть в этих региональных настройках отделяется знаком «%1»: %2</source>
-        <translation>This locale writes decimals with &apos;%1&apos;: %2</translation>
     </message>
 </context>
 <context>
@@ -661,10 +627,6 @@ change(k − 1)²</translation>
 <context>
     <name>NewtonTraceView</name>
     <message>
-        <source>Итерации Ньютона</source>
-        <translation>Newton iterations</translation>
-    </message>
-    <message>
         <source>Изменение на итерации %1 равно 0 и не показано: на логарифмической оси нет места для нуля.</source>
         <translation>The change at iteration %1 is 0 and not drawn: a logarithmic axis has no place for zero.</translation>
     </message>
@@ -716,14 +678,6 @@ change(k − 1)²</translation>
 </context>
 <context>
     <name>ResultsTable</name>
-    <message>
-        <source>Явный</source>
-        <translation>Explicit</translation>
-    </message>
-    <message>
-        <source>Неявный</source>
-        <translation>Implicit</translation>
-    </message>
     <message>
         <source>Точное y(2)</source>
         <translation>Exact y(2)</translation>
@@ -783,13 +737,6 @@ change(k − 1)²</translation>
     <message>
         <source>Истинная погрешность уточнения Ричардсона</source>
         <translation>True error of Richardson&apos;s correction</translation>
-    </message>
-</context>
-<context>
-    <name>ResultsView</name>
-    <message>
-        <source>Результаты</source>
-        <translation>Results</translation>
     </message>
 </context>
 <context>
@@ -854,31 +801,47 @@ change(k − 1)²</translation>
 <context>
     <name>ValuesTableWindow</name>
     <message>
-        <source>Таблица значений — N = %1</source>
-        <translation>Table of values — N = %1</translation>
-    </message>
-    <message>
-        <source>Таблица значений</source>
-        <translation>Table of values</translation>
+        <source>%1 — N = %2</source>
+        <translation>%1 — N = %2</translation>
     </message>
 </context>
 <context>
-    <name>WindowAdditions</name>
+    <name>Views</name>
+    <message>
+        <source>Результаты</source>
+        <translation>Results</translation>
+    </message>
     <message>
         <source>Результаты…</source>
         <translation>Results…</translation>
+    </message>
+    <message>
+        <source>Погрешность</source>
+        <translation>Errors along t</translation>
     </message>
     <message>
         <source>Погрешность…</source>
         <translation>Errors along t…</translation>
     </message>
     <message>
+        <source>Сходимость</source>
+        <translation>Convergence</translation>
+    </message>
+    <message>
         <source>Сходимость…</source>
         <translation>Convergence…</translation>
     </message>
     <message>
+        <source>Итерации Ньютона</source>
+        <translation>Newton iterations</translation>
+    </message>
+    <message>
         <source>Итерации Ньютона…</source>
         <translation>Newton iterations…</translation>
+    </message>
+    <message>
+        <source>Таблица значений</source>
+        <translation>Table of values</translation>
     </message>
     <message>
         <source>Таблица значений…</source>

@@ -52,6 +52,10 @@ void ExactStepZ(int i, const TGridArray& T, TGridArray& ZExact);
 void ExplicitAndExactSteps(int n, double h, const TGridArray& T, TGridArray& YExpl,
                            TGridArray& ZExpl, TGridArray& YExact, TGridArray& ZExact);
 
+// For i = 0..n-1: ExactStepY, ExactStepZ; the exact solution on its own, with
+// the bits ExplicitAndExactSteps stores beside the explicit one.
+void ExactSteps(int n, const TGridArray& T, TGridArray& YExact, TGridArray& ZExact);
+
 // Jacobian of the implicit step equations at (Y, Z), with t = t_{i+1}:
 // J11 = 1, J12 = -h / t, J21 = 2hZZ / ((Y-1)(Y-1) t), J22 = 1 - h (4Z + (Y-1)) / ((Y-1) t).
 void JacobianMatrix(TMatrix2& J, double h, double t, double Y, double Z);

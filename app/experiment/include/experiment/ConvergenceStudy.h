@@ -6,7 +6,7 @@
 // estimates are the very values the captions of that run round. The 2N-step
 // pass of a level is the N-step pass of the next: each distinct march is
 // performed once, and all of them at the same time on worker threads, the
-// longest first.
+// longest first. The study marches the methods of its inputs.
 
 #include <atomic>
 #include <functional>
@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "experiment/Methods.h"
 #include "experiment/RunInputs.h"
 #include "experiment/RunPasses.h"
 
@@ -21,6 +22,7 @@ inline constexpr int kConvergenceLevels = 8;
 
 // One method at one level.
 struct MethodConvergence {
+  const MethodDescription* method = nullptr;
   // The step-halving estimate, unrounded: what the run's caption rounds.
   double estimate = 0;
   // At t = 2 with N steps: the larger of |Y - y(2)| and |Z - z(2)|.
@@ -38,7 +40,12 @@ struct MethodConvergence {
 struct ConvergenceLevel {
   int N = 0;
   double h = 0;  // 1 / N as the run computes it
-  MethodConvergence explicitMethod, implicitMethod;
+  // Each method's, in the order of the study's methods (inputs.methods).
+  std::vector<MethodConvergence> methods;
+
+  // The one of `method`; a method the study did not march is a fault of the
+  // program (std::logic_error).
+  const MethodConvergence& Of(const MethodDescription& method) const;
 };
 
 struct ConvergenceStudy {
@@ -73,5 +80,10 @@ ConvergenceStudy RunConvergenceStudy(const RunInputs& inputs,
 // The header
 //   N,h,explicit_estimate,explicit_error,explicit_order,implicit_estimate,implicit_error,implicit_order,
 //   explicit_richardson_error,explicit_richardson_order,implicit_richardson_error,implicit_richardson_order
-// (on one line) and one line per level done (CsvText.h).
+// (on one line) and one line per level done (CsvText.h). Each method's
+// columns are named by its key: N and h, then KEY_estimate, KEY_error and
+// KEY_order of the first two methods of the table, then KEY_richardson_error
+// and KEY_richardson_order of the same two, as above; then each further
+// method's five, KEY_estimate, KEY_error, KEY_order, KEY_richardson_error,
+// KEY_richardson_order, in the table's order.
 std::string ConvergenceCsv(const ConvergenceStudy& study);

@@ -1,7 +1,7 @@
 #pragma once
 
 // A convergence study as the convergence view and the lab report show it: a
-// row per level done, N, h, and for the explicit and then the implicit method
+// row per level done, N, h, and for each method of the study in its order
 // (or for one of them) the estimate, the true error and the observed order,
 // then the true error and the order of Richardson's correction. Each column
 // is in one notation: N an integer, h, the estimates and the true errors
@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "experiment/ConvergenceStudy.h"
-#include "experiment/Curves.h"
+#include "experiment/Methods.h"
 #include "experiment/TextTable.h"
 
 struct ConvergenceCell {
@@ -30,12 +30,13 @@ struct ConvergenceTable {
 // Whether a table has the columns of Richardson's correction.
 enum class RichardsonColumns { Included, LeftOut };
 
-// Both methods, the explicit one first.
+// Every method of the study, in its order (the explicit one first).
 ConvergenceTable MakeConvergenceTable(const ConvergenceStudy& study,
                                       const std::string& decimalSeparator,
                                       RichardsonColumns richardson = RichardsonColumns::Included);
-// One method, the explicit or the implicit one: narrow enough for a page.
-ConvergenceTable MakeConvergenceTable(const ConvergenceStudy& study, Method method,
+// One method of the study: narrow enough for a page.
+ConvergenceTable MakeConvergenceTable(const ConvergenceStudy& study,
+                                      const MethodDescription& method,
                                       const std::string& decimalSeparator);
 
 // The texts shown, every column one of numbers.

@@ -1,33 +1,25 @@
 #pragma once
 
-// The six curves of a run, each described once: which series draws it and
-// which check box asks for it, how it looks, where its values are kept and
-// what the CSV file calls its column. Every view of the curves reads this
-// table; the window turns its colours and line styles into Qt's.
+// The curves of a run, each described once: which series draws it and which
+// check box asks for it, how it looks, whose values it shows and what the CSV
+// file calls its column. They come from the run's methods (Methods.h), each
+// of which has a Y and a Z curve, and the exact solution's two curves, which
+// stand between the first method's and the others': for the shipped methods
+// the designed six, Y, Z, Y точное, Z точное, Y неявное, Z неявное. Every view
+// of the curves reads this table; the window turns its colours and line
+// styles into Qt's.
 
 #include <array>
 #include <cstddef>
-#include <cstdint>
 #include <stdexcept>
 #include <string_view>
+#include <vector>
 
 #include "experiment/ExperimentWindow.h"
 #include "experiment/InterfaceText.h"
+#include "experiment/Methods.h"
 #include "experiment/RunResults.h"
 #include "numerics/MyTypes.h"
-
-// Which solution a curve shows.
-enum class Method { Explicit, Exact, Implicit };
-
-// Which unknown of the system a curve shows; its value is the unknown's index
-// in a TVector2.
-enum class Component { Y, Z };
-
-struct Rgb {
-  std::uint8_t red, green, blue;
-};
-
-enum class LineStyle { Solid, Dashed, Dotted };
 
 struct CurveDescription {
   Series series;
@@ -37,33 +29,89 @@ struct CurveDescription {
   std::string_view title;
   Rgb colour;
   LineStyle distinguishedLine;  // the line's style with "Различать линии"
-  TGridArray RunResults::*values;
-  std::string_view csvColumn;  // UTF-8
-  Method method;
+  std::string_view csvColumn;   // UTF-8
+  // The method whose solution it shows; null for the exact solution.
+  const MethodDescription* method;
   Component component;
 };
 
-// The context under which the window translates the titles and captions.
-inline constexpr const char* kCurvesContext = "Curves";
+// The exact solution's curves and the caption above their check boxes.
+struct ExactSolutionDescription {
+  const char* name;  // UTF-8, translated under kCurvesContext
+  std::array<CurveLook, 2> curves;
+  std::array<CurveControls, 2> controls;
+};
 
-// In the order of the series on the chart: Series1 ... Series6.
-inline constexpr std::array<CurveDescription, kSeriesCount> kCurves{{
-    {Series::Series1, CheckBox::CheckBox1, INTERFACE_TEXT_NOOP("Curves", "Y"), Rgb{255, 0, 0},
-     LineStyle::Dashed, &RunResults::YExpl, "Y", Method::Explicit, Component::Y},
-    {Series::Series2, CheckBox::CheckBox2, INTERFACE_TEXT_NOOP("Curves", "Z"), Rgb{0, 128, 0},
-     LineStyle::Dashed, &RunResults::ZExpl, "Z", Method::Explicit, Component::Z},
-    {Series::Series3, CheckBox::CheckBox3, INTERFACE_TEXT_NOOP("Curves", "Y точное"),
-     Rgb{255, 255, 0}, LineStyle::Solid, &RunResults::YExact, "Y точное", Method::Exact,
-     Component::Y},
-    {Series::Series4, CheckBox::CheckBox4, INTERFACE_TEXT_NOOP("Curves", "Z точное"),
-     Rgb{0, 0, 255}, LineStyle::Solid, &RunResults::ZExact, "Z точное", Method::Exact,
-     Component::Z},
-    {Series::Series5, CheckBox::CheckBox5, INTERFACE_TEXT_NOOP("Curves", "Y неявное"),
-     Rgb{255, 128, 0}, LineStyle::Dotted, &RunResults::YImpl, "Y неявное", Method::Implicit,
-     Component::Y},
-    {Series::Series6, CheckBox::CheckBox6, INTERFACE_TEXT_NOOP("Curves", "Z неявное"), Rgb{0, 0, 0},
-     LineStyle::Dotted, &RunResults::ZImpl, "Z неявное", Method::Implicit, Component::Z},
-}};
+inline constexpr ExactSolutionDescription kExactSolution{
+    INTERFACE_TEXT_NOOP("Curves", "Точный"),
+    {{{INTERFACE_TEXT_NOOP("Curves", "Y точное"), Rgb{255, 255, 0}, LineStyle::Solid, "Y точное"},
+      {INTERFACE_TEXT_NOOP("Curves", "Z точное"), Rgb{0, 0, 255}, LineStyle::Solid, "Z точное"}}},
+    {{{Series::Series3, CheckBox::CheckBox3}, {Series::Series4, CheckBox::CheckBox4}}}};
+
+namespace curves_table {
+
+// A method's curve with its designed controls, or, for the method without
+// them that `undesignedBefore` such methods precede in its table, the series
+// and check box numbered after the designed ones.
+constexpr CurveDescription CurveOfMethod(const MethodDescription& method, Component component,
+                                         int undesignedBefore) {
+  const std::size_t c = static_cast<std::size_t>(component);
+  const CurveLook& look = method.curves[c];
+  const CurveControls controls =
+      method.controls
+          ? (*method.controls)[c]
+          : CurveControls{
+                static_cast<Series>(kSeriesCount + 2 * undesignedBefore + static_cast<int>(c)),
+                static_cast<CheckBox>(kCheckBoxCount + 2 * undesignedBefore + static_cast<int>(c))};
+  return {controls.series,        controls.box,   look.title, look.colour,
+          look.distinguishedLine, look.csvColumn, &method,    component};
+}
+
+constexpr CurveDescription CurveOfExact(Component component) {
+  const std::size_t c = static_cast<std::size_t>(component);
+  const CurveLook& look = kExactSolution.curves[c];
+  const CurveControls& controls = kExactSolution.controls[c];
+  return {controls.series,        controls.box,   look.title, look.colour,
+          look.distinguishedLine, look.csvColumn, nullptr,    component};
+}
+
+// The curves of `count` methods (count > 0) in the order CurvesOf gives
+// them, into `curves`, which has room for 2 (count + 1).
+template <class Methods, class Curves>
+constexpr void Fill(const Methods& methods, std::size_t count, Curves& curves) {
+  std::size_t at = 0;
+  int undesigned = 0;
+  for (std::size_t m = 0; m < count; ++m) {
+    for (const Component component : {Component::Y, Component::Z})
+      curves[at++] = CurveOfMethod(*methods[m], component, undesigned);
+    if (!methods[m]->controls) ++undesigned;
+    if (m == 0)
+      for (const Component component : {Component::Y, Component::Z})
+        curves[at++] = CurveOfExact(component);
+  }
+}
+
+template <std::size_t kMethods>
+constexpr std::array<CurveDescription, 2 * (kMethods + 1)> CurvesOfRows(
+    const std::array<const MethodDescription*, kMethods>& methods) {
+  std::array<CurveDescription, 2 * (kMethods + 1)> curves{};
+  Fill(methods, kMethods, curves);
+  return curves;
+}
+
+}  // namespace curves_table
+
+// The curves of the shipped methods, in the order of the series on the
+// chart: Series1 ... Series6.
+inline constexpr auto kCurves = curves_table::CurvesOfRows(kShippedMethodRows);
+
+// The curves of a run of `methods`: the first method's Y and Z, the exact
+// solution's, then each other method's, in the table's order. A method with
+// its designed controls has their series and check boxes; the j-th method
+// without them (from 0, in the table's order) has Series(kSeriesCount + 2j)
+// and CheckBox(kCheckBoxCount + 2j) for its Y curve and the next ones for
+// its Z curve (ExperimentWindow.h), which a window creates for it.
+std::vector<CurveDescription> CurvesOf(const MethodTable& methods);
 
 // The grid's column, before the curves' in the CSV file and the values table.
 inline constexpr std::string_view kGridColumn = "t";
@@ -79,28 +127,25 @@ constexpr const CurveDescription& CurveOf(Series series) {
   return kCurves.at(static_cast<std::size_t>(series));
 }
 
-// Every method has a Y and a Z curve; a pair that is not in the table is a
-// fault of the program.
-constexpr const CurveDescription& CurveOf(Method method, Component component) {
+// Every shipped method has a Y and a Z curve, and so has the exact solution
+// (method null); a pair that is not in the table is a fault of the program.
+constexpr const CurveDescription& CurveOf(const MethodDescription* method, Component component) {
   for (const CurveDescription& curve : kCurves)
     if (curve.method == method && curve.component == component) return curve;
   throw std::logic_error("no curve of this method and component");
 }
+
+// The values a curve shows in `results` (a run of a table that has its
+// method): a method's solution or the exact one on the grid.
+const TGridArray& CurveValues(const RunResults& results, const CurveDescription& curve);
 
 // "Y" or "Z".
 constexpr std::string_view NameOf(Component component) {
   return component == Component::Y ? "Y" : "Z";
 }
 
-// The caption above a method's check boxes, UTF-8, translated as the titles.
-constexpr std::string_view GroupCaptionOf(Method method) {
-  switch (method) {
-    case Method::Explicit:
-      return INTERFACE_TEXT_NOOP("Curves", "Явный");
-    case Method::Exact:
-      return INTERFACE_TEXT_NOOP("Curves", "Точный");
-    case Method::Implicit:
-      return INTERFACE_TEXT_NOOP("Curves", "Неявный");
-  }
-  throw std::logic_error("a method without a caption");
+// The caption above a method's check boxes, or the exact solution's for
+// null, UTF-8, translated as the titles.
+constexpr std::string_view GroupCaptionOf(const MethodDescription* method) {
+  return method != nullptr ? method->name : kExactSolution.name;
 }

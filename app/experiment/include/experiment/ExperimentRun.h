@@ -1,11 +1,12 @@
 #pragma once
 
-// One experiment run, the work behind the build button and the six series
-// check boxes: read N, K or Eps and the check boxes from the window, solve the
-// model problem with N steps by all three methods, write the iteration count
-// into Edit2, draw the checked curves, then solve again with 2N steps and
-// report the end values of the explicit method and the error estimates of
-// both methods.
+// One experiment run, the work behind the build button and the series check
+// boxes: read N, K or Eps and the check boxes from the window, solve the
+// model problem with N steps by each method of the run's table (Methods.h)
+// and find the exact solution, write the iteration count into Edit2, draw the
+// checked curves, then solve again with 2N steps and report the end values of
+// the first method (the explicit one) and the error estimates of the methods
+// in their captions.
 //
 // A run has three phases: reading the inputs through the window
 // (ReadWindowInputs), computing the passes from them (RunPasses.h), and
@@ -14,7 +15,8 @@
 // An error ends the run where it happens, by an exception whose what() is the
 // message for the user; whatever the run has already done to the window stays
 // done. A text the run rejects is an InputError naming its field; a fault of
-// the numerics is a FloatingPointError.
+// the numerics is a FloatingPointError; the window and report mode word them
+// and the rest (ErrorText.h).
 
 #include <string>
 
@@ -23,33 +25,29 @@
 #include "experiment/RunPasses.h"
 #include "experiment/RunResults.h"
 
-// What the user is told when a run needs more memory than there is.
-inline constexpr const char* kOutOfMemoryMessage =
-    "Not enough memory for this run; try a smaller N";
-
-// What the user is told of an error that is a fault of the program, not of
-// the input: "Internal error (a fault in the program, not in your input): <what>".
-std::string InternalErrorMessage(const std::string& what);
-
 // "Eps = <Eps> was not reached in 100 Newton iterations; the last iterates were kept",
 // shown after the captions when a step stopped at the iteration limit.
 std::string EpsNotReachedMessage(double eps, const std::string& decimalSeparator);
 
 // The reading phase: N from Edit1 (an error for a text that is no N, and for
-// N = 0 the division by zero of its step), then the six series emptied, then
-// CheckBox7 and, for its mode, K from Edit2 or Eps from Edit3, whose error is
-// kept for the computing phase to raise in its place.
-InputsAsRead ReadWindowInputs(ExperimentWindow& window, const std::string& decimalSeparator);
+// N = 0 the division by zero of its step), then the series of the curves of
+// `methods` emptied (CurvesOf), then CheckBox7 and, for its mode, K from Edit2
+// or Eps from Edit3, whose error is kept for the computing phase to raise in
+// its place. The inputs' methods are `methods`.
+InputsAsRead ReadWindowInputs(ExperimentWindow& window, const std::string& decimalSeparator,
+                              const MethodTable& methods = ShippedMethods());
 
 // The showing phase: Edit2, the points of the checked curves once the N-step
 // pass is done, then, once the 2N-step pass is done, the four messages, the
-// two captions and the message that Eps was not reached. Each error of the
+// captions of the methods that have one and the message that Eps was not
+// reached. Each error of the
 // passes is raised where the results it stands for are first needed. Returns
 // what the passes computed.
 RunResults ShowRun(ExperimentWindow& window, const std::string& decimalSeparator,
                    RunPasses& passes);
 
-// The three phases on one window, the marches from the initial values on as
-// many worker threads as pay. Numbers are read and written with the user's
-// decimal separator. Returns what the run computed.
-RunResults RunExperiment(ExperimentWindow& window, const std::string& decimalSeparator);
+// The three phases on one window, the marches of `methods` from the initial
+// values on as many worker threads as pay. Numbers are read and written with
+// the user's decimal separator. Returns what the run computed.
+RunResults RunExperiment(ExperimentWindow& window, const std::string& decimalSeparator,
+                         const MethodTable& methods = ShippedMethods());

@@ -5,9 +5,15 @@
 
 #include "numerics/MyTypes.h"
 
-// The controls of the main window that an experiment run reads or writes.
+// The controls of the main window that an experiment run reads or writes:
+// the designed ones. A method without designed controls has its curves drawn
+// by series and asked for by check boxes numbered after the designed ones,
+// Series(kSeriesCount), Series(kSeriesCount + 1), ... and
+// CheckBox(kCheckBoxCount), ... (Curves.h: CurvesOf), values past the
+// enumerators that a window creates controls for.
 enum class EditField { Edit1, Edit2, Edit3 };
 enum class CheckBox { CheckBox1, CheckBox2, CheckBox3, CheckBox4, CheckBox5, CheckBox6, CheckBox7 };
+inline constexpr int kCheckBoxCount = 7;
 enum class Series { Series1, Series2, Series3, Series4, Series5, Series6 };
 inline constexpr int kSeriesCount = 6;
 enum class CaptionLabel { Label2, Label3 };

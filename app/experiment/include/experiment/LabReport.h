@@ -16,6 +16,7 @@
 #include "experiment/PinnedRuns.h"
 #include "experiment/RunResults.h"
 #include "experiment/TextTable.h"
+#include "experiment/Views.h"
 
 // The Newton steps the report lists, of the trace's first ones.
 inline constexpr int kLabReportNewtonSteps = 5;
@@ -86,15 +87,16 @@ struct LabReport {
 };
 
 // The headings of the sections, in their order, as written: the report has
-// them in the interface's language (InterfaceText under "LabReport").
+// them in the interface's language (InterfaceText under "LabReport"). A
+// section on what a view shows is headed as the table of views says.
 inline constexpr const char* kLabReportHeadings[] = {
     INTERFACE_TEXT_NOOP("LabReport", "Задача"),
     INTERFACE_TEXT_NOOP("LabReport", "Исходные данные"),
-    INTERFACE_TEXT_NOOP("LabReport", "Результаты"),
+    HeadingOf(View::Results),
     INTERFACE_TEXT_NOOP("LabReport", "Графики решений"),
-    INTERFACE_TEXT_NOOP("LabReport", "Погрешность"),
-    INTERFACE_TEXT_NOOP("LabReport", "Сходимость"),
-    INTERFACE_TEXT_NOOP("LabReport", "Итерации Ньютона")};
+    HeadingOf(View::Errors),
+    HeadingOf(View::Convergence),
+    HeadingOf(View::NewtonIterations)};
 
 // The section a report has last, after "Итерации Ньютона", when runs are kept
 // for comparison, and only then.

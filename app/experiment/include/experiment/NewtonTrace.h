@@ -1,7 +1,8 @@
 #pragma once
 
-// Newton's method step by step: the first steps of the N-step implicit pass
-// run again, every iterate kept. The ordinary marches keep none of this; the
+// Newton's method step by step: the first steps of the N-step pass of the
+// first method of the run's table that uses it (the implicit one) run again,
+// every iterate kept. The ordinary marches keep none of this; the
 // trace runs their own loop of each step, which reports its iterates to it,
 // and so reaches the same bits with the same stops.
 
@@ -48,10 +49,13 @@ struct NewtonTraceStep {
 
 struct NewtonTrace {
   RunInputs inputs;
-  std::vector<NewtonTraceStep> steps;  // the first min(N, kNewtonTraceSteps)
+  const MethodDescription* method = nullptr;  // the method traced
+  std::vector<NewtonTraceStep> steps;         // the first min(N, kNewtonTraceSteps)
 };
 
-// The inputs are those of a run that a run accepts (ReadRunInputs).
+// The inputs are those of a run that a run accepts (ReadRunInputs); the
+// trace is of the first of their methods that uses Newton's method
+// (FirstNewtonMethod), and has no steps when none does.
 NewtonTrace TraceNewton(const RunInputs& inputs);
 
 // The ratio of an iterate's change to the square of the one before it, the

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "experiment/Curves.h"
+#include "experiment/Methods.h"
 #include "experiment/RecomputedPass.h"
 #include "experiment/RunInputs.h"
 #include "experiment/RunResults.h"
@@ -22,7 +23,8 @@
 inline constexpr std::size_t kMaxPinnedRuns = 3;
 
 // Whether two runs read the same inputs, and so computed the same results:
-// the same N and mode, and the same K or Eps, whichever the mode reads.
+// the same N, mode and methods, and the same K or Eps, whichever the mode
+// reads.
 bool SameInputs(const RunInputs& a, const RunInputs& b);
 
 // How the implicit method's Newton iterations stop: "Eps = 0,001" or "K = 3".
@@ -72,10 +74,10 @@ class PinnedRuns {
   std::vector<std::shared_ptr<const PinnedRun>> runs_;
 };
 
-// The kept runs beside the last one for `method` (explicit or implicit; the
-// exact solution is a fault of the program), a row for each, the kept
-// ones first: "Расчёт" (kept or last), N, the stopping rule, Y(2), Z(2) and
-// the true error at t = 2 (the larger of |Y - y(2)| and |Z - z(2)|). Numbers
-// in full (FullNumberText).
-TextTable ComparisonTable(const PinnedRuns& pinned, const RunResults& last, Method method,
-                          const std::string& decimalSeparator);
+// The kept runs beside the last one for `method`, a row for each that
+// marched it (the last one must: a method it did not march is a fault of
+// the program), the kept ones first: "Расчёт" (kept or last), N, the
+// stopping rule, Y(2), Z(2) and the true error at t = 2 (the larger of
+// |Y - y(2)| and |Z - z(2)|). Numbers in full (FullNumberText).
+TextTable ComparisonTable(const PinnedRuns& pinned, const RunResults& last,
+                          const MethodDescription& method, const std::string& decimalSeparator);

@@ -8,7 +8,6 @@
 // comparison keeps its values every kPassStretchPoints grid points in place
 // of its arrays, and each stretch is computed from the nearest of them.
 
-#include <array>
 #include <cstddef>
 #include <functional>
 #include <vector>
@@ -22,8 +21,9 @@
 // (kCsvRowsPerBlock), so that each block resumes where it begins.
 inline constexpr std::size_t kPassStretchPoints = 1024;
 
-// Grid points first .. first + points.T.size() - 1 of a pass: the grid and
-// the six solutions of `points` hold them from index 0 on; its other members
+// Grid points first .. first + points.T.size() - 1 of a pass: the grid, the
+// exact solution and each method's solution of `points` (its methods in the
+// order of the pass's inputs) hold them from index 0 on; its other members
 // are left unset.
 struct PassStretch {
   std::size_t first = 0;
@@ -68,20 +68,22 @@ class RecomputedPass {
   // 2 kPassStretchPoints, ..., as many as it keeps the values of (one, grid
   // point 0, for a pass of inputs). A stretch from one of them costs its own
   // steps alone.
-  std::size_t ResumePoints() const { return explicitAt_.size(); }
+  std::size_t ResumePoints() const { return at_.size(); }
 
  private:
-  // The grid points first .. first + count - 1 into `stretch`, the explicit
-  // and implicit marches resumed from their values at `first`; with `next`,
-  // also their values at grid point first + count (which must exist) into it.
-  void March(std::size_t first, std::size_t count, const TVector2& explicitStart,
-             const TVector2& implicitStart, PassStretch& stretch,
-             std::array<TVector2, 2>* next) const;
+  // Each method's values at one grid point, in the order of the methods.
+  using Values = std::vector<TVector2>;
+
+  // The grid points first .. first + count - 1 into `stretch`, each method's
+  // march resumed from its values at `first`; with `next`, also their values
+  // at grid point first + count (which must exist) into it.
+  void March(std::size_t first, std::size_t count, const Values& start, PassStretch& stretch,
+             Values* next) const;
 
   RunInputs inputs_;
   double h_ = 0;
   std::size_t points_ = 0;
-  // The explicit and the implicit march's values at grid points 0,
-  // kPassStretchPoints, 2 kPassStretchPoints, ...
-  std::vector<TVector2> explicitAt_, implicitAt_;
+  // The methods' values at grid points 0, kPassStretchPoints,
+  // 2 kPassStretchPoints, ...
+  std::vector<Values> at_;
 };

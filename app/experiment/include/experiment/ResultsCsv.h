@@ -1,10 +1,11 @@
 #pragma once
 
 // The N-step pass of a run as a CSV file (RFC 4180): UTF-8, lines ended by
-// CR LF, a header line and one row per grid point with the grid and all six
-// solutions, whatever the window drew. Each number is written like printf's
-// %.17g in the C locale ('.' as the decimal point whatever the user's locale),
-// so that it reads back to the same double.
+// CR LF, a header line and one row per grid point with the grid and the
+// values of every curve of the run's methods (CurvesOf: for the shipped
+// methods all six solutions), whatever the window drew. Each number is
+// written like printf's %.17g in the C locale ('.' as the decimal point
+// whatever the user's locale), so that it reads back to the same double.
 
 #include <array>
 #include <cstddef>
@@ -44,9 +45,14 @@ inline constexpr std::array<char, HeaderLength()> kHeaderLine = HeaderLine();
 
 }  // namespace results_csv
 
-// "t,Y,Z,Y точное,Z точное,Y неявное,Z неявное" and CR LF.
+// "t,Y,Z,Y точное,Z точное,Y неявное,Z неявное" and CR LF: the header of a
+// run of the shipped methods.
 inline constexpr std::string_view kResultsCsvHeader{results_csv::kHeaderLine.data(),
                                                     results_csv::kHeaderLine.size()};
+
+// The header of a run of `methods`: the grid's column and those of their
+// curves (CurvesOf), and CR LF.
+std::string ResultsCsvHeader(const MethodTable& methods);
 
 // The rows of the file one thread formats at a time, as one block.
 inline constexpr std::size_t kCsvRowsPerBlock = 1024;
@@ -63,7 +69,7 @@ inline constexpr int kAllUsableCores = 0;
 bool WriteResultsCsv(const RunResults& results, const std::function<bool(std::string_view)>& write,
                      int threads = kAllUsableCores);
 // The same with the columns of runs kept for comparison (PinnedRuns.h) after
-// the run's own: each kept run's grid and six solutions, each named as the
+// the run's own: each kept run's grid and curves, each named as the
 // table names it followed by the run's label ("Y, N = 10", PinnedCurveTitle),
 // in quotes. The rows go on as far as the longest run's; a shorter run's
 // fields are empty beyond its last point. Without a kept run, the file above.

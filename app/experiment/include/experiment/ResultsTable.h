@@ -3,7 +3,7 @@
 // The table of one run's results: its values at t = 2 with N and with 2N
 // steps, the exact values, the true errors and the step-halving estimates,
 // Richardson's correction of the two passes and its true error, and Newton's
-// iteration counts, for the explicit and the implicit method.
+// iteration counts, a column for each method of the run, in its order.
 
 #include <optional>
 #include <string>
@@ -19,17 +19,17 @@ struct ResultsCell {
 
 struct ResultsRow {
   std::string label;
-  ResultsCell explicitCell, implicitCell;
+  std::vector<ResultsCell> cells;  // a method's each, in the order of the columns
 };
 
 struct ResultsTable {
   std::string inputs;                // DescribeInputs
-  std::vector<std::string> columns;  // the two method columns' headings
+  std::vector<std::string> columns;  // the method columns' headings: the methods' names
   std::vector<ResultsRow> rows;
 };
 
 ResultsTable MakeResultsTable(const RunResults& results, const std::string& decimalSeparator);
 
-// The table as the results view shows it: "Величина" and the two method
+// The table as the results view shows it: "Величина" and the method
 // columns; the methods' columns hold numbers.
 TextTable ResultsTextTable(const ResultsTable& table);

@@ -11,41 +11,71 @@
 #include <string>
 #include <utility>
 
+#include "experiment/ErrorText.h"
 #include "experiment/ExperimentWindow.h"
+#include "experiment/Methods.h"
 #include "experiment/TextConversions.h"
+#include "numerics/FloatingPointFaults.h"
 
 inline constexpr int kMaxSteps = 1000000;
 
-// Input the user gave that the run rejects: a text that does not convert
-// (the conversion's own message), N = 0 (its division by zero), a value out
-// of range. Field() is the field whose text it was, when there is one;
-// Notation() the number as the locale writes it, when the text was one in
-// the other notation (an Eps of "0,01" where the locale writes "0.01"),
-// which the window and report mode add to the message in their own words.
+// Input the user gave that the run rejects, typed by what it is rejected for
+// (Fault()) and the value that caused it: the text typed that does not
+// convert (Typed()), the floating-point fault its value leads to
+// (FloatingPoint(): N = 0's division by zero, an Eps beyond a double's
+// overflow), or the number out of its range (Number(): N, Eps). Field() is
+// the field whose text or number it was; Notation() the number as the locale
+// writes it, when the text was one in the other notation (an Eps of "0,01"
+// where the locale writes "0.01"), which the window and report mode add to
+// the message (NotationHintText). what() is the message, in English wherever
+// it shows.
 class InputError : public std::runtime_error {
  public:
-  explicit InputError(const std::string& message) : std::runtime_error(message) {}
-  InputError(EditField field, const std::string& message,
+  // The text of `field` does not convert.
+  InputError(EditField field, const ConversionError& error,
              std::optional<LocaleNotation> notation = std::nullopt)
-      : std::runtime_error(message), field_(field), notation_(std::move(notation)) {}
+      : std::runtime_error(error.what()),
+        fault_(error.Fault()),
+        field_(field),
+        typed_(error.Typed()),
+        notation_(std::move(notation)) {}
+  // The value of `field` leads to a floating-point fault.
+  InputError(EditField field, FloatingPointFault fault)
+      : std::runtime_error(FloatingPointFaultMessage(fault)),
+        fault_(InputFault::FloatingPoint),
+        field_(field),
+        floatingPoint_(fault) {}
+  // The number of `field` is out of its range: StepCountOutOfRange or EpsNotPositive.
+  InputError(EditField field, InputFault fault, double number)
+      : std::runtime_error(fault == InputFault::StepCountOutOfRange ? StepCountRangeMessage()
+                                                                    : kEpsNotPositiveMessage),
+        fault_(fault),
+        field_(field),
+        number_(number) {}
 
-  std::optional<EditField> Field() const { return field_; }
+  InputFault Fault() const { return fault_; }
+  EditField Field() const { return field_; }
+  const std::string& Typed() const { return typed_; }
+  FloatingPointFault FloatingPoint() const { return floatingPoint_; }
+  double Number() const { return number_; }
   const std::optional<LocaleNotation>& Notation() const { return notation_; }
 
  private:
-  std::optional<EditField> field_;
+  InputFault fault_;
+  EditField field_;
+  std::string typed_;
+  FloatingPointFault floatingPoint_ = FloatingPointFault::None;
+  double number_ = 0;
   std::optional<LocaleNotation> notation_;
 };
-
-// "N must be from 1 to 1000000"
-std::string StepCountRangeMessage();
-inline constexpr const char* kEpsNotPositiveMessage = "Eps must be greater than 0";
 
 struct RunInputs {
   int N = 0;
   bool toTolerance = true;  // CheckBox7: iterate to Eps, or a fixed count K
   int K = 0;                // fixed mode only
   double Eps = 0;           // tolerance mode only
+  // The methods the run marches, in this order (Methods.h).
+  MethodTable methods = ShippedMethods();
 };
 
 // The inputs as a line above a view: "N = 100, окончание по условию, Eps = 0,01"
@@ -78,7 +108,8 @@ void CheckRunInputs(const RunInputs& inputs);
 
 // The inputs as a run reads them from its window: all of them, or N with the
 // error of an Eps or K text it rejected, which the run raises in its place,
-// after the explicit march of the N-step pass.
+// after the marches of the N-step pass of the methods before the first that
+// uses Newton's method (the explicit one).
 struct InputsAsRead {
   RunInputs inputs;
   std::exception_ptr implicitInputError;

@@ -1,29 +1,33 @@
 #pragma once
 
-// What an experiment run computes, apart from any window: the four marches of
-// its two passes (explicit and implicit, with N and with 2N steps) from inputs
-// already read, on worker threads where they pay. The run shows their results
+// What an experiment run computes, apart from any window: the marches of its
+// two passes (each method of its table with N and with 2N steps, and the
+// exact solution on the grid) from inputs already read, on worker threads
+// where they pay. The run shows their results
 // as they come (ExperimentRun.h); the convergence study and the benchmarks
 // compute them alone (ComputePasses).
 //
 // Each march hands back its own results and keeps its own first
 // floating-point fault; the faults are raised in the order of the marches in
-// the run, whatever thread finished first: explicit N, implicit N, explicit
-// 2N, implicit 2N.
+// the run, whatever thread finished first: the N-step pass in the order of
+// the methods, then the 2N-step pass in that order (explicit N, implicit N,
+// explicit 2N, implicit 2N).
 
+#include <cstddef>
 #include <exception>
 #include <future>
 #include <memory>
 #include <utility>
 #include <vector>
 
+#include "experiment/Methods.h"
 #include "experiment/RunInputs.h"
 #include "experiment/RunResults.h"
 #include "experiment/TaskPool.h"
 #include "numerics/MyFunct.h"
 #include "numerics/MyTypes.h"
 
-// From this many steps on, the four marches run at the same time on worker
+// From this many steps on, the marches run at the same time on worker
 // threads. Starting the threads costs some 0.05 ms, which the marches win
 // back from about N = 1000 on; the threshold leaves room for slower machines.
 inline constexpr int kConcurrentStepThreshold = 2000;
@@ -36,37 +40,33 @@ inline constexpr int kConcurrentStepThreshold = 2000;
 inline constexpr int kAutomaticWorkers = -1;
 
 // The worker threads kAutomaticWorkers gives for `marches` marches of up to
-// 2n steps (a run of N steps: four of up to 2N): one a march as far as the
+// 2n steps (a run of N steps with the shipped methods: four of up to 2N, and
+// the exact solution with the arrays): one a march as far as the
 // CPUs the process may use go; none below the threshold, or on a single CPU,
 // where the calling thread alone is as fast.
 int AutomaticWorkerThreads(int n, int marches = 4);
 
-// Where each march starts: the initial values. Tests start one on the line
-// y = 1, where the formulas divide by zero, to make that march alone fail.
+// Where each march starts: by the method's place in the run's table, the
+// initial values of its march of the N-step pass and of the 2N-step pass; a
+// method past the end of either starts from the initial values. Tests start
+// one on the line y = 1, where the formulas divide by zero, to make that
+// march alone fail.
 struct MarchStarts {
-  TVector2 explicitFirst{kInitialY, kInitialZ};
-  TVector2 implicitFirst{kInitialY, kInitialZ};
-  TVector2 explicitSecond{kInitialY, kInitialZ};
-  TVector2 implicitSecond{kInitialY, kInitialZ};
+  std::vector<TVector2> firstPass, secondPass;
+
+  TVector2 First(std::size_t method) const { return Of(firstPass, method); }
+  TVector2 Second(std::size_t method) const { return Of(secondPass, method); }
+
+ private:
+  static TVector2 Of(const std::vector<TVector2>& starts, std::size_t method) {
+    return method < starts.size() ? starts[method] : TVector2{kInitialY, kInitialZ};
+  }
 };
 
-// What a march of the explicit method hands back: with the arrays kept, the
-// solution on the grid and the exact solution beside it; always its values at
-// the last grid point.
-struct ExplicitMarch {
-  TGridArray Y, Z, YExact, ZExact;
-  TVector2 end{};
-};
-
-// What a march of the implicit method hands back: with the arrays kept, the
-// solution on the grid and the Newton count of each step; always its values
-// at the last grid point and its counts.
-struct ImplicitMarch {
+// The exact solution on the grid of the N-step pass, computed beside the
+// marches.
+struct ExactOnGrid {
   TGridArray Y, Z;
-  std::vector<int> stepIterations;
-  TVector2 end{};
-  int iterationCount = 0;  // as Edit2 shows it
-  NewtonIterations iterations;
 };
 
 // The two passes of one run, under way from construction on. Their results
@@ -76,16 +76,17 @@ class RunPasses {
  public:
   // keepArrays: whether the N-step pass keeps its arrays (for a window that
   // draws them); the 2N-step pass keeps only its current values. With an
-  // implicit input error only the explicit march of the N-step pass is
-  // computed: the run ends before any other.
+  // implicit input error only the marches of the N-step pass of the methods
+  // before the first that uses Newton's method are computed: the run ends
+  // before any other.
   RunPasses(const InputsAsRead& read, const MarchStarts& start, bool keepArrays, int workers);
 
-  // The N-step pass, once both its marches are done. Raises, in this order,
-  // the explicit march's fault, the implicit input error and the implicit
-  // march's fault.
+  // The N-step pass, once its marches are done. Raises, in the order of the
+  // methods, each march's fault, the implicit input error before the first
+  // method that uses Newton's method.
   const RunResults& FirstPass();
-  // Then the 2N-step pass and the estimates: raises the explicit march's
-  // fault, then the implicit march's.
+  // Then the 2N-step pass and the estimates: raises each march's fault in
+  // the order of the methods.
   const RunResults& SecondPass();
   // Everything computed, after SecondPass.
   RunResults TakeResults() { return std::move(results_); }
@@ -96,15 +97,15 @@ class RunPasses {
   // pass is done, when it moves into the results.
   std::shared_ptr<TGridArray> grid_;
   std::exception_ptr implicitInputError_;
-  std::future<ExplicitMarch> explicitFirst_, explicitSecond_;
-  std::future<ImplicitMarch> implicitFirst_, implicitSecond_;
+  // By the method's place in the table.
+  std::vector<std::future<MethodMarch>> first_, second_;
+  std::future<ExactOnGrid> exact_;     // with the arrays alone
   std::unique_ptr<TaskPool> workers_;  // none when the calling thread performs the marches
 };
 
-// A march of n steps from the initial values that keeps only its values at
-// the end, as the run's 2N-step pass performs it.
-ExplicitMarch ExplicitMarchToEnd(int n);
-ImplicitMarch ImplicitMarchToEnd(int n, const RunInputs& mode);
+// A march of `method` of n steps from the initial values that keeps only its
+// values at the end, as the run's 2N-step pass performs it.
+MethodMarch MarchToTheEnd(const MethodDescription& method, int n, const RunInputs& mode);
 // The exact solution at the last grid point of N steps, with the bits the
 // exact march stores there.
 TVector2 ExactAtLastGridPoint(int N);

@@ -2,16 +2,29 @@
 
 #include <vector>
 
+#include "experiment/Methods.h"
 #include "experiment/RunInputs.h"
 #include "numerics/MyTypes.h"
 
-// Newton's iterations in the implicit steps of one pass. A count is what the
-// method performs in a step: K in fixed mode (0 when K <= 0), the iterations
-// up to the stop in tolerance mode.
-struct NewtonIterations {
-  int largest = 0;             // of any step
-  double mean = 0;             // per step
-  bool epsNotReached = false;  // tolerance mode: some step stopped at the iteration limit
+// What one method of a run computed.
+struct MethodResults {
+  const MethodDescription* method = nullptr;
+
+  // The N-step pass: the solution on the grid, and for a method that uses
+  // Newton's method the count of each step (the step from T[i] to T[i+1] at
+  // index i); its values at the last grid point, t = 2.
+  TGridArray Y, Z;
+  std::vector<int> stepIterations;
+  TVector2 end{};
+  int iterationCount = 0;  // as Edit2 shows it, for a method that uses Newton's method
+  NewtonIterations iterations;
+
+  // The 2N-step pass: its values at t = 2.
+  TVector2 endOfSecondPass{};
+  NewtonIterations iterationsOfSecondPass;
+
+  // The step-halving estimate before rounding to seven decimal places.
+  double estimate = 0;
 };
 
 // What one successful experiment run computed, handed back after its last
@@ -20,23 +33,20 @@ struct NewtonIterations {
 struct RunResults {
   RunInputs inputs;  // as the run read them
 
-  // The N-step pass: the grid, the six solutions on it, and the Newton count
-  // of each implicit step (the step from T[i] to T[i+1] at index i).
-  TGridArray T, YExpl, ZExpl, YExact, ZExact, YImpl, ZImpl;
-  std::vector<int> stepIterations;
-  // At the last grid point, t = 2.
-  TVector2 explicitEnd{};
-  TVector2 implicitEnd{};
+  // The N-step pass: the grid and the exact solution on it; at the last grid
+  // point, t = 2, the exact values.
+  TGridArray T, YExact, ZExact;
   TVector2 exactEnd{};
-  int iterationCount = 0;  // as Edit2 shows it
-  NewtonIterations iterations;
+  // Each method's results, in the order of inputs.methods.
+  std::vector<MethodResults> methods;
+  // As Edit2 shows it: the count of the first method that uses Newton's
+  // method (0 when none does).
+  int iterationCount = 0;
 
-  // The 2N-step pass: its values at t = 2.
-  TVector2 explicitEndOfSecondPass{};
-  TVector2 implicitEndOfSecondPass{};
-  NewtonIterations iterationsOfSecondPass;
-
-  // The step-halving estimates before rounding to seven decimal places.
-  double explicitEstimate = 0;
-  double implicitEstimate = 0;
+  // The results of `method`; a method the run did not march is a fault of
+  // the program (std::logic_error).
+  const MethodResults& Of(const MethodDescription& method) const;
+  MethodResults& Of(const MethodDescription& method);
+  // The same, or null when the run did not march it.
+  const MethodResults* Find(const MethodDescription& method) const;
 };

@@ -23,9 +23,11 @@ inline double SignedError(double value, double exact) {
   return static_cast<double>(static_cast<long double>(value) - exact);
 }
 
-// The signed errors of the N-step pass at every grid point, Y - Y exact and
-// Z - Z exact; empty when the run kept no arrays.
+// The signed errors of a method's N-step pass at every grid point, Y - Y
+// exact and Z - Z exact; empty when the run kept no arrays.
 struct ErrorCurves {
-  std::vector<double> explicitY, explicitZ, implicitY, implicitZ;
+  const MethodDescription* method = nullptr;
+  std::vector<double> Y, Z;
 };
-ErrorCurves SignedErrors(const RunResults& results);
+// Each method's, in the order of the run's methods.
+std::vector<ErrorCurves> SignedErrors(const RunResults& results);

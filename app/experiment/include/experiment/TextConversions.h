@@ -7,10 +7,21 @@
 #include <stdexcept>
 #include <string>
 
-// A text that does not convert; what() is the message the user is shown.
+#include "experiment/ErrorText.h"
+
+// A text that does not convert: Fault() is NotAnInteger or NotAFloat, Typed()
+// the text; what() is the message the user is shown (NotConvertedText).
 class ConversionError : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+  ConversionError(InputFault fault, const std::string& typed)
+      : std::runtime_error(NotConvertedText(fault, typed)), fault_(fault), typed_(typed) {}
+
+  InputFault Fault() const { return fault_; }
+  const std::string& Typed() const { return typed_; }
+
+ private:
+  InputFault fault_;
+  std::string typed_;
 };
 
 // Leading blanks, an optional sign, then decimal digits or a hexadecimal

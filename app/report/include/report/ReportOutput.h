@@ -8,12 +8,21 @@
 #include "experiment/RunResults.h"
 
 // Output of a report mode (or its help) could not be written, a full disk,
-// say: neither the user's input nor a bug. what() is
-// "cannot write <output>: <reason>", "cannot write the report: No space left on device".
+// say: neither the user's input nor a bug. It carries what could not be
+// written and the errno of the failed write; what() is "cannot write
+// <output>: <reason>" (CannotWriteText), "cannot write the report: No space
+// left on device".
 class ReportWriteError : public std::runtime_error {
  public:
   // errorNumber is the errno of the failed write, 0 when none is known.
   explicit ReportWriteError(int errorNumber, const std::string& output = "the report");
+
+  int ErrorNumber() const { return errorNumber_; }
+  const std::string& Output() const { return output_; }
+
+ private:
+  int errorNumber_;
+  std::string output_;
 };
 
 // Writes `text` to `out` and flushes it, so that a failed write shows here,

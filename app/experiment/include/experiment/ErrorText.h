@@ -1,0 +1,84 @@
+#pragma once
+
+// The words of every error the user is told of, each text written once here
+// for the window and the report modes. The errors themselves are typed where
+// they arise, with the kind and the value that caused them: a text that does
+// not convert (ConversionError) or an input the run rejects (InputError, both
+// naming the text or the number), a floating-point fault of the numerics
+// (FloatingPointError, its fault), output that cannot be written
+// (ReportWriteError, FileWriteError: what and why). Running out of memory is
+// std::bad_alloc; any other exception is a fault of the program.
+//
+// The texts of a rejected input, of a floating-point fault and of a file
+// that cannot be written are English wherever they show (what() of their
+// exceptions). Those the window says in its own language (running out of
+// memory, a fault of the program, the notation of a number, a file whose
+// data could not be written) are the interface's Russian for the window,
+// translated through InterfaceText, and English for the report modes, which
+// install no translation.
+
+#include <exception>
+#include <optional>
+#include <string>
+
+#include "numerics/FloatingPointFaults.h"
+
+// What an input the user gave is rejected for.
+enum class InputFault {
+  NotAnInteger,   // its text is no integer (N, K)
+  NotAFloat,      // its text is no floating-point number (Eps)
+  FloatingPoint,  // the value leads to a floating-point fault: N = 0's step, an Eps beyond a double
+  StepCountOutOfRange,  // N outside 1..kMaxSteps
+  EpsNotPositive,       // Eps not above 0
+};
+
+// Who tells the user: the window, in its interface's language, or a report
+// mode, in English whatever the interface.
+enum class ToldBy { Window, ReportMode };
+
+// "'<typed>' is not a valid integer value" (NotAnInteger), "'<typed>' is not
+// a valid floating point value" (NotAFloat).
+std::string NotConvertedText(InputFault fault, const std::string& typed);
+
+// "N must be from 1 to 1000000"
+std::string StepCountRangeMessage();
+inline constexpr const char* kEpsNotPositiveMessage = "Eps must be greater than 0";
+
+// How the locale writes a number that was typed in the other notation, with
+// its decimal separator: "Дробная часть в этих региональных настройках
+// отделяется запятой: 0,01" in the window, "this locale writes decimals with
+// a comma: 0,01" in a report mode.
+std::string NotationHintText(ToldBy toldBy, const std::string& decimalSeparator,
+                             const std::string& number);
+
+// "Недостаточно памяти для этого расчёта; попробуйте меньшее N" in the
+// window, "Not enough memory for this run; try a smaller N" in a report mode.
+std::string OutOfMemoryText(ToldBy toldBy);
+
+// A fault of the program, not of the input: "Internal error (a fault in the
+// program, not in your input): <what>"; for an exception that is not a
+// std::exception (no `what`), "an exception of unknown type" in its place.
+std::string InternalErrorText(ToldBy toldBy, const std::optional<std::string>& what);
+
+// "cannot write <target>: <reason>", or "cannot write <target>" without a reason.
+std::string CannotWriteText(const std::string& target, const std::string& reason);
+
+// The reason of a file whose writer gave up without the system's saying why:
+// "данные не удалось записать", "the data could not be written".
+std::string DataNotWrittenText(ToldBy toldBy);
+
+// Whose fault an error is: the user's (an input, the floating-point fault it
+// led to, memory a smaller run would not have needed) or the program's.
+enum class FailureKind { Input, FloatingPoint, OutOfMemory, Internal };
+
+struct WordedFailure {
+  FailureKind kind;
+  std::string text;   // what the user is told
+  std::string cause;  // for an internal error, what() (in English) as the log shows it
+};
+
+// The words of the exception that ended a computation, one the layers below
+// the window raise or any other (an internal error); `failure` is not null.
+// An InputError's text is without its notation hint, which the window shows
+// below it and report mode after it.
+WordedFailure WordFailure(const std::exception_ptr& failure, ToldBy toldBy);

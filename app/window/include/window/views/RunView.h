@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <string>
+
+#include "experiment/RunResults.h"
+#include "window/views/ViewWindow.h"
+
+class LastRun;
+class QLabel;
+class QVBoxLayout;
+
+// A window beside the main one (ViewWindow) that explains the last successful
+// run. A line at its top gives that run's inputs, or says that there is no
+// result yet. While it is open it follows every new run; it is not modal.
+class RunView : public ViewWindow {
+  Q_OBJECT
+
+ public:
+  RunView(const LastRun& lastRun, View view, const QWidget& mainWindow);
+
+  // Shows the view in front, with the last run.
+  void OpenWithLastRun();
+  QString InputsText() const;
+
+  static QString NoResultText();
+
+ protected:
+  // Puts a run into the view, or empties it when there is none. Called when
+  // the view opens and for each new run while it is open.
+  virtual void ShowRun(const RunResults& results) = 0;
+  virtual void ShowNoRun() = 0;
+
+  // Where a view puts its own widgets, below the inputs line.
+  QVBoxLayout* Content() const { return content_; }
+  static std::string DecimalSeparator();
+  // LastRun::Serial() of the run the view shows, 0 when none.
+  std::uint64_t ShownRun() const { return showsNoRun_ ? 0 : shownRun_; }
+
+ private:
+  void Refresh();
+
+  const LastRun& lastRun_;
+  QLabel* inputs_;
+  QVBoxLayout* content_;
+  // LastRun::Serial() of the run the view shows: it holds none of its
+  // results, which are the last run's to let go of.
+  std::uint64_t shownRun_ = 0;
+  bool showsNoRun_ = false;
+};

@@ -1,0 +1,60 @@
+#include "window/views/RunView.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "experiment/RunInputs.h"
+#include "window/common/UserLocale.h"
+#include "window/run/LastRun.h"
+
+RunView::RunView(const LastRun& lastRun, View view, const QWidget& mainWindow)
+    : ViewWindow(view, mainWindow),
+      lastRun_(lastRun),
+      inputs_(new QLabel(this)),
+      content_(new QVBoxLayout) {
+  inputs_->setTextFormat(Qt::PlainText);
+  inputs_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(inputs_);
+  layout->addLayout(content_, 1);
+  // After the run's handler has returned: the run is over, its boxes closed.
+  connect(
+      &lastRun, &LastRun::Changed, this,
+      [this] {
+        if (isVisible()) Refresh();
+      },
+      Qt::QueuedConnection);
+}
+
+QString RunView::NoResultText() {
+  return tr("Результатов ещё нет: задайте N и нажмите «Построить».");
+}
+
+void RunView::OpenWithLastRun() {
+  ShowInFront();
+  Refresh();
+  // A progress dialog of the refresh took the activation with it.
+  activateWindow();
+}
+
+QString RunView::InputsText() const { return inputs_->text(); }
+
+std::string RunView::DecimalSeparator() { return LocaleDecimalSeparator(); }
+
+void RunView::Refresh() {
+  const std::shared_ptr<const RunResults> results = lastRun_.Results();
+  if (results == nullptr) {
+    if (showsNoRun_) return;
+    inputs_->setText(NoResultText());
+    ShowNoRun();
+    showsNoRun_ = true;
+    return;
+  }
+  if (lastRun_.Serial() == shownRun_) return;
+  shownRun_ = lastRun_.Serial();
+  showsNoRun_ = false;
+  inputs_->setText(tr("Последний расчёт: ") +
+                   QString::fromStdString(DescribeInputs(results->inputs, DecimalSeparator())));
+  ShowRun(*results);
+  FitPresentationToContent();
+}
