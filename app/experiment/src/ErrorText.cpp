@@ -134,7 +134,7 @@ std::string ExpressionFaultText(ToldBy toldBy, ProblemField field, const Express
           InterfaceText("ErrorText", "функция «%1» в позиции %2 принимает один аргумент"),
           {token, at});
     case ExpressionFault::BadNumber:
-      if (!token.empty() && token.back() == ',') {
+      if (token.find(',') != std::string::npos) {
         if (english)
           return "'" + token + "' at position " + at + ": expressions write decimals with a point";
         return WithArguments(

@@ -36,6 +36,7 @@ std::optional<ExactSolutionMismatch> CheckExactSolution(const Problem& problem) 
       exact.Evaluate(t, curve);
       system.EvaluateValues(t, curve.y, curve.z, values.f, values.g);
     } catch (const FloatingPointError& e) {
+      ClearFloatingPointFaults();
       return ExactSolutionMismatch{ExactSolutionPart::EquationY, static_cast<double>(t),
                                    std::numeric_limits<double>::quiet_NaN(), 0, e.fault()};
     }

@@ -87,7 +87,8 @@ TEST(ExactSolutionCheck, AWrongSolutionNamesTheEquationTheTAndTheResidual) {
     if (!c.part) continue;
     EXPECT_EQ(mismatch->part, *c.part);
     EXPECT_EQ(mismatch->t, c.t);
-    EXPECT_NEAR(mismatch->residual, c.residual, 1e-12 * c.residual);
+    // (relative to the rounding of values some 1e8 times the residual)
+    EXPECT_NEAR(mismatch->residual, c.residual, 1e-9 * c.residual);
     EXPECT_EQ(mismatch->fault, FloatingPointFault::None);
     EXPECT_GT(mismatch->residual, kExactSolutionTolerance * mismatch->size);
     EXPECT_EQ(ExactSolutionMismatchText(ToldBy::ReportMode, *mismatch, "."), c.reportModeText);

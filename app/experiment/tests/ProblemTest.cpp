@@ -125,7 +125,7 @@ TEST(ReadProblem, EachFieldsFaultNamesTheFieldTheFaultAndWhere) {
        ExpressionFault::Empty, 0, "z': the expression is empty"},
       {"f with a decimal comma", With(ok, &ProblemText::f, "1,5*z"), ProblemField::F,
        ProblemFault::Expression, "1,5*z", ExpressionFault::BadNumber, 1,
-       "y': '1,' at position 2: expressions write decimals with a point"},
+       "y': '1,5' at position 2: expressions write decimals with a point"},
       {"t0 with a comma", With(ok, &ProblemText::t0, "0,5"), ProblemField::T0,
        ProblemFault::NotANumber, "0,5", std::nullopt, 0,
        "t0: '0,5' is not a number (decimals are written with a point)"},

@@ -44,5 +44,5 @@ struct ExactSolutionMismatch {
 
 // The first failure, in the order initial y, initial z, then the points from
 // t0 on, at each y' = f before z' = g; nothing when the solution passes or the
-// problem has none.
+// problem has none. Leaves the floating-point flags clear.
 std::optional<ExactSolutionMismatch> CheckExactSolution(const Problem& problem);
