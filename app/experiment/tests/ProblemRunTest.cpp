@@ -4,17 +4,13 @@
 // cells empty from there; a method that leaves the sensible range is told
 // from which t; the bits do not depend on the workers.
 
-// The tape's CurveValues before the function of Curves.h of that name, which
-// would hide it.
-#include "numerics/CompiledSystem.h"
-// clang-format off
-// clang-format on
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "RecordingWindow.h"
@@ -24,6 +20,7 @@
 #include "experiment/CsvText.h"
 #include "experiment/ErrorText.h"
 #include "experiment/ExperimentRun.h"
+#include "experiment/LabReport.h"
 #include "experiment/NewtonTrace.h"
 #include "experiment/PinnedRuns.h"
 #include "experiment/Problem.h"
@@ -209,7 +206,8 @@ TEST(ProblemRun, AFaultEndsItsMethodAloneAndTheRunSaysWhereItEnded) {
   const ResultsTable table = MakeResultsTable(r, ",");
   for (const ResultsRow& row : table.rows) {
     EXPECT_EQ(row.cells[0].text, "") << row.label;
-    if (row.label.rfind("Y(2)", 0) == 0) {
+    EXPECT_EQ(row.label.find("(2)"), std::string::npos) << row.label;  // t1 = 1
+    if (row.label.rfind("Y(1), N = 10", 0) == 0) {
       EXPECT_FALSE(row.cells[1].text.empty());
     }
   }
@@ -278,6 +276,39 @@ TEST(ProblemRun, WithoutAnExactSolutionTheEstimatesStayAndTheTrueErrorsAreEmpty)
     EXPECT_TRUE(levels[l][Column(levels[0], "implicit_order")].empty());
   }
   EXPECT_NE(ConvergenceNote(study).find(NoExactSolutionText(ToldBy::Window)), std::string::npos);
+}
+
+// The text of every paragraph, formula and table cell of a report.
+std::string TextOf(const LabReport& report) {
+  std::string text;
+  for (const LabReportSection& section : report.sections)
+    for (const LabReportBlock& block : section.blocks) {
+      if (const auto* paragraph = std::get_if<LabReportParagraph>(&block))
+        text += paragraph->text + "\n";
+      if (const auto* formulas = std::get_if<LabReportFormulas>(&block))
+        for (const std::string& line : formulas->lines) text += line + "\n";
+      if (const auto* table = std::get_if<TextTable>(&block))
+        for (const std::vector<std::string>& row : table->rows)
+          for (const std::string& cell : row) text += cell + "\n";
+    }
+  return text;
+}
+
+TEST(ProblemRun, TheLabReportStatesTheTypedProblem) {
+  for (const bool withExact : {true, false}) {
+    SCOPED_TRACE(withExact);
+    const RunInputs inputs = InputsOf(ReadProblem(LogProblemText(withExact)), 10, 1e-6);
+    const RunResults r = ComputePasses(inputs, {}, false);
+    const std::string text = TextOf(
+        MakeLabReport(r, RunConvergenceStudy(inputs), TraceNewton(inputs), "3 января 2027", ","));
+    EXPECT_NE(text.find("y′ = -50*(y - 0.5),"), std::string::npos);
+    EXPECT_NE(text.find("z′ = -50*(z - 0.5) + 0*log(y - 0.4),"), std::string::npos);
+    EXPECT_EQ(text.find("y′ = z / t"), std::string::npos);
+    EXPECT_NE(text.find("h = (t1 − t0) / N = 0,1"), std::string::npos);
+    EXPECT_EQ(text.find("y(t) = 0.5 + 0.5*exp(-50*t),") != std::string::npos, withExact);
+    EXPECT_EQ(text.find(NoExactSolutionText(ToldBy::Window)) != std::string::npos, !withExact);
+    EXPECT_NE(text.find("Е = —"), std::string::npos);  // the explicit method's caption
+  }
 }
 
 TEST(ProblemRun, TheBitsAreTheSameOnAnyNumberOfWorkers) {
