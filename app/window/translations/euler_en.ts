@@ -394,6 +394,10 @@
         <source>У задачи нет точного решения: истинные погрешности не вычисляются</source>
         <translation>The problem has no exact solution: no true errors are computed</translation>
     </message>
+    <message>
+        <source>строка %1: %2</source>
+        <translation>line %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>FileSaving</name>
