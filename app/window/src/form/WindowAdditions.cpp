@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QEvent>
+#include <QLineEdit>
 #include <QtCharts/QChartView>
 #include <functional>
 #include <type_traits>
@@ -21,6 +22,7 @@
 #include "window/look/HelpWindow.h"
 #include "window/look/LanguageMenu.h"
 #include "window/look/PresentationMode.h"
+#include "window/problem/ProblemMenu.h"
 #include "window/run/LastRun.h"
 #include "window/views/ConvergenceView.h"
 #include "window/views/ErrorChartView.h"
@@ -29,6 +31,19 @@
 #include "window/views/ValuesTableWindow.h"
 #include "window/views/ViewWindow.h"
 
+namespace {
+
+// The problem the user applied becomes the runs', the settings keep it, N
+// becomes its preset's, when it is one as shipped, and the run follows.
+void ApplyProblem(TForm1& form, const AppliedProblem& applied) {
+  form.SetRunProblem(applied.problem);
+  RememberProblem(*applied.problem);
+  if (applied.steps) form.Edit1->setText(QString::number(*applied.steps));
+  form.Button1Click();
+}
+
+}  // namespace
+
 WindowAdditions::WindowAdditions(TForm1& form)
     : QObject(&form),
       form_(form),
@@ -36,6 +51,11 @@ WindowAdditions::WindowAdditions(TForm1& form)
       lastRun_(new LastRun(this)),
       menu_(new ChartMenu(chart_)) {
   constexpr ChartMenu::Reach everyWindow = ChartMenu::Reach::EveryWindow;
+  // The problem first: what every item after it shows follows it.
+  problem_ = new ProblemMenu(
+      form, *menu_, [&form] { return form.RunProblem(); },
+      [&form](const AppliedProblem& applied) { ApplyProblem(form, applied); });
+  menu_->AddSeparator();
   const auto addView = [this](View view, std::function<void()> open) {
     return menu_->AddAction(ViewMenuText(view), ViewKey(view), std::move(open), everyWindow);
   };

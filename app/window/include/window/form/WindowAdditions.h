@@ -23,6 +23,7 @@ class LastRun;
 class NewtonTraceView;
 class PresentationMode;
 class PinnedCurves;
+class ProblemMenu;
 class ResultsView;
 class TForm1;
 class ValuesTableWindow;
@@ -86,6 +87,7 @@ class WindowAdditions : public QObject {
   MainChart chart_;
   LastRun* lastRun_;
   ChartMenu* menu_;
+  ProblemMenu* problem_;
   ResultsView* results_ = nullptr;
   ErrorChartView* errors_ = nullptr;
   ConvergenceView* convergence_ = nullptr;
