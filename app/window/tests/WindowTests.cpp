@@ -62,6 +62,7 @@ const TestClass kTestClasses[] = {
     {"ViewNumbersTest", NewViewNumbersTest},
     {"ViewTableTest", NewViewTableTest},
     {"ExtraMethodTest", NewExtraMethodTest},
+    {"ProblemDialogTest", NewProblemDialogTest},
 };
 
 const TestClass* FindTestClass(const char* name) {
