@@ -206,9 +206,7 @@ void TForm1::SetRunMethods(MethodTable methods) {
 
 void TForm1::SetRunProblem(std::shared_ptr<const Problem> problem) {
   runProblem_ = std::move(problem);
-  Chart1->chart()->setTitle(runProblem_->IsExercise()
-                                ? tr("Графики")
-                                : tr("Графики: %1").arg(QString::fromStdString(runProblem_->text.name)));
+  Chart1->chart()->setTitle(ChartTitleOf(*runProblem_));
 }
 
 void TForm1::MakeAddedControls() {

@@ -33,15 +33,6 @@
 
 namespace {
 
-// Whether two problems are one: the same texts read give the same problem.
-bool SameProblem(const Problem& a, const Problem& b) {
-  if (a.IsExercise() || b.IsExercise()) return a.IsExercise() == b.IsExercise();
-  const ProblemText& x = a.text;
-  const ProblemText& y = b.text;
-  return x.f == y.f && x.g == y.g && x.t0 == y.t0 && x.t1 == y.t1 && x.y0 == y.y0 &&
-         x.z0 == y.z0 && x.exactY == y.exactY && x.exactZ == y.exactZ;
-}
-
 // The problem the user applied becomes the runs', the settings keep it, N
 // becomes its preset's, when it is one as shipped, and the run follows. The
 // runs kept on the chart go when the problem is another one: only runs of

@@ -20,11 +20,13 @@
 #include "experiment/ErrorText.h"
 #include "experiment/ExactSolutionCheck.h"
 #include "experiment/InterfaceText.h"
+#include "experiment/Problem.h"
 #include "experiment/ProblemFile.h"
 #include "experiment/ProblemPresets.h"
 #include "window/common/FileSaving.h"
 #include "window/common/MessageBox.h"
 #include "window/common/SaveDialog.h"
+#include "window/common/UserLocale.h"
 
 namespace {
 
@@ -33,8 +35,6 @@ const QString kProblemFilter = QStringLiteral("*.txt");
 // The member of ProblemText that holds each field's text.
 std::string ProblemText::*MemberOf(ProblemField field) {
   switch (field) {
-    case ProblemField::Name:
-      return &ProblemText::name;
     case ProblemField::F:
       return &ProblemText::f;
     case ProblemField::G:
@@ -52,12 +52,18 @@ std::string ProblemText::*MemberOf(ProblemField field) {
     case ProblemField::ExactZ:
       return &ProblemText::exactZ;
   }
-  return &ProblemText::name;
+  return &ProblemText::f;
 }
 
-constexpr std::array<ProblemField, 9> kFields{
-    ProblemField::Name, ProblemField::F,  ProblemField::G,      ProblemField::T0,    ProblemField::T1,
-    ProblemField::Y0,   ProblemField::Z0, ProblemField::ExactY, ProblemField::ExactZ};
+constexpr std::array<ProblemField, 8> kFields{
+    ProblemField::F,  ProblemField::G,  ProblemField::T0,     ProblemField::T1,
+    ProblemField::Y0, ProblemField::Z0, ProblemField::ExactY, ProblemField::ExactZ};
+
+// Each field's line edit's name, as a test finds it.
+QString ObjectNameOf(ProblemField field) {
+  static const char* const kNames[] = {"f", "g", "t0", "t1", "y0", "z0", "exactY", "exactZ"};
+  return QString::fromLatin1(kNames[std::size_t(field)]);
+}
 
 // The index in `text`'s UTF-16 units of the code point `position`.
 int Utf16Index(const QString& text, std::size_t position) {
@@ -65,12 +71,6 @@ int Utf16Index(const QString& text, std::size_t position) {
   for (std::size_t p = 0; p < position && index < text.size(); ++p)
     index += text.at(index).isHighSurrogate() && index + 1 < text.size() ? 2 : 1;
   return index;
-}
-
-bool SameText(const ProblemText& a, const ProblemText& b) {
-  for (const ProblemField field : kFields)
-    if (a.*MemberOf(field) != b.*MemberOf(field)) return false;
-  return true;
 }
 
 QString ToQString(const std::string& text) { return QString::fromStdString(text); }
@@ -81,6 +81,7 @@ ProblemDialog::ProblemDialog(QWidget* parent, const ProblemText& shown)
     : QDialog(parent),
       presets_(new QListWidget(this)),
       explanation_(new QLabel(this)),
+      name_(new QLineEdit(this)),
       error_(new QLabel(this)),
       errorPlace_(new QLabel(this)),
       warning_(new QLabel(this)),
@@ -91,7 +92,7 @@ ProblemDialog::ProblemDialog(QWidget* parent, const ProblemText& shown)
 
   presets_->setObjectName(QStringLiteral("presets"));
   for (const ProblemPreset& preset : kProblemPresets)
-    presets_->addItem(ToQString(InterfaceText("ProblemPresets", preset.title)));
+    presets_->addItem(ToQString(InterfaceText("Problems", preset.name)));
   explanation_->setObjectName(QStringLiteral("explanation"));
   explanation_->setWordWrap(true);
   explanation_->setTextFormat(Qt::PlainText);
@@ -101,10 +102,8 @@ ProblemDialog::ProblemDialog(QWidget* parent, const ProblemText& shown)
   presetsLayout->addWidget(presets_, 2);
   presetsLayout->addWidget(explanation_, 3);
 
-  const auto labelOf = [this](ProblemField field) {
+  const auto labelOf = [](ProblemField field) {
     switch (field) {
-      case ProblemField::Name:
-        return tr("Название");
       case ProblemField::F:
         return QStringLiteral("y' =");
       case ProblemField::G:
@@ -124,14 +123,13 @@ ProblemDialog::ProblemDialog(QWidget* parent, const ProblemText& shown)
     }
     return QString();
   };
-  const auto nameOf = [](ProblemField field) {
-    static const char* const kNames[] = {"name", "f", "g", "t0", "t1", "y0", "z0", "exactY", "exactZ"};
-    return QString::fromLatin1(kNames[std::size_t(field)]);
-  };
   auto* form = new QFormLayout;
+  name_->setObjectName(QStringLiteral("name"));
+  form->addRow(tr("Название"), name_);
+  connect(name_, &QLineEdit::textEdited, this, [this] { presetSteps_.reset(); });
   for (std::size_t i = 0; i < kFields.size(); ++i) {
     auto* edit = new QLineEdit(this);
-    edit->setObjectName(nameOf(kFields[i]));  // as a test finds it
+    edit->setObjectName(ObjectNameOf(kFields[i]));
     fields_[i] = {kFields[i], edit};
     form->addRow(labelOf(kFields[i]), edit);
     connect(edit, &QLineEdit::textEdited, this, [this] {
@@ -189,11 +187,11 @@ ProblemDialog::ProblemDialog(QWidget* parent, const ProblemText& shown)
 
   connect(presets_, &QListWidget::currentRowChanged, this, &ProblemDialog::ShowPreset);
   Show(shown);
-  for (std::size_t p = 0; p < std::size(kProblemPresets); ++p)
-    if (SameText(kProblemPresets[p].text, shown)) {
+  for (std::size_t p = 0; p < kProblemPresets.size(); ++p)
+    if (kProblemPresets[p].Text() == shown) {
       const QSignalBlocker quiet(presets_);
       presets_->setCurrentRow(int(p));
-      explanation_->setText(ToQString(InterfaceText("ProblemPresets", kProblemPresets[p].explanation)));
+      explanation_->setText(ToQString(InterfaceText("Problems", kProblemPresets[p].explanation)));
     }
 }
 
@@ -205,19 +203,21 @@ QLineEdit* ProblemDialog::EditOf(ProblemField field) const {
 
 ProblemText ProblemDialog::Typed() const {
   ProblemText text;
+  text.name = name_->text().toStdString();
   for (const Field& f : fields_) text.*MemberOf(f.field) = f.edit->text().toStdString();
   return text;
 }
 
 void ProblemDialog::ShowPreset(int row) {
-  if (row < 0 || std::size_t(row) >= std::size(kProblemPresets)) return;
+  if (row < 0 || std::size_t(row) >= kProblemPresets.size()) return;
   const ProblemPreset& preset = kProblemPresets[std::size_t(row)];
-  explanation_->setText(ToQString(InterfaceText("ProblemPresets", preset.explanation)));
-  Show(preset.text);
-  presetSteps_ = preset.steps;
+  explanation_->setText(ToQString(InterfaceText("Problems", preset.explanation)));
+  Show(preset.Text());
+  presetSteps_ = preset.defaultN;
 }
 
 void ProblemDialog::Show(const ProblemText& text) {
+  name_->setText(ToQString(text.name));
   for (const Field& f : fields_) f.edit->setText(ToQString(text.*MemberOf(f.field)));
   ReadFields();
 }
@@ -239,13 +239,13 @@ std::shared_ptr<const Problem> ProblemDialog::ReadFields() {
   } catch (const ProblemError& e) {
     QLineEdit* edit = EditOf(e.Field());
     errorField_ = e.Field();
-    const QString message = ToQString(ProblemErrorText(e));
+    const QString message = ToQString(ProblemFaultText(ToldBy::Window, e));
     error_->setText(message);
     edit->setToolTip(message);
     edit->setStyleSheet(QStringLiteral("QLineEdit { background: #ffe4e4 }"));
-    if (const ExpressionError* expression = e.Expression()) {
-      errorPosition_ = expression->position;
-      const int at = Utf16Index(edit->text(), expression->position);
+    if (const std::optional<ExpressionError>& expression = e.ParseError()) {
+      errorPosition_ = expression->Position();
+      const int at = Utf16Index(edit->text(), expression->Position());
       errorPlace_->setText(edit->text() + '\n' + QString(at, ' ') + '^');
       errorPlace_->show();
     }
@@ -254,10 +254,12 @@ std::shared_ptr<const Problem> ProblemDialog::ReadFields() {
   apply_->setEnabled(true);
   if (problem == nullptr) return nullptr;
   if (problem->exact == nullptr) {
-    warning_->setText(tr("Без точного решения: истинные погрешности (F2, F3, F4) не показываются, "
-                         "оценки по половинному шагу — да."));
+    warning_->setText(
+        tr("Без точного решения: истинные погрешности (F2, F3, F4) не показываются, "
+           "оценки по половинному шагу — да."));
   } else if (const auto mismatch = CheckExactSolution(*problem)) {
-    warning_->setText(ToQString(ExactSolutionMismatchText(*mismatch)));
+    warning_->setText(
+        ToQString(ExactSolutionMismatchText(ToldBy::Window, *mismatch, LocaleDecimalSeparator())));
   }
   return problem;
 }
@@ -301,8 +303,11 @@ void ProblemDialog::Open() {
     presets_->clearSelection();
     presetSteps_.reset();
   } catch (const ProblemFileError& e) {
-    ShowMessageBox(this, tr("«%1»: %2").arg(QFileInfo(path).fileName(), ToQString(ProblemFileErrorText(e))),
-                   QMessageBox::Critical);
+    ShowMessageBox(
+        this,
+        tr("«%1»: %2")
+            .arg(QFileInfo(path).fileName(), ToQString(ProblemFileErrorText(ToldBy::Window, e))),
+        QMessageBox::Critical);
   }
 }
 
@@ -313,7 +318,26 @@ void ProblemDialog::Save() {
       AskSaveFileName(this, tr("Сохранить задачу"), {tr("Задача (%1)").arg(kProblemFilter)}, name);
   if (path.isEmpty()) return;
   const std::string content = ProblemFileText(text);
-  SaveReportingFailure(this, [&] {
-    SaveFile(path, [&](QIODevice& device) { return WriteAll(device, content); });
-  });
+  SaveReportingFailure(
+      this, [&] { SaveFile(path, [&](QIODevice& device) { return WriteAll(device, content); }); });
+}
+
+QString ProblemTitle(const Problem& problem) {
+  for (const ProblemPreset& preset : kProblemPresets)
+    if (preset.Text() == problem.text) return ToQString(InterfaceText("Problems", preset.name));
+  if (!problem.text.name.empty()) return ToQString(problem.text.name);
+  return QCoreApplication::translate("ProblemDialog", "своя задача");
+}
+
+QString ChartTitleOf(const Problem& problem) {
+  if (problem.IsExercise()) return QCoreApplication::translate("TForm1", "Графики");
+  return QCoreApplication::translate("ProblemDialog", "Графики: %1").arg(ProblemTitle(problem));
+}
+
+bool SameProblem(const Problem& a, const Problem& b) {
+  if (a.IsExercise() || b.IsExercise()) return a.IsExercise() == b.IsExercise();
+  ProblemText x = a.text;
+  ProblemText y = b.text;
+  x.name = y.name = std::string();
+  return x == y;
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "experiment/Problem.h"
 #include "window/chart/ChartMenu.h"
 #include "window/common/RememberedSettings.h"
 
@@ -20,15 +21,12 @@ struct RememberedField {
 };
 
 const RememberedField kRememberedFields[] = {
-    {"name", &ProblemText::name}, {"f", &ProblemText::f},           {"g", &ProblemText::g},
-    {"t0", &ProblemText::t0},     {"t1", &ProblemText::t1},         {"y0", &ProblemText::y0},
-    {"z0", &ProblemText::z0},     {"exactY", &ProblemText::exactY}, {"exactZ", &ProblemText::exactZ},
+    {"name", &ProblemText::name},     {"f", &ProblemText::f},
+    {"g", &ProblemText::g},           {"t0", &ProblemText::t0},
+    {"t1", &ProblemText::t1},         {"y0", &ProblemText::y0},
+    {"z0", &ProblemText::z0},         {"exactY", &ProblemText::exactY},
+    {"exactZ", &ProblemText::exactZ},
 };
-
-// The exercise, shared without an owner: it lives as long as the program.
-std::shared_ptr<const Problem> Exercise() {
-  return std::shared_ptr<const Problem>(std::shared_ptr<const Problem>(), &ExerciseProblem());
-}
 
 }  // namespace
 
@@ -36,8 +34,8 @@ ProblemMenu::ProblemMenu(QWidget& window, ChartMenu& menu,
                          std::function<std::shared_ptr<const Problem>()> current,
                          std::function<void(const AppliedProblem&)> apply)
     : QObject(&window), window_(window), current_(std::move(current)), apply_(std::move(apply)) {
-  QAction* item = menu.AddAction(tr("Задача…"), QKeySequence(Qt::CTRL | Qt::Key_D),
-                                 [this] { Open(); });
+  QAction* item =
+      menu.AddAction(tr("Задача…"), QKeySequence(Qt::CTRL | Qt::Key_D), [this] { Open(); });
   item->setObjectName(QStringLiteral("problemItem"));
 }
 
@@ -50,14 +48,14 @@ void ProblemMenu::Open() {
 std::shared_ptr<const Problem> RememberedProblem() {
   QSettings settings;
   settings.beginGroup(QLatin1String(kGroup));
-  if (settings.childKeys().isEmpty()) return Exercise();
+  if (settings.childKeys().isEmpty()) return SharedExerciseProblem();
   ProblemText text;
   for (const RememberedField& field : kRememberedFields)
     text.*field.member = RememberedText(settings, QLatin1String(field.key)).toStdString();
   try {
     return ReadProblem(text);
   } catch (const ProblemError&) {
-    return Exercise();
+    return SharedExerciseProblem();
   }
 }
 

@@ -47,11 +47,14 @@ class WithDialog : public QObject {
   QTimer timer_;
 };
 
-QListWidget& PresetsOf(const ProblemDialog& dialog) { return *Named<QListWidget>(dialog, "presets"); }
+QListWidget& PresetsOf(const ProblemDialog& dialog) {
+  return *Named<QListWidget>(dialog, "presets");
+}
 
 void ChoosePreset(const ProblemDialog& dialog, int row) {
   QListWidget& list = PresetsOf(dialog);
-  QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(row)).center());
+  QTest::mouseClick(list.viewport(), Qt::LeftButton, {},
+                    list.visualItemRect(list.item(row)).center());
 }
 
 void Click(const ProblemDialog& dialog, const char* button) {

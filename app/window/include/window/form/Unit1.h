@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "experiment/Methods.h"
-#include "experiment/Problem.h"
 
 class QChartView;
 class QCheckBox;
@@ -16,6 +15,7 @@ class QLineEdit;
 class QLineSeries;
 class QPushButton;
 class QResizeEvent;
+struct Problem;
 class WindowAdditions;
 
 // The main window: the chart with its curves on the left (the designed six and

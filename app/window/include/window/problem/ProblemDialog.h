@@ -1,6 +1,7 @@
 #pragma once
 
-// Room problem/: the problem the runs solve: its dialog, its menu item and the setting that keeps it.
+// Room problem/: the problem the runs solve: its dialog, its menu item and the setting that keeps
+// it.
 
 #include <QDialog>
 #include <QString>
@@ -8,12 +9,13 @@
 #include <memory>
 #include <optional>
 
-#include "experiment/Problem.h"
-
 class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
+struct Problem;
+struct ProblemText;
+enum class ProblemField;
 
 // A problem the user applied in the dialog, and the N its preset shows best
 // with, when it was a preset applied as shipped.
@@ -44,10 +46,10 @@ class ProblemDialog : public QDialog {
   ProblemText Typed() const;
 
  private:
-  // A field of the problem: its line edit and the member of ProblemText it holds.
+  // A field of the problem that ReadProblem reads, and its line edit.
   struct Field {
-    ProblemField field;
-    QLineEdit* edit;
+    ProblemField field{};
+    QLineEdit* edit = nullptr;
   };
 
   void ShowPreset(int row);
@@ -62,14 +64,25 @@ class ProblemDialog : public QDialog {
 
   QListWidget* presets_;
   QLabel* explanation_;
-  std::array<Field, 9> fields_{};
+  QLineEdit* name_;
+  std::array<Field, 8> fields_{};
   QLabel* error_;
   QLabel* errorPlace_;  // the field's text with a mark below the place of its error
   QLabel* warning_;
   QPushButton* save_;
   QPushButton* apply_;
-  std::optional<int> presetSteps_;  // while the fields hold a preset as shipped
+  std::optional<int> presetSteps_;            // while the fields hold a preset as shipped
   std::optional<std::size_t> errorPosition_;  // in code points, in the marked field
   std::optional<ProblemField> errorField_;
   std::optional<AppliedProblem> applied_;
 };
+
+// How the window names a problem: a preset by its title in the interface's
+// language, any other by the name typed, or "своя задача" without one.
+QString ProblemTitle(const Problem& problem);
+// The main chart's title: "Графики" for the exercise, as designed; for any
+// other problem "Графики: <its title>".
+QString ChartTitleOf(const Problem& problem);
+// Whether two problems are one: the exercise, or the same texts of their
+// equations, interval, initial values and exact solution.
+bool SameProblem(const Problem& a, const Problem& b);
