@@ -186,6 +186,9 @@ ProblemDialog::ProblemDialog(QWidget* parent, const ProblemText& shown)
   layout->addWidget(buttons);
 
   connect(presets_, &QListWidget::currentRowChanged, this, &ProblemDialog::ShowPreset);
+  // A click on the preset chosen shows it again as shipped.
+  connect(presets_, &QListWidget::itemClicked, this,
+          [this](QListWidgetItem* item) { ShowPreset(presets_->row(item)); });
   Show(shown);
   for (std::size_t p = 0; p < kProblemPresets.size(); ++p)
     if (kProblemPresets[p].Text() == shown) {
@@ -280,6 +283,11 @@ void ProblemDialog::Apply() {
     }
     return;
   }
+  // A preset as shipped is its own problem: the exercise's runs take its
+  // compiled formulas.
+  const ProblemText typed = Typed();
+  for (const ProblemPreset& preset : kProblemPresets)
+    if (preset.Text() == typed) problem = PresetProblem(preset);
   applied_ = AppliedProblem{std::move(problem), presetSteps_};
   accept();
 }

@@ -16,10 +16,15 @@
 #include <memory>
 #include <string>
 
-#include "WindowTestSupport.h"
-#include "WindowTests.h"
+// Before the window's headers, whose experiment/Curves.h has a function
+// CurveValues that would hide the compiled tape's struct of that name.
+#include "experiment/InterfaceText.h"
+#include "experiment/Problem.h"
 #include "experiment/ProblemFile.h"
 #include "experiment/ProblemPresets.h"
+
+#include "WindowTestSupport.h"
+#include "WindowTests.h"
 #include "window/problem/ProblemDialog.h"
 
 namespace {
@@ -68,7 +73,12 @@ void TypeInto(const ProblemDialog& dialog, const char* field, const QString& tex
   edit->setFocus();
   edit->selectAll();
   QTest::keyClick(edit, Qt::Key_Delete);
-  QTest::keyClicks(edit, text);
+  for (const QChar c : text) {
+    if (c.unicode() < 0x80)
+      QTest::keyClick(edit, c.toLatin1());
+    else  // a letter beyond ASCII, with the text it types
+      QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
+  }
 }
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
@@ -83,7 +93,7 @@ class ProblemDialogTest : public QObject {
 
   void eachPresetAppliedRunsIt_data() {
     QTest::addColumn<int>("preset");
-    for (std::size_t p = 0; p < std::size(kProblemPresets); ++p)
+    for (std::size_t p = 0; p < kProblemPresets.size(); ++p)
       QTest::newRow(kProblemPresets[p].key) << int(p);
   }
 
@@ -109,16 +119,16 @@ class ProblemDialogTest : public QObject {
       QVERIFY(act.done);
       QVERIFY(!closer.boxes.isEmpty());  // the run's messages
     }
-    QCOMPARE(explanation, Text(InterfaceText("ProblemPresets", shipped.explanation)));
+    QCOMPARE(explanation, Text(InterfaceText("Problems", shipped.explanation)));
     QVERIFY(!explanation.isEmpty());
-    QCOMPARE(Text(form->RunProblem()->text.name), Text(shipped.text.name));
+    QVERIFY(form->RunProblem()->text == shipped.Text());
     QCOMPARE(form->RunProblem()->IsExercise(), preset == 0);
-    QCOMPARE(form->Edit1->text(), QString::number(shipped.steps));
+    QCOMPARE(form->Edit1->text(), QString::number(shipped.defaultN));
     const QString title = form->Chart1->chart()->title();
     if (preset == 0)
       QCOMPARE(title, QStringLiteral("Графики"));
     else
-      QVERIFY2(title.contains(Text(shipped.text.name)), qPrintable(title));
+      QVERIFY2(title.contains(Text(InterfaceText("Problems", shipped.name))), qPrintable(title));
     // The exact solution's Y from t0 to t1.
     const QLineSeries* exactY = form->Series3;
     QVERIFY(exactY->count() > 1);
@@ -135,7 +145,7 @@ class ProblemDialogTest : public QObject {
   // the fault mended, the error goes.
   void aFieldTypedWrongShowsItsErrorAtItsPlace() {
     const auto form = ShownForm();
-    ProblemDialog dialog(form.get(), kProblemPresets[1].text);
+    ProblemDialog dialog(form.get(), kProblemPresets[1].Text());
     dialog.show();
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
     auto* error = Named<QLabel>(dialog, "fieldError");
@@ -151,7 +161,7 @@ class ProblemDialogTest : public QObject {
     Click(dialog, "apply");
     QVERIFY(dialog.isVisible());
     QVERIFY(!dialog.Applied());
-    QCOMPARE(QApplication::focusWidget(), g);
+    QCOMPARE(dialog.focusWidget(), g);
     QCOMPARE(g->selectionStart(), 15);
     QCOMPARE(g->selectedText(), QStringLiteral("w"));
     QVERIFY(!Named<QPushButton>(dialog, "save")->isEnabled());
@@ -172,7 +182,7 @@ class ProblemDialogTest : public QObject {
   // error: the problem is still applied.
   void aWrongExactSolutionWarnsAndStillApplies() {
     const auto form = ShownForm();
-    ProblemDialog dialog(form.get(), kProblemPresets[1].text);
+    ProblemDialog dialog(form.get(), kProblemPresets[1].Text());
     dialog.show();
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
     auto* warning = Named<QLabel>(dialog, "exactWarning");
@@ -193,7 +203,7 @@ class ProblemDialogTest : public QObject {
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     const QString path = folder.filePath(QStringLiteral("mine.txt"));
-    ProblemDialog dialog(form.get(), kProblemPresets[2].text);
+    ProblemDialog dialog(form.get(), kProblemPresets[2].Text());
     dialog.show();
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
     TypeInto(dialog, "name", QStringLiteral("моя задача"));
@@ -208,14 +218,14 @@ class ProblemDialogTest : public QObject {
     QCOMPARE(saved.readAll().toStdString(), ProblemFileText(typed));
     // Something else in the fields, then the file opened again.
     ChoosePreset(dialog, 1);
-    QVERIFY(dialog.Typed().f != typed.f);
+    QVERIFY(dialog.Typed().g != typed.g);
     {
       FileDialogAnswer answer(path, QString());
       Click(dialog, "open");
       QVERIFY(answer.answered);
     }
     QCOMPARE(Text(dialog.Typed().name), QStringLiteral("моя задача"));
-    QCOMPARE(Text(dialog.Typed().f), Text(typed.f));
+    QCOMPARE(Text(dialog.Typed().g), Text(typed.g));
     QCOMPARE(Text(dialog.Typed().exactZ), Text(typed.exactZ));
     // A file with a line that is no "key = value".
     const QString bad = folder.filePath(QStringLiteral("bad.txt"));
@@ -252,8 +262,8 @@ class ProblemDialogTest : public QObject {
     }
     {
       const auto form = ShownForm();
-      QCOMPARE(Text(form->RunProblem()->text.g), Text(kProblemPresets[2].text.g));
-      QVERIFY(form->Chart1->chart()->title().contains(Text(kProblemPresets[2].text.name)));
+      QCOMPARE(Text(form->RunProblem()->text.g), Text(kProblemPresets[2].Text().g));
+      QVERIFY(form->Chart1->chart()->title().contains(Text(kProblemPresets[2].name)));
     }
     QSettings().setValue(QStringLiteral("problem/f"), QStringLiteral("y +* z"));
     {
