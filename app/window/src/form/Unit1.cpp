@@ -175,9 +175,10 @@ void TForm1::Button1Click() {
     FormExperimentWindow window(*this, [this] { Additions->RunComputing(); });
     try {
       const std::string separator = LocaleDecimalSeparator();
-      RunResults results = RunExperiment(window, separator, runMethods_);
+      RunResults results = RunExperiment(window, separator, runMethods_, runProblem_);
       RunReading reading = window.Reading();
       reading.decimalSeparator = separator;
+      reading.problem = runProblem_;
       Additions->RunSucceeded(std::move(results), std::move(reading));
     } catch (const InputError& e) {
       error = QString::fromUtf8(e.what());
