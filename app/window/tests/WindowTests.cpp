@@ -63,6 +63,7 @@ const TestClass kTestClasses[] = {
     {"ViewTableTest", NewViewTableTest},
     {"ExtraMethodTest", NewExtraMethodTest},
     {"ProblemDialogTest", NewProblemDialogTest},
+    {"ProblemRunTest", NewProblemRunTest},
 };
 
 const TestClass* FindTestClass(const char* name) {

@@ -14,6 +14,7 @@
 #include "window/chart/ChartMenu.h"
 #include "window/chart/CurveTooltip.h"
 #include "window/chart/PinnedCurves.h"
+#include "window/chart/UnstableCurves.h"
 #include "window/common/WindowFit.h"
 #include "window/form/FormControls.h"
 #include "window/form/InputFeedback.h"
@@ -71,6 +72,7 @@ WindowAdditions::WindowAdditions(TForm1& form)
   explorer_ = new ChartExplorer(chart_, *menu_);
   pinned_ = new PinnedCurves(chart_, *lastRun_);
   tooltip_ = new CurveTooltip(chart_, *lastRun_, *pinned_);
+  unstable_ = new UnstableCurves(chart_);
   menu_->AddSeparator();
   appearance_ = new ChartAppearance(chart_, *lastRun_, *menu_);
   presentation_ = new PresentationMode(
@@ -137,6 +139,7 @@ void WindowAdditions::RunComputing() {
 }
 
 void WindowAdditions::RunSucceeded(RunResults results, RunReading reading) {
+  unstable_->Follow(results);
   lastRun_->Keep(std::move(results), std::move(reading));
 }
 

@@ -25,6 +25,7 @@ class PresentationMode;
 class PinnedCurves;
 class ProblemMenu;
 class ResultsView;
+class UnstableCurves;
 class TForm1;
 class ValuesTableWindow;
 class ViewWindow;
@@ -95,6 +96,7 @@ class WindowAdditions : public QObject {
   ChartExplorer* explorer_;
   PinnedCurves* pinned_;
   CurveTooltip* tooltip_;
+  UnstableCurves* unstable_;
   ChartAppearance* appearance_;
   PresentationMode* presentation_;
   ChartExport* export_;
