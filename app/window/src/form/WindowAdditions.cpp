@@ -55,11 +55,6 @@ WindowAdditions::WindowAdditions(TForm1& form)
       lastRun_(new LastRun(this)),
       menu_(new ChartMenu(chart_)) {
   constexpr ChartMenu::Reach everyWindow = ChartMenu::Reach::EveryWindow;
-  // The problem first: what every item after it shows follows it.
-  problem_ = new ProblemMenu(
-      form, *menu_, [&form] { return form.RunProblem(); },
-      [&form](const AppliedProblem& applied) { ApplyProblem(form, applied); });
-  menu_->AddSeparator();
   const auto addView = [this](View view, std::function<void()> open) {
     return menu_->AddAction(ViewMenuText(view), ViewKey(view), std::move(open), everyWindow);
   };
@@ -67,7 +62,12 @@ WindowAdditions::WindowAdditions(TForm1& form)
   addView(View::Errors, [this] { Open(errors_); });
   addView(View::Convergence, [this] { Open(convergence_); });
   addView(View::NewtonIterations, [this] { Open(newton_); });
-  // The chart's own items, after those of the views.
+  // The chart's own items, after those of the views: the problem first,
+  // which every later one follows.
+  menu_->AddSeparator();
+  problem_ = new ProblemMenu(
+      form, *menu_, [&form] { return form.RunProblem(); },
+      [&form](const AppliedProblem& applied) { ApplyProblem(form, applied); });
   menu_->AddSeparator();
   explorer_ = new ChartExplorer(chart_, *menu_);
   pinned_ = new PinnedCurves(chart_, *lastRun_);
