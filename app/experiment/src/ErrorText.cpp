@@ -135,7 +135,7 @@ std::string ExpressionFaultText(ToldBy toldBy, ProblemField field, const Express
           InterfaceText("ErrorText", "функция «%1» в позиции %2 принимает один аргумент"),
           {token, at});
     case ExpressionFault::BadNumber:
-      if (!token.empty() && token.back() == ',') {
+      if (token.find(',') != std::string::npos) {
         if (english)
           return "'" + token + "' at position " + at + ": expressions write decimals with a point";
         return WithArguments(
@@ -248,6 +248,14 @@ std::string ProblemFileErrorText(ToldBy toldBy, const ProblemFileError& error) {
     }
   }
   throw std::logic_error("a problem file fault without words");
+}
+
+std::string ProblemFileFieldErrorText(ToldBy toldBy, int line, const ProblemError& error) {
+  if (line == 0) return ProblemErrorText(toldBy, error);
+  if (toldBy == ToldBy::ReportMode)
+    return "line " + std::to_string(line) + ": " + ProblemErrorText(toldBy, error);
+  return WithArguments(InterfaceText("ErrorText", "строка %1: %2"),
+                       {std::to_string(line), ProblemErrorText(toldBy, error)});
 }
 
 std::string ExactSolutionMismatchText(ToldBy toldBy, const ExactSolutionMismatch& mismatch,
