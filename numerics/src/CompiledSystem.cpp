@@ -192,6 +192,7 @@ class Graph {
   // a slot of its own when it is computed, and loaded where it is used again.
   std::vector<int> LoweredRoots(const std::vector<int>& roots) {
     std::vector<int> lowered;
+    lowered.reserve(roots.size());
     for (const int root : roots) lowered.push_back(Lowered(root == kZero ? Number(0) : root));
     uses_.assign(nodes_.size(), 0);
     std::vector<bool> seen(nodes_.size(), false);
@@ -209,11 +210,12 @@ class Graph {
     return lowered;
   }
 
-  // Appends the operations that compute the roots (the ones LoweredRoots
-  // gave), each leaving its value in a slot, whose provisional numbers go to
-  // `outputs`.
-  void Emit(const std::vector<int>& roots, tape::Tape& tape) {
-    for (const int root : roots) {
+  // Appends the instructions that compute roots[first..last) (of those
+  // LoweredRoots gave), each leaving its value in a slot, whose provisional
+  // number goes to the tape's outputs.
+  void Emit(const std::vector<int>& roots, std::size_t first, std::size_t last, tape::Tape& tape) {
+    for (std::size_t i = first; i < last; ++i) {
+      const int root = roots[i];
       if (!Available(root)) {
         Generate(root, tape);
         if (!Available(root)) StoreAccumulator(root, tape);
@@ -518,19 +520,17 @@ int Build(Graph& graph, const ExpressionNode& node) {
 // order: every value, then for each value its derivative by each of `by`.
 tape::Tape Compile(const std::vector<const Expression*>& values, const std::vector<Variable>& by) {
   Graph graph;
-  std::vector<int> valueRoots;
-  for (const Expression* e : values) valueRoots.push_back(Build(graph, e->Root()));
-  std::vector<int> derivativeRoots;
-  for (const int root : valueRoots)
-    for (const Variable v : by) derivativeRoots.push_back(graph.Derivative(root, v));
-  std::vector<int> roots = valueRoots;
-  roots.insert(roots.end(), derivativeRoots.begin(), derivativeRoots.end());
+  std::vector<int> roots;
+  roots.reserve(values.size() * (1 + by.size()));
+  for (const Expression* e : values) roots.push_back(Build(graph, e->Root()));
+  for (std::size_t i = 0; i < values.size(); ++i)
+    for (const Variable v : by) roots.push_back(graph.Derivative(roots[i], v));
   roots = graph.LoweredRoots(roots);
   tape::Tape tape;
-  graph.Emit(std::vector<int>(roots.begin(), roots.begin() + valueRoots.size()), tape);
+  graph.Emit(roots, 0, values.size(), tape);
   tape.valueOperations = tape.operations.size();
   tape.valuesComputed = tape.computed;
-  graph.Emit(std::vector<int>(roots.begin() + valueRoots.size(), roots.end()), tape);
+  graph.Emit(roots, values.size(), roots.size(), tape);
   graph.Finish(tape);
   return tape;
 }

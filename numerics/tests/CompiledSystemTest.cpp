@@ -265,7 +265,7 @@ TEST(CompiledSystemTape, OfAnyLengthEvaluates) {
   Extended expected = 0;
   for (int i = 1; i <= 400; ++i) {
     const std::string term = "(y+" + std::to_string(i) + ")";
-    f += "+" + term + "*" + term;
+    f.append("+").append(term).append("*").append(term);
     expected = expected + (y + i) * (y + i);
   }
   const CompiledSystem system = Compiled(f, "y");

@@ -99,6 +99,13 @@ TVector2 ExactAt(const RunInputs& inputs, int i, double h) {
   return ProblemExactAt(*problem->exact, ProblemGridPoint(i, {problem->t0, h}));
 }
 
+bool SameProblem(const RunInputs& a, const RunInputs& b) {
+  const Problem* typedA = TypedProblemOf(a);
+  const Problem* typedB = TypedProblemOf(b);
+  if (typedA == nullptr || typedB == nullptr) return typedA == typedB;
+  return typedA == typedB || typedA->text == typedB->text;
+}
+
 std::string DescribeInputs(const RunInputs& inputs, const std::string& decimalSeparator) {
   if (inputs.toTolerance)
     return WithArguments(InterfaceText("RunInputs", "N = %1, окончание по условию, Eps = %2"),

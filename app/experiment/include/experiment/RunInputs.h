@@ -109,6 +109,10 @@ bool HasExactSolution(const RunInputs& inputs);
 // {0, 0} for a problem without one.
 TVector2 ExactAt(const RunInputs& inputs, int i, double h);
 
+// Whether two inputs name the same problem: both the exercise, or typed
+// problems of the same text (ProblemText).
+bool SameProblem(const RunInputs& a, const RunInputs& b);
+
 // The inputs as a line above a view: "N = 100, окончание по условию, Eps = 0,01"
 // or "N = 100, фиксированное число итераций K = 50", numbers as the views
 // write them in full (FullNumberText).
