@@ -331,9 +331,9 @@ void ProblemDialog::Save() {
 }
 
 QString ProblemTitle(const Problem& problem) {
-  for (const ProblemPreset& preset : kProblemPresets)
-    if (preset.Text() == problem.text) return ToQString(InterfaceText("Problems", preset.name));
-  if (!problem.text.name.empty()) return ToQString(problem.text.name);
+  // A preset's name is its title as the sources write it.
+  if (!problem.text.name.empty())
+    return ToQString(InterfaceText("Problems", problem.text.name.c_str()));
   return QCoreApplication::translate("ProblemDialog", "своя задача");
 }
 

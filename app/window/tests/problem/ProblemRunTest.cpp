@@ -11,6 +11,7 @@
 
 // Before the window's headers, whose experiment/Curves.h has a function
 // CurveValues that would hide the compiled tape's struct of that name.
+#include "experiment/ErrorText.h"
 #include "experiment/Problem.h"
 #include "experiment/ProblemPresets.h"
 
@@ -84,6 +85,28 @@ class ProblemRunTest : public QObject {
     // solution's, which the problem has not, not at all.
     QVERIFY(form->Series1->count() > 1);
     QCOMPARE(form->Series3->count(), 0);
+  }
+
+  // A problem without an exact solution: F2, F3 and F4 open and say so,
+  // showing what they can; the pictures' line of the inputs names the problem.
+  void theViewsSayWhenThereIsNoExactSolution() {
+    const auto form = ShownForm();
+    ProblemText text{"без точного", "z", "-y", "0", "3", "1", "0", "", ""};
+    RunProblem(*form, ReadProblem(text), 30);
+    const QString none = QString::fromStdString(NoExactSolutionText(ToldBy::Window));
+    for (std::size_t w : {0, 1, 2}) {
+      ViewWindow* view = OpenByKey(*form, w);
+      QVERIFY2(view != nullptr, kOwnWindows[w].name);
+      QStringList shown;
+      for (const QLabel* label : view->findChildren<QLabel*>()) shown << label->text();
+      for (const QChartView* chart : view->findChildren<QChartView*>())
+        shown << chart->chart()->title();
+      QVERIFY2(shown.join('\n').contains(none),
+               qPrintable(QString(kOwnWindows[w].name) + ": " + shown.join('\n')));
+      view->close();
+    }
+    QVERIFY(PartOf<ChartExport>(*form).Captions().inputs.startsWith(
+        QStringLiteral("без точного: N = 30")));
   }
 };
 
