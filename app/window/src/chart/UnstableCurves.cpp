@@ -63,9 +63,18 @@ void UnstableCurves::Follow(const RunResults& results) {
   const double height = std::max(high - low, 1.0);
   const double bandLow = low - kBandHeights * height;
   const double bandHigh = high + kBandHeights * height;
+  // Each unstable curve up to its first point beyond the band, drawn at the
+  // band's edge there: it leaves the chart where it leaves the stable
+  // curves' range and never comes back drawn as a wall of swings.
   for (QLineSeries* series : unstable) {
     QList<QPointF> points = series->points();
-    for (QPointF& p : points) p.setY(std::clamp(p.y(), bandLow, bandHigh));
+    for (qsizetype i = 0; i < points.size(); ++i) {
+      const double y = points[i].y();
+      if (y >= bandLow && y <= bandHigh) continue;
+      points[i].setY(std::clamp(y, bandLow, bandHigh));
+      points.resize(i + 1);
+      break;
+    }
     series->replace(points);
   }
   FitAxesToCurves(chart_.Chart(), stable);

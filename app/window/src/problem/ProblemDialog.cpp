@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 #include <string>
 #include <utility>
@@ -80,7 +81,7 @@ QString ToQString(const std::string& text) { return QString::fromStdString(text)
 ProblemDialog::ProblemDialog(QWidget* parent, const ProblemText& shown)
     : QDialog(parent),
       presets_(new QListWidget(this)),
-      explanation_(new QLabel(this)),
+      explanation_(new QLabel),
       name_(new QLineEdit(this)),
       error_(new QLabel(this)),
       errorPlace_(new QLabel(this)),
@@ -93,14 +94,23 @@ ProblemDialog::ProblemDialog(QWidget* parent, const ProblemText& shown)
   presets_->setObjectName(QStringLiteral("presets"));
   for (const ProblemPreset& preset : kProblemPresets)
     presets_->addItem(ToQString(InterfaceText("Problems", preset.name)));
+  // As tall as its presets, the rest of the column the explanation's.
+  presets_->setMaximumHeight(presets_->sizeHintForRow(0) * presets_->count() +
+                             2 * presets_->frameWidth() + 4);
   explanation_->setObjectName(QStringLiteral("explanation"));
   explanation_->setWordWrap(true);
   explanation_->setTextFormat(Qt::PlainText);
   explanation_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
   auto* presetsBox = new QGroupBox(tr("Готовые задачи"), this);
   auto* presetsLayout = new QVBoxLayout(presetsBox);
-  presetsLayout->addWidget(presets_, 2);
-  presetsLayout->addWidget(explanation_, 3);
+  presetsLayout->addWidget(presets_, 1);
+  // A long explanation scrolls.
+  auto* explained = new QScrollArea(presetsBox);
+  explained->setWidget(explanation_);
+  explained->setWidgetResizable(true);
+  explained->setFrameShape(QFrame::NoFrame);
+  explained->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  presetsLayout->addWidget(explained, 3);
 
   const auto labelOf = [](ProblemField field) {
     switch (field) {

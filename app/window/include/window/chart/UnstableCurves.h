@@ -10,8 +10,9 @@ struct RunResults;
 // The curves of a run's methods whose values left any sensible range
 // (MethodResults::unstableFrom: the explicit method on a stiff problem with
 // too long a step): the chart's range is the one the other curves decide (the
-// stable methods', the exact solution's, the kept runs'), the unstable
-// curves cut off at a band about it, which the plot area clips; a note at
+// stable methods', the exact solution's, the kept runs'), each unstable
+// curve drawn up to where it first leaves a band about that range, which the
+// plot area clips; a note at
 // the top left of the plot area says from which t each left
 // (UnstableMethodText). Without such a curve, or when every visible curve is
 // one, the chart is as the run left it and the note is hidden.
