@@ -176,8 +176,8 @@ ProblemDialog::ProblemDialog(QWidget* parent, const ProblemText& shown)
   buttons->addButton(apply_, QDialogButtonBox::AcceptRole);
   buttons->addButton(QDialogButtonBox::Cancel);
   apply_->setDefault(true);
-  connect(open, &QPushButton::clicked, this, &ProblemDialog::Open);
-  connect(save_, &QPushButton::clicked, this, &ProblemDialog::Save);
+  connect(open, &QPushButton::clicked, this, &ProblemDialog::OpenFile);
+  connect(save_, &QPushButton::clicked, this, &ProblemDialog::SaveToFile);
   connect(apply_, &QPushButton::clicked, this, &ProblemDialog::Apply);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
@@ -302,7 +302,7 @@ void ProblemDialog::Apply() {
   accept();
 }
 
-void ProblemDialog::Open() {
+void ProblemDialog::OpenFile() {
   QFileDialog dialog(this, tr("Открыть задачу"));
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setFileMode(QFileDialog::ExistingFile);
@@ -329,7 +329,7 @@ void ProblemDialog::Open() {
   }
 }
 
-void ProblemDialog::Save() {
+void ProblemDialog::SaveToFile() {
   const ProblemText text = Typed();
   const QString name = text.name.empty() ? QStringLiteral("problem") : ToQString(text.name);
   const QString path =

@@ -58,8 +58,8 @@ class ProblemDialog : public QDialog {
   // shown and marked.
   std::shared_ptr<const Problem> ReadFields();
   void Apply();
-  void Open();
-  void Save();
+  void OpenFile();
+  void SaveToFile();
   QLineEdit* EditOf(ProblemField field) const;
 
   QListWidget* presets_;
