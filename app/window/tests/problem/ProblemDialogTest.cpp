@@ -288,6 +288,38 @@ class ProblemDialogTest : public QObject {
     QVERIFY(settings.childKeys().isEmpty());
   }
 
+  // Only runs of one problem are compared: the runs pinned stay while the
+  // problem applied is the same, and go with another.
+  void pinnedRunsAreOfOneProblem() {
+    const auto form = ShownForm();
+    RunWithSteps(*form, QStringLiteral("10"));
+    QVERIFY(Activate(*form));
+    Press(*form, Qt::CTRL | Qt::Key_K);
+    const PinnedCurves& pinned = PartOf<PinnedCurves>(*form);
+    QCOMPARE(pinned.Runs().Size(), std::size_t(1));
+    const auto apply = [&](int preset) {
+      WithDialog act([&](ProblemDialog& dialog) {
+        ChoosePreset(dialog, preset);
+        Click(dialog, "apply");
+      });
+      MessageBoxCloser closer(*form);
+      QVERIFY(Activate(*form));
+      Press(*form, Qt::CTRL | Qt::Key_D);
+      QVERIFY(act.done);
+    };
+    apply(0);  // the exercise again
+    QCOMPARE(pinned.Runs().Size(), std::size_t(1));
+    apply(1);
+    QVERIFY(pinned.Runs().Empty());
+    QVERIFY(Activate(*form));
+    Press(*form, Qt::CTRL | Qt::Key_K);
+    QCOMPARE(pinned.Runs().Size(), std::size_t(1));
+    apply(1);
+    QCOMPARE(pinned.Runs().Size(), std::size_t(1));
+    apply(2);
+    QVERIFY(pinned.Runs().Empty());
+  }
+
   // Cancel changes nothing.
   void cancelKeepsTheProblem() {
     const auto form = ShownForm();
