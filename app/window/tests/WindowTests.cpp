@@ -62,6 +62,8 @@ const TestClass kTestClasses[] = {
     {"ViewNumbersTest", NewViewNumbersTest},
     {"ViewTableTest", NewViewTableTest},
     {"ExtraMethodTest", NewExtraMethodTest},
+    {"ProblemDialogTest", NewProblemDialogTest},
+    {"ProblemRunTest", NewProblemRunTest},
 };
 
 const TestClass* FindTestClass(const char* name) {

@@ -23,7 +23,9 @@ class LastRun;
 class NewtonTraceView;
 class PresentationMode;
 class PinnedCurves;
+class ProblemMenu;
 class ResultsView;
+class UnstableCurves;
 class TForm1;
 class ValuesTableWindow;
 class ViewWindow;
@@ -86,6 +88,7 @@ class WindowAdditions : public QObject {
   MainChart chart_;
   LastRun* lastRun_;
   ChartMenu* menu_;
+  ProblemMenu* problem_;
   ResultsView* results_ = nullptr;
   ErrorChartView* errors_ = nullptr;
   ConvergenceView* convergence_ = nullptr;
@@ -93,6 +96,7 @@ class WindowAdditions : public QObject {
   ChartExplorer* explorer_;
   PinnedCurves* pinned_;
   CurveTooltip* tooltip_;
+  UnstableCurves* unstable_;
   ChartAppearance* appearance_;
   PresentationMode* presentation_;
   ChartExport* export_;
