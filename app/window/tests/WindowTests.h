@@ -31,6 +31,7 @@ QObject* NewOneLanguageTest();
 QObject* NewViewNumbersTest();
 QObject* NewViewTableTest();
 QObject* NewExtraMethodTest();
+QObject* NewPhasePlaneTest();
 
 // Settings of a test process, in a folder of their own that goes with it.
 void UseTemporarySettings();
