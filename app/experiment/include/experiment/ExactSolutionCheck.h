@@ -7,8 +7,9 @@
 // |y(t0) - y0| and |z(t0) - z0|; each, computed in long double, must be at
 // most kExactSolutionTolerance times the size of the values it compares.
 //
-// The size at t is the largest of |y|, |z|, |y'|, |z'|, |f| and |g| there: a
-// residual is the difference of two of these, so relative to it a correct
+// The size at t is the largest of |y|, |z|, |y'|, |z'|, |f| and |g| there (at
+// t0 also of |y0| and |z0|): a residual is the difference of two of these,
+// and relative to it a correct
 // solution leaves only the rounding of the evaluations, some 1e-19 of the
 // values per operation, 1e-13 even where the terms of f or g cancel by a
 // factor of a million, while a wrong sign, factor or constant leaves 1e-2 or

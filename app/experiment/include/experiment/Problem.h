@@ -10,6 +10,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "numerics/CompiledSystem.h"
 #include "numerics/Expression.h"
@@ -18,9 +19,9 @@
 // blank): no exact solution.
 struct ProblemText {
   std::string name;
-  std::string f, g;    // the right-hand sides of y' and z', in t, y, z
-  std::string t0, t1;  // the interval
-  std::string y0, z0;  // the initial values at t0
+  std::string f, g;            // the right-hand sides of y' and z', in t, y, z
+  std::string t0, t1;          // the interval
+  std::string y0, z0;          // the initial values at t0
   std::string exactY, exactZ;  // the exact solution, in t
 
   bool operator==(const ProblemText& other) const;
@@ -32,12 +33,13 @@ enum class ProblemField { F, G, T0, T1, Y0, Z0, ExactY, ExactZ };
 
 // Why a problem's text is rejected.
 enum class ProblemFault {
-  Expression,      // f, g, exactY, exactZ: the expression does not read (ParseError())
-  NotANumber,      // t0, t1, y0, z0: the text is no number written with a point
-  NumberTooLarge,  // t0, t1, y0, z0: the number lies beyond a double
-  EmptyInterval,   // t1 is not greater than t0 (the field T1)
-  IntervalTooLong,  // t1 - t0 lies beyond a double (the field T1)
-  ExactSolutionIncomplete,  // one of exactY, exactZ given, the other blank (the field of the blank one)
+  Expression,               // f, g, exactY, exactZ: the expression does not read (ParseError())
+  NotANumber,               // t0, t1, y0, z0: the text is no number written with a point
+  NumberTooLarge,           // t0, t1, y0, z0: the number lies beyond a double
+  EmptyInterval,            // t1 is not greater than t0 (the field T1)
+  IntervalTooLong,          // t1 - t0 lies beyond a double (the field T1)
+  ExactSolutionIncomplete,  // one of exactY, exactZ given, the other blank (the field of the blank
+                            // one)
 };
 
 // The first fault of a problem's text, in the order of ProblemField: the
@@ -79,6 +81,11 @@ struct Problem {
 // locale, t0 < t1, f and g in t, y, z, the exact solution in t, both or
 // neither. Throws ProblemError at the first fault.
 std::shared_ptr<const Problem> ReadProblem(const ProblemText& text);
+
+// The fault of each field read on its own, at most one a field, in the order
+// of ProblemField (the first is what ReadProblem throws): what a dialog shows
+// at each field as the user types. Empty when the text reads.
+std::vector<ProblemError> ProblemTextErrors(const ProblemText& text);
 
 // The exercise: y' = z/t, z' = z*(2*z + y - 1)/((y - 1)*t) on [1, 2] from
 // y(1) = 0.5, z(1) = 0.25, exactly y = t/(t + 1), z = t/(t + 1)^2; its text

@@ -34,11 +34,11 @@ inline constexpr std::array<const char*, 9> kProblemFileKeys = {"name", "y'", "z
                                                                 "y0",   "z0", "y",  "z"};
 
 enum class ProblemFileFault {
-  NotUtf8,   // the line is no UTF-8 text
-  NoEquals,  // a line that is neither blank nor a comment has no `=`
-  UnknownKey,   // the key is none of kProblemFileKeys (Key(): as written)
-  RepeatedKey,  // the key was given on an earlier line already
-  MissingKey,   // a required key is on no line (Line() 0: the file as a whole)
+  NotUtf8,                  // the line is no UTF-8 text
+  NoEquals,                 // a line that is neither blank nor a comment has no `=`
+  UnknownKey,               // the key is none of kProblemFileKeys (Key(): as written)
+  RepeatedKey,              // the key was given on an earlier line already
+  MissingKey,               // a required key is on no line (Line() 0: the file as a whole)
   ExactSolutionIncomplete,  // y without z or z without y (Line(): the one given, Key(): it)
 };
 

@@ -15,7 +15,7 @@
 #include "experiment/Problem.h"
 
 struct ProblemPreset {
-  const char* key;  // the NAME of --problem and --list-problems: exercise, stiff, ...
+  const char* key;   // the NAME of --problem and --list-problems: exercise, stiff, ...
   const char* name;  // its title, Russian, marked for translation; the ProblemText's name
   const char* f;
   const char* g;
