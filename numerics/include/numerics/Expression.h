@@ -38,10 +38,12 @@ enum class ExpressionFault {
   NotAFunction,        // a variable or pi followed by "(" ("t(2)", "pi(1)")
   WrongArgumentCount,  // a function with none or more than one argument ("sin()", "atan(1, 2)");
                        // position and token those of the function's name
-  BadNumber,           // a number that does not read: "1e", "1.2.3", "1e99999"; also a decimal
-                       // comma ("1,5": expressions write decimals with a point), the position
-                       // that of the comma; the token is the number as typed up to and with the
-                       // character at fault
+  BadNumber,           // a number that does not read: "1e", "1.2.3", the token the number as
+                       // typed up to and with the character at fault, its position that
+                       // character's; out of a long double's range ("1e99999"), the whole
+                       // number and its start; a decimal comma ("1,5": expressions write
+                       // decimals with a point), the number with its comma and digits and the
+                       // position of the comma
   Empty,               // nothing but spaces; position 0, token ""
 };
 
