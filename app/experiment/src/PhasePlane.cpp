@@ -2,7 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <utility>
+
+// Before Curves.h, whose function CurveValues would hide the compiled
+// curve's values of the same name from CompiledSystem.h.
+#include "experiment/Problem.h"
+#include "numerics/CompiledSystem.h"
 
 #include "experiment/Curves.h"
 #include "numerics/FloatingPointFaults.h"
@@ -22,6 +28,38 @@ void Widen(double& low, double& high) {
   const double margin = (high - low) * 0.05;
   low -= margin;
   high += margin;
+}
+
+bool Inside(const PhasePoint& p, const PhaseRange& range) {
+  return range.yLow <= p.y && p.y <= range.yHigh && range.zLow <= p.z && p.z <= range.zHigh;
+}
+
+// Where the segment from `inside` (in the range) to `outside` (not) crosses
+// the range's edge.
+PhasePoint ExitPoint(const PhasePoint& inside, const PhasePoint& outside, const PhaseRange& range) {
+  const long double dy = static_cast<long double>(outside.y) - inside.y;
+  const long double dz = static_cast<long double>(outside.z) - inside.z;
+  long double s = 1;
+  if (dy > 0) s = std::min(s, (range.yHigh - inside.y) / dy);
+  if (dy < 0) s = std::min(s, (range.yLow - inside.y) / dy);
+  if (dz > 0) s = std::min(s, (range.zHigh - inside.z) / dz);
+  if (dz < 0) s = std::min(s, (range.zLow - inside.z) / dz);
+  return {static_cast<double>(inside.y + s * dy), static_cast<double>(inside.z + s * dz)};
+}
+
+// An unstable curve up to where it first leaves the range, ending on its
+// edge: the chart shows it leave, and no point of it lies far beyond.
+void ClipToRange(std::vector<PhasePoint>& points, const PhaseRange& range) {
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    if (Inside(points[i], range)) continue;
+    if (i == 0) {
+      points.clear();
+      return;
+    }
+    points[i] = ExitPoint(points[i - 1], points[i], range);
+    points.resize(i + 1);
+    return;
+  }
 }
 
 }  // namespace
@@ -75,38 +113,48 @@ std::vector<PhasePoint> PhaseThinning::Take() {
 PhasePlane PhaseCurvesOf(const RunResults& results, int columns) {
   PhasePlane plane;
   const TGridArray& T = results.T;
-  const bool exact =
-      !T.empty() && results.YExact.size() >= T.size() && results.ZExact.size() >= T.size();
-  double yLow = INFINITY, yHigh = -INFINITY, zLow = INFINITY, zHigh = -INFINITY;
+  const bool exact = results.hasExact && !T.empty() && results.YExact.size() >= T.size() &&
+                     results.ZExact.size() >= T.size();
+  // Which curves decide the range: all but those of unstable methods, unless
+  // every curve is one.
+  std::vector<bool> unstable;
   for (const CurveDescription& curve : CurvesOf(results.inputs.methods)) {
     if (curve.component != Component::Y || (curve.method == nullptr && !exact)) continue;
     const MethodResults* method = curve.method != nullptr ? &results.Of(*curve.method) : nullptr;
     const TGridArray& Y = method != nullptr ? method->Y : results.YExact;
     const TGridArray& Z = method != nullptr ? method->Z : results.ZExact;
-    // A curve ends where its values stop being numbers: a method that failed
-    // there.
-    std::size_t points = std::min({T.size(), Y.size(), Z.size()});
+    // A failed method's arrays hold its values up to its failure; a curve
+    // ends, too, where its values stop being numbers.
+    std::size_t points = std::min(
+        T.size(), method != nullptr ? method->ValuePoints() : std::min(Y.size(), Z.size()));
     for (std::size_t i = 0; i < points; ++i)
       if (!Finite({Y[i], Z[i]})) points = i;
     PhaseThinning thinning(points, columns, points > 0 ? T.front() : 0,
                            points > 0 ? T[points - 1] : 0);
     for (std::size_t i = 0; i < points; ++i) thinning.Add(T[i], Y[i], Z[i]);
-    PhaseCurve phase{curve.method, thinning.Take()};
+    plane.curves.push_back({curve.method, thinning.Take()});
+    unstable.push_back(method != nullptr && method->unstableFrom.has_value());
+  }
+  const bool anyStable = std::find(unstable.begin(), unstable.end(), false) != unstable.end();
+  double yLow = INFINITY, yHigh = -INFINITY, zLow = INFINITY, zHigh = -INFINITY;
+  for (std::size_t c = 0; c < plane.curves.size(); ++c) {
+    if (anyStable && unstable[c]) continue;
     // The thinned points hold each column's extremes, so they span what the
     // whole curve does.
-    for (const PhasePoint& p : phase.points) {
+    for (const PhasePoint& p : plane.curves[c].points) {
       yLow = std::min(yLow, p.y);
       yHigh = std::max(yHigh, p.y);
       zLow = std::min(zLow, p.z);
       zHigh = std::max(zHigh, p.z);
     }
-    plane.curves.push_back(std::move(phase));
   }
   if (yLow <= yHigh) {
     Widen(yLow, yHigh);
     Widen(zLow, zHigh);
     plane.range = {yLow, yHigh, zLow, zHigh};
   }
+  for (std::size_t c = 0; c < plane.curves.size(); ++c)
+    if (anyStable && unstable[c]) ClipToRange(plane.curves[c].points, plane.range);
   return plane;
 }
 
@@ -139,9 +187,22 @@ std::vector<PhaseArrow> DirectionField(const PhaseField& field, const PhaseRange
   return arrows;
 }
 
-std::optional<PhaseField> AutonomousFieldOf(const RunInputs& /*inputs*/) {
-  // The exercise's right-hand sides depend on t.
-  return std::nullopt;
+std::optional<PhaseField> AutonomousFieldOf(const RunInputs& inputs) {
+  const Problem& problem = inputs.problem != nullptr ? *inputs.problem : ExerciseProblem();
+  if (problem.system == nullptr || problem.system->DependsOnT()) return std::nullopt;
+  std::shared_ptr<const CompiledSystem> system = problem.system;
+  const double t0 = problem.t0;  // any t: the system does not read it
+  return PhaseField([system, t0](double y, double z) {
+    ClearFloatingPointFaults();
+    long double f = 0, g = 0;
+    system->EvaluateValues(t0, y, z, f, g);
+    const std::array<double, 2> values{static_cast<double>(f), static_cast<double>(g)};
+    const FloatingPointFault fault = RaisedFloatingPointFault();
+    // Left clear for whatever computes next on this thread.
+    ClearFloatingPointFaults();
+    if (fault != FloatingPointFault::None) ThrowFloatingPointError(fault);
+    return values;
+  });
 }
 
 PhasePlane PhasePlaneOf(const RunResults& results, int columns) {

@@ -12,6 +12,8 @@
 #include "HeunMethod.h"
 #include "RunOfInputs.h"
 #include "experiment/PhasePlane.h"
+#include "experiment/Problem.h"
+#include "experiment/ProblemPresets.h"
 #include "numerics/FloatingPointFaults.h"
 
 namespace {
@@ -231,9 +233,122 @@ TEST(PhaseCurves, EndWhereTheValuesStopBeingNumbers) {
   EXPECT_EQ(plane.curves[2].points.size(), 11u);
 }
 
-// The exercise depends on t: no direction field.
+// A failed method's curve ends at its failure, whatever its arrays hold
+// after it.
+TEST(PhaseCurves, AFailedMethodsCurveEndsAtItsFailure) {
+  RunResults r = RunOf({"10"}).results;
+  r.Of(kImplicitMethod).failure = MethodFailure{6, r.T[6], FloatingPointFault::DivisionByZero};
+  const PhasePlane plane = PhaseCurvesOf(r, 100);
+  ASSERT_EQ(plane.curves[2].points.size(), 6u);
+  EXPECT_EQ(plane.curves[2].points.back().y, r.Of(kImplicitMethod).Y[5]);
+  EXPECT_EQ(plane.curves[0].points.size(), 11u);
+}
+
+// An unstable method has no say in the range, which the others decide; its
+// curve ends where it first leaves the range, on the range's edge. Where
+// every method is unstable, all decide it.
+TEST(PhaseCurves, AnUnstableCurveIsClippedToTheRangeTheOthersDecide) {
+  RunResults r = RunOf({"10"}).results;
+  MethodResults& unstable = r.Of(kExplicitMethod);
+  for (std::size_t i = 5; i < unstable.Y.size(); ++i) {
+    unstable.Y[i] = std::pow(10.0, double(i) * 10);
+    unstable.Z[i] = -std::pow(10.0, double(i) * 5);
+  }
+  unstable.unstableFrom = r.T[5];
+  const PhasePlane plane = PhaseCurvesOf(r, 100);
+  double yHigh = -INFINITY;
+  for (const PhaseCurve* curve : {&plane.curves[1], &plane.curves[2]})
+    for (const PhasePoint& p : curve->points) yHigh = std::max(yHigh, p.y);
+  EXPECT_LT(plane.range.yHigh, yHigh + 1);
+  const std::vector<PhasePoint>& clipped = plane.curves[0].points;
+  ASSERT_EQ(clipped.size(), 6u);
+  EXPECT_EQ(clipped[4].y, unstable.Y[4]);
+  // On the edge, along the segment from the last point inside to the first
+  // outside.
+  const PhasePoint& edge = clipped[5];
+  EXPECT_TRUE(edge.y == plane.range.yHigh || edge.z == plane.range.zLow);
+  EXPECT_GE(edge.y, plane.range.yLow);
+  EXPECT_LE(edge.y, plane.range.yHigh);
+  EXPECT_GE(edge.z, plane.range.zLow);
+  EXPECT_LE(edge.z, plane.range.zHigh);
+  const double across = (edge.y - unstable.Y[4]) * (unstable.Z[5] - unstable.Z[4]) -
+                        (edge.z - unstable.Z[4]) * (unstable.Y[5] - unstable.Y[4]);
+  EXPECT_NEAR(across / std::hypot(unstable.Y[5], unstable.Z[5]), 0, 1e-9);
+
+  r.Of(kImplicitMethod).unstableFrom = r.T[1];
+  r.hasExact = false;
+  const PhasePlane allUnstable = PhaseCurvesOf(r, 100);
+  ASSERT_EQ(allUnstable.curves.size(), 2u);
+  EXPECT_EQ(allUnstable.curves[0].points.size(), 11u);
+  EXPECT_GT(allUnstable.range.yHigh, 1e100);
+}
+
+struct ProblemCase {
+  const char* preset;
+  bool field;  // whether its right-hand sides do not depend on t
+};
+
+class PresetFieldTest : public ::testing::TestWithParam<ProblemCase> {};
+
+// The presets whose right-hand sides do not depend on t have a direction
+// field, their (f, g) as the compiled system gives them; the exercise, whose
+// do, has none, with or without the problem named.
+TEST_P(PresetFieldTest, ADirectionFieldExactlyWhereTheSystemDoesNotDependOnT) {
+  const ProblemPreset* preset = FindProblemPreset(GetParam().preset);
+  ASSERT_NE(preset, nullptr);
+  RunResults r = RunOf({"10"}).results;
+  r.inputs.problem = PresetProblem(*preset);
+  const std::optional<PhaseField> field = AutonomousFieldOf(r.inputs);
+  ASSERT_EQ(field.has_value(), GetParam().field);
+  const PhasePlane plane = PhasePlaneOf(r, 100);
+  if (!GetParam().field) {
+    EXPECT_TRUE(plane.arrows.empty());
+    return;
+  }
+  const std::vector<PhaseArrow> expected = DirectionField(*field, plane.range);
+  EXPECT_GE(expected.size(), std::size_t(kPhaseFieldSize * kPhaseFieldSize - 1));
+  ASSERT_EQ(plane.arrows.size(), expected.size());
+  for (std::size_t a = 0; a < expected.size(); ++a) {
+    EXPECT_EQ(plane.arrows[a].y, expected[a].y);
+    EXPECT_EQ(plane.arrows[a].dz, expected[a].dz);
+  }
+  // (f, g) as the system computes them, at a point of its plane.
+  SystemValues at{};
+  r.inputs.problem->system->Evaluate(r.inputs.problem->t0, 0.25, -0.5, at);
+  const std::array<double, 2> fg = (*field)(0.25, -0.5);
+  EXPECT_EQ(fg[0], static_cast<double>(at.f));
+  EXPECT_EQ(fg[1], static_cast<double>(at.g));
+}
+
+INSTANTIATE_TEST_SUITE_P(Presets, PresetFieldTest,
+                         ::testing::Values(ProblemCase{"exercise", false},
+                                           ProblemCase{"stiff", true},
+                                           ProblemCase{"oscillator", true},
+                                           ProblemCase{"nonlinear", true}),
+                         [](const ::testing::TestParamInfo<ProblemCase>& info) {
+                           return std::string(info.param.preset);
+                         });
+
+// Of the oscillator, y' = z, z' = -y: an arrow points along (z, -y).
+TEST(PhasePlane, TheOscillatorsFieldTurnsClockwise) {
+  const ProblemPreset* preset = FindProblemPreset("oscillator");
+  ASSERT_NE(preset, nullptr);
+  RunInputs inputs;
+  inputs.problem = PresetProblem(*preset);
+  const std::optional<PhaseField> field = AutonomousFieldOf(inputs);
+  ASSERT_TRUE(field.has_value());
+  const std::array<double, 2> at = (*field)(1, 0);
+  EXPECT_EQ(at[0], 0);
+  EXPECT_EQ(at[1], -1);
+  EXPECT_EQ((*field)(0.5, 2)[0], 2);
+}
+
+// Where the run's problem is the exercise, given or not, there is none.
 TEST(PhasePlane, NoDirectionFieldWhereTheSystemDependsOnT) {
-  const RunResults r = RunOf({"10"}).results;
+  RunResults r = RunOf({"10"}).results;
+  EXPECT_FALSE(AutonomousFieldOf(r.inputs).has_value());
+  EXPECT_TRUE(PhasePlaneOf(r, 100).arrows.empty());
+  r.inputs.problem = SharedExerciseProblem();
   EXPECT_FALSE(AutonomousFieldOf(r.inputs).has_value());
   const PhasePlane plane = PhasePlaneOf(r, 100);
   EXPECT_TRUE(plane.arrows.empty());

@@ -86,9 +86,13 @@ inline constexpr double kPhaseArrowLength = 0.7;
 
 struct PhasePlane {
   // In the order of the run's curves (CurvesOf): the first method, the exact
-  // solution when the run has it on its grid, then the other methods.
+  // solution when the run has it on its grid, then the other methods. A
+  // failed method's curve ends at its failure; an unstable one's
+  // (MethodResults::unstableFrom) where it first leaves the range, on its
+  // edge.
   std::vector<PhaseCurve> curves;
-  // Every point of the curves with a margin of 5 % of each side's extent on
+  // Every point of the curves but those of unstable methods (all of them
+  // where every method is), with a margin of 5 % of each side's extent on
   // every side; [-1, 1] about a side whose points all have one value.
   PhaseRange range{-1, 1, -1, 1};
   // Empty without a direction field.
@@ -108,8 +112,9 @@ PhasePlane PhaseCurvesOf(const RunResults& results, int columns);
 std::vector<PhaseArrow> DirectionField(const PhaseField& field, const PhaseRange& range,
                                        int size = kPhaseFieldSize);
 
-// The right-hand sides of the run's problem where they do not depend on t;
-// none for a problem whose do (the exercise's).
+// The right-hand sides of the run's problem (the exercise without one) where
+// they do not depend on t (CompiledSystem::DependsOnT), evaluated as the
+// marches evaluate them; none for a problem whose do, as the exercise's do.
 std::optional<PhaseField> AutonomousFieldOf(const RunInputs& inputs);
 
 // The whole phase plane of `results`: its curves and, where its problem's
