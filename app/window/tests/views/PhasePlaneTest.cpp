@@ -11,14 +11,43 @@
 #include <QtCharts/QValueAxis>
 #include <QtTest/QtTest>
 #include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+
+// Before Curves.h, whose function CurveValues would hide the compiled
+// curve's values of the same name from CompiledSystem.h.
+#include "experiment/ProblemPresets.h"
 
 #include "WindowTestSupport.h"
 #include "WindowTests.h"
 #include "experiment/Curves.h"
+#include "experiment/ExperimentRun.h"
+#include "experiment/PhasePlane.h"
+#include "experiment/tests/RecordingWindow.h"
 #include "window/chart/CurveLook.h"
 #include "window/form/Unit1.h"
 #include "window/run/LastRun.h"
+#include "window/run/RunReading.h"
 #include "window/views/PhasePlaneView.h"
+
+namespace {
+
+// A run of the preset `key` with its N, every curve shown, as the window's
+// run hands its results over: into the last run, which the views follow.
+void KeepRunOfPreset(TForm1& form, const char* key) {
+  const ProblemPreset* preset = FindProblemPreset(key);
+  if (preset == nullptr) qFatal("no preset %s", key);
+  RecordingWindow window;
+  window.texts[EditField::Edit1] = std::to_string(preset->defaultN);
+  window.texts[EditField::Edit2] = "50";
+  window.texts[EditField::Edit3] = "0,01";
+  RunReading reading{window.texts, true, ","};
+  RunResults results = RunExperiment(window, ",", ShippedMethods(), PresetProblem(*preset));
+  PartOf<LastRun>(form).Keep(std::move(results), std::move(reading));
+}
+
+}  // namespace
 
 class PhasePlaneTest : public QObject {
   Q_OBJECT
@@ -93,6 +122,58 @@ class PhasePlaneTest : public QObject {
         QVERIFY(z->min() < p.y() && p.y() < z->max());
       }
     // The exercise's right-hand sides depend on t: no direction field.
+    QVERIFY(view->Arrows().empty());
+  }
+
+  // The direction field under the curves exactly where the problem's
+  // right-hand sides do not depend on t; the curves of its run whichever.
+  void directionFieldExactlyWhereTheSystemDoesNotDependOnT_data() {
+    QTest::addColumn<QString>("preset");
+    QTest::addColumn<bool>("field");
+    QTest::newRow("exercise") << "exercise" << false;
+    QTest::newRow("stiff") << "stiff" << true;
+    QTest::newRow("oscillator") << "oscillator" << true;
+    QTest::newRow("nonlinear") << "nonlinear" << true;
+  }
+  void directionFieldExactlyWhereTheSystemDoesNotDependOnT() {
+    QFETCH(QString, preset);
+    QFETCH(bool, field);
+    PhasePlaneView* view = OpenedByKey();
+    QVERIFY(view != nullptr);
+    KeepRunOfPreset(*form, qPrintable(preset));
+    const RunResults& r = *PartOf<LastRun>(*form).Results();
+    // The exact solution's curve whole; an unstable method's (the stiff
+    // problem's explicit one at its N) up to where it leaves the plot.
+    QTRY_VERIFY(view->Curves().size() == 3 && view->Curves()[1]->count() == r.inputs.N + 1);
+    QCOMPARE(view->Curves()[1]->at(r.inputs.N), QPointF(r.YExact.back(), r.ZExact.back()));
+    for (const std::size_t c : {std::size_t(0), std::size_t(2)}) {
+      const MethodResults& method = r.methods[c / 2];
+      if (method.unstableFrom)
+        QVERIFY(view->Curves()[c]->count() < r.inputs.N + 1);
+      else
+        QCOMPARE(view->Curves()[c]->count(), r.inputs.N + 1);
+    }
+    if (!field) {
+      QVERIFY(view->Arrows().empty());
+      return;
+    }
+    const std::optional<PhaseField> system = AutonomousFieldOf(r.inputs);
+    QVERIFY(system.has_value());
+    QVERIFY(view->Arrows().size() >= std::size_t(kPhaseFieldSize * kPhaseFieldSize - 1));
+    // Over the plotted range: each arrow's middle a cell's centre inside the axes.
+    const QChartView* chart = Named<QChartView>(*view, "chart");
+    const auto* y = qobject_cast<QValueAxis*>(chart->chart()->axes(Qt::Horizontal).first());
+    const auto* z = qobject_cast<QValueAxis*>(chart->chart()->axes(Qt::Vertical).first());
+    const std::vector<PhaseArrow> expected =
+        DirectionField(*system, {y->min(), y->max(), z->min(), z->max()});
+    QCOMPARE(view->Arrows().size(), expected.size());
+    for (std::size_t a = 0; a < expected.size(); ++a) {
+      QCOMPARE(view->Arrows()[a].y + view->Arrows()[a].dy / 2, expected[a].y + expected[a].dy / 2);
+      QCOMPARE(view->Arrows()[a].dz, expected[a].dz);
+    }
+    // A run of the exercise next: the field goes with it.
+    RunWithSteps(*form, "10");
+    QTRY_COMPARE(view->Curves().front()->count(), 11);
     QVERIFY(view->Arrows().empty());
   }
 
