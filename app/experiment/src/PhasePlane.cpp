@@ -30,6 +30,31 @@ void Widen(double& low, double& high) {
   high += margin;
 }
 
+// At most this many intervals between an axis' ticks.
+constexpr int kMostRangeIntervals = 6;
+
+// [low, high] out to the multiples of the least step of 1, 2, 2.5 or 5 times
+// a power of 10 that leaves at most kMostRangeIntervals between them, and
+// the ticks there.
+void Round(double& low, double& high, int& ticks) {
+  const double least = (high - low) / kMostRangeIntervals;
+  if (!(least > 0) || !std::isfinite(least)) return;
+  double power = std::pow(10.0, std::floor(std::log10(least)));
+  for (;;) {
+    for (const double m : {1.0, 2.0, 2.5, 5.0}) {
+      const double step = m * power;
+      const double first = std::floor(low / step), last = std::ceil(high / step);
+      if (last - first <= kMostRangeIntervals) {
+        low = first * step;
+        high = last * step;
+        ticks = int(last - first) + 1;
+        return;
+      }
+    }
+    power *= 10;
+  }
+}
+
 bool Inside(const PhasePoint& p, const PhaseRange& range) {
   return range.yLow <= p.y && p.y <= range.yHigh && range.zLow <= p.z && p.z <= range.zHigh;
 }
@@ -151,7 +176,10 @@ PhasePlane PhaseCurvesOf(const RunResults& results, int columns) {
   if (yLow <= yHigh) {
     Widen(yLow, yHigh);
     Widen(zLow, zHigh);
-    plane.range = {yLow, yHigh, zLow, zHigh};
+    int yTicks = 3, zTicks = 3;
+    Round(yLow, yHigh, yTicks);
+    Round(zLow, zHigh, zTicks);
+    plane.range = {yLow, yHigh, zLow, zHigh, yTicks, zTicks};
   }
   for (std::size_t c = 0; c < plane.curves.size(); ++c)
     if (anyStable && unstable[c]) ClipToRange(plane.curves[c].points, plane.range);

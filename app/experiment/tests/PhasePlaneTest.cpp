@@ -11,6 +11,7 @@
 
 #include "HeunMethod.h"
 #include "RunOfInputs.h"
+#include "experiment/ExperimentRun.h"
 #include "experiment/PhasePlane.h"
 #include "experiment/Problem.h"
 #include "experiment/ProblemPresets.h"
@@ -175,9 +176,43 @@ INSTANTIATE_TEST_SUITE_P(
                       RunCase{"N5500", {"5500"}, 700}, RunCase{"N100000", {"100000"}, 1200}),
     [](const ::testing::TestParamInfo<RunCase>& info) { return info.param.name; });
 
-// The range is that of the points, each side widened by 5 % of its extent.
-TEST(PhaseCurves, TheRangeSpansThePointsWithMargins) {
-  const RunResults r = RunOf({"10"}).results;
+// The step of an axis whose ticks are from `low` to `high`, `ticks` of
+// them, when it is 1, 2, 2.5 or 5 times a power of 10 and the ends are its
+// multiples; 0 otherwise.
+double RoundStep(double low, double high, int ticks) {
+  if (ticks < 2) return 0;
+  const double step = (high - low) / (ticks - 1);
+  const double power = std::pow(10.0, std::floor(std::log10(step) + 1e-9));
+  const double m = step / power;
+  bool round = false;
+  for (const double nice : {1.0, 2.0, 2.5, 5.0, 10.0}) round = round || std::abs(m - nice) < 1e-9;
+  const auto multiple = [step](double v) {
+    return std::abs(v / step - std::round(v / step)) < 1e-6;
+  };
+  return round && multiple(low) && multiple(high) ? step : 0;
+}
+
+struct RangeCase {
+  const char* name;
+  InputTexts in;
+  const char* preset;  // null: the exercise without a problem
+};
+
+class PhaseRangeTest : public ::testing::TestWithParam<RangeCase> {};
+
+// The range holds every point with a margin of 5 % of each side's extent,
+// out to the multiples of a round step, at most 6 of them along each axis,
+// and no larger step would do with as few.
+TEST_P(PhaseRangeTest, SpansThePointsWithMarginsToRoundTicks) {
+  RunResults r = RunOf(GetParam().in).results;
+  if (GetParam().preset != nullptr) {
+    RecordingWindow window;
+    window.texts[EditField::Edit1] = GetParam().in.n;
+    window.texts[EditField::Edit2] = "50";
+    window.texts[EditField::Edit3] = "0,01";
+    r = RunExperiment(window, ",", ShippedMethods(),
+                      PresetProblem(*FindProblemPreset(GetParam().preset)));
+  }
   const PhasePlane plane = PhaseCurvesOf(r, 100);
   double yLow = INFINITY, yHigh = -INFINITY, zLow = INFINITY, zHigh = -INFINITY;
   for (const PhaseCurve& curve : plane.curves)
@@ -187,11 +222,34 @@ TEST(PhaseCurves, TheRangeSpansThePointsWithMargins) {
       zLow = std::min(zLow, p.z);
       zHigh = std::max(zHigh, p.z);
     }
-  EXPECT_DOUBLE_EQ(plane.range.yLow, yLow - 0.05 * (yHigh - yLow));
-  EXPECT_DOUBLE_EQ(plane.range.yHigh, yHigh + 0.05 * (yHigh - yLow));
-  EXPECT_DOUBLE_EQ(plane.range.zLow, zLow - 0.05 * (zHigh - zLow));
-  EXPECT_DOUBLE_EQ(plane.range.zHigh, zHigh + 0.05 * (zHigh - zLow));
+  const PhaseRange& range = plane.range;
+  EXPECT_LE(range.yLow, yLow - 0.05 * (yHigh - yLow));
+  EXPECT_GE(range.yHigh, yHigh + 0.05 * (yHigh - yLow));
+  EXPECT_LE(range.zLow, zLow - 0.05 * (zHigh - zLow));
+  EXPECT_GE(range.zHigh, zHigh + 0.05 * (zHigh - zLow));
+  const double yStep = RoundStep(range.yLow, range.yHigh, range.yTicks);
+  const double zStep = RoundStep(range.zLow, range.zHigh, range.zTicks);
+  ASSERT_GT(yStep, 0) << range.yLow << " " << range.yHigh << " " << range.yTicks;
+  ASSERT_GT(zStep, 0) << range.zLow << " " << range.zHigh << " " << range.zTicks;
+  EXPECT_LE(range.yTicks, 7);
+  EXPECT_LE(range.zTicks, 7);
+  // Not looser than a round step needs: at least two intervals, and the
+  // margins' extent more than one step short of the range.
+  EXPECT_GE(range.yTicks, 3);
+  EXPECT_GE(range.zTicks, 3);
+  EXPECT_LT((range.yHigh - range.yLow) - 1.1 * (yHigh - yLow), 2 * yStep);
+  EXPECT_LT((range.zHigh - range.zLow) - 1.1 * (zHigh - zLow), 2 * zStep);
 }
+
+INSTANTIATE_TEST_SUITE_P(Runs, PhaseRangeTest,
+                         ::testing::Values(RangeCase{"ExerciseN10", {"10"}, nullptr},
+                                           RangeCase{"ExerciseN1000", {"1000"}, nullptr},
+                                           RangeCase{"OscillatorN200", {"200"}, "oscillator"},
+                                           RangeCase{"StiffN1000", {"1000"}, "stiff"},
+                                           RangeCase{"NonlinearN100", {"100"}, "nonlinear"}),
+                         [](const ::testing::TestParamInfo<RangeCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 // A run of a table with a third method has its curve too, after the exact
 // solution's, as the run's curves order them; one without the exact solution

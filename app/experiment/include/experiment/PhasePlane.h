@@ -64,9 +64,11 @@ struct PhaseCurve {
   std::vector<PhasePoint> points;
 };
 
-// The rectangle the phase plane plots.
+// The rectangle the phase plane plots, and how many ticks each of its axes
+// has, the ends among them.
 struct PhaseRange {
   double yLow, yHigh, zLow, zHigh;
+  int yTicks = 3, zTicks = 3;
 };
 
 // An arrow of the direction field: from (y, z) to (y + dy, z + dz).
@@ -93,8 +95,10 @@ struct PhasePlane {
   std::vector<PhaseCurve> curves;
   // Every point of the curves but those of unstable methods (all of them
   // where every method is), with a margin of 5 % of each side's extent on
-  // every side; [-1, 1] about a side whose points all have one value.
-  PhaseRange range{-1, 1, -1, 1};
+  // every side ([v - 1, v + 1] about a side whose points all have one value
+  // v), then out to the multiples of a step of 1, 2, 2.5 or 5 times a power
+  // of 10 that divides it into at most 6 intervals, its ticks.
+  PhaseRange range{-1, 1, -1, 1, 3, 3};
   // Empty without a direction field.
   std::vector<PhaseArrow> arrows;
 };

@@ -81,8 +81,10 @@ PhasePlaneChart::PhasePlaneChart(QGraphicsItem* parent)
   auto* axisY = new QValueAxis(this);
   axisX->setTitleText(QStringLiteral("Y"));
   axisY->setTitleText(QStringLiteral("Z"));
-  axisX->setLabelFormat(QStringLiteral("%.3G"));
-  axisY->setLabelFormat(QStringLiteral("%.3G"));
+  // The ticks at multiples of a round step: short numbers, an exponent
+  // after a capital E in every locale.
+  axisX->setLabelFormat(QStringLiteral("%.4G"));
+  axisY->setLabelFormat(QStringLiteral("%.4G"));
   addAxis(axisX, Qt::AlignBottom);
   addAxis(axisY, Qt::AlignLeft);
   connect(this, &QChart::plotAreaChanged, this, [this] { field_->PlotAreaChanged(); });
@@ -124,8 +126,12 @@ void PhasePlaneChart::ShowPlane(const PhasePlane& plane) {
     for (const PhasePoint& p : plane.curves[c].points) points.append({p.y, p.z});
     curves_[c]->replace(points);
   }
-  axes(Qt::Horizontal).first()->setRange(plane.range.yLow, plane.range.yHigh);
-  axes(Qt::Vertical).first()->setRange(plane.range.zLow, plane.range.zHigh);
+  auto* axisY = qobject_cast<QValueAxis*>(axes(Qt::Horizontal).first());
+  auto* axisZ = qobject_cast<QValueAxis*>(axes(Qt::Vertical).first());
+  axisY->setRange(plane.range.yLow, plane.range.yHigh);
+  axisY->setTickCount(plane.range.yTicks);
+  axisZ->setRange(plane.range.zLow, plane.range.zHigh);
+  axisZ->setTickCount(plane.range.zTicks);
   field_->SetArrows(plane.arrows);
 }
 
