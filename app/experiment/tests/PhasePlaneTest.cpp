@@ -423,7 +423,7 @@ class DirectionFieldTest : public ::testing::TestWithParam<FieldCase> {};
 
 // Of the oscillator y' = z, z' = -y: an arrow at each cell's centre,
 // centred on it, kPhaseArrowLength cells long measured in the cells of each
-// axis, along (f, g), which is never 0 at a cell's centre here.
+// axis, along (f, g), which is never 0 at a cell's centre of these ranges.
 TEST_P(DirectionFieldTest, AnArrowAlongTheFieldAtEachCellsCentre) {
   const FieldCase& c = GetParam();
   const PhaseField oscillator = [](double y, double z) { return std::array<double, 2>{z, -y}; };
@@ -448,8 +448,8 @@ TEST_P(DirectionFieldTest, AnArrowAlongTheFieldAtEachCellsCentre) {
 
 INSTANTIATE_TEST_SUITE_P(
     Ranges, DirectionFieldTest,
-    ::testing::Values(FieldCase{"Square15", {-2, 2, -2, 2}, kPhaseFieldSize},
-                      FieldCase{"Wide15", {-100, 100, -0.5, 0.5}, kPhaseFieldSize},
+    ::testing::Values(FieldCase{"Square15", {-2, 2.2, -1.9, 2}, kPhaseFieldSize},
+                      FieldCase{"Wide15", {-100, 110, -0.5, 0.6}, kPhaseFieldSize},
                       FieldCase{"Shifted4", {0.5, 3, -10, -1}, 4}),
     [](const ::testing::TestParamInfo<FieldCase>& info) { return info.param.name; });
 
