@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <utility>
 
@@ -161,7 +162,8 @@ PhasePlane PhaseCurvesOf(const RunResults& results, int columns) {
     unstable.push_back(method != nullptr && method->unstableFrom.has_value());
   }
   const bool anyStable = std::find(unstable.begin(), unstable.end(), false) != unstable.end();
-  double yLow = INFINITY, yHigh = -INFINITY, zLow = INFINITY, zHigh = -INFINITY;
+  constexpr double kNone = std::numeric_limits<double>::infinity();
+  double yLow = kNone, yHigh = -kNone, zLow = kNone, zHigh = -kNone;
   for (std::size_t c = 0; c < plane.curves.size(); ++c) {
     if (anyStable && unstable[c]) continue;
     // The thinned points hold each column's extremes, so they span what the

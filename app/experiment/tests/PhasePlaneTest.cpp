@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <limits>
 #include <vector>
 
 #include "HeunMethod.h"
@@ -18,6 +19,9 @@
 #include "numerics/FloatingPointFaults.h"
 
 namespace {
+
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 // The points of a curve given whole, t from 0 on in steps of 1.
 std::vector<PhasePoint> Thinned(const std::vector<PhasePoint>& points, int columns) {
@@ -82,7 +86,7 @@ TEST_P(PhaseThinningTest, KeepsTheEndsAndEachColumnsExtremesInOrder) {
   // Each column's extremes among the points kept: the columns of the inner
   // points, as the thinning divides t from 0 to count - 1.
   struct Extremes {
-    double lowY = INFINITY, highY = -INFINITY, lowZ = INFINITY, highZ = -INFINITY;
+    double lowY = kInfinity, highY = -kInfinity, lowZ = kInfinity, highZ = -kInfinity;
   };
   std::vector<Extremes> columns(std::size_t(c.columns));
   const double width = double(c.count) - 1;
@@ -214,7 +218,7 @@ TEST_P(PhaseRangeTest, SpansThePointsWithMarginsToRoundTicks) {
                       PresetProblem(*FindProblemPreset(GetParam().preset)));
   }
   const PhasePlane plane = PhaseCurvesOf(r, 100);
-  double yLow = INFINITY, yHigh = -INFINITY, zLow = INFINITY, zHigh = -INFINITY;
+  double yLow = kInfinity, yHigh = -kInfinity, zLow = kInfinity, zHigh = -kInfinity;
   for (const PhaseCurve& curve : plane.curves)
     for (const PhasePoint& p : curve.points) {
       yLow = std::min(yLow, p.y);
@@ -283,7 +287,8 @@ TEST(PhaseCurves, FollowTheRunsTableAndItsArrays) {
 TEST(PhaseCurves, EndWhereTheValuesStopBeingNumbers) {
   RunResults r = RunOf({"10"}).results;
   MethodResults& failed = r.Of(kExplicitMethod);
-  for (std::size_t i = 4; i < failed.Y.size(); ++i) failed.Y[i] = i == 4 ? INFINITY : NAN;
+  failed.Y[4] = kInfinity;
+  for (std::size_t i = 5; i < failed.Y.size(); ++i) failed.Y[i] = kNaN;
   const PhasePlane plane = PhaseCurvesOf(r, 100);
   ASSERT_EQ(plane.curves[0].points.size(), 4u);
   EXPECT_EQ(plane.curves[0].points.back().y, failed.Y[3]);
@@ -314,7 +319,7 @@ TEST(PhaseCurves, AnUnstableCurveIsClippedToTheRangeTheOthersDecide) {
   }
   unstable.unstableFrom = r.T[5];
   const PhasePlane plane = PhaseCurvesOf(r, 100);
-  double yHigh = -INFINITY;
+  double yHigh = -kInfinity;
   for (const PhaseCurve* curve : {&plane.curves[1], &plane.curves[2]})
     for (const PhasePoint& p : curve->points) yHigh = std::max(yHigh, p.y);
   EXPECT_LT(plane.range.yHigh, yHigh + 1);
@@ -433,7 +438,7 @@ TEST_P(DirectionFieldTest, AnArrowAlongTheFieldAtEachCellsCentre) {
   const double cellZ = (c.range.zHigh - c.range.zLow) / c.size;
   for (int row = 0; row < c.size; ++row)
     for (int column = 0; column < c.size; ++column) {
-      const PhaseArrow& a = arrows[std::size_t(row * c.size + column)];
+      const PhaseArrow& a = arrows[std::size_t(row) * std::size_t(c.size) + std::size_t(column)];
       const double y = c.range.yLow + (column + 0.5) * cellY;
       const double z = c.range.zLow + (row + 0.5) * cellZ;
       EXPECT_NEAR(a.y + a.dy / 2, y, 1e-12 * cellY);
@@ -459,9 +464,9 @@ TEST(DirectionField, LeavesOutCellsWithoutADirection) {
   const PhaseRange range{-1.5, 1.5, -1.5, 1.5};  // cells of 1, centres at -1, 0, 1
   const PhaseField field = [](double y, double z) -> std::array<double, 2> {
     if (y == 0 && z == 0) return {0, 0};
-    if (y == 1 && z == 1) return {NAN, 1};
+    if (y == 1 && z == 1) return {kNaN, 1};
     if (y == -1 && z == -1) ThrowFloatingPointError(FloatingPointFault::DivisionByZero);
-    if (y == 1 && z == -1) return {INFINITY, 0};
+    if (y == 1 && z == -1) return {kInfinity, 0};
     return {1, 0};
   };
   const std::vector<PhaseArrow> arrows = DirectionField(field, range, 3);

@@ -95,6 +95,7 @@ const std::vector<PhaseArrow>& PhasePlaneChart::Arrows() const { return field_->
 
 void PhasePlaneChart::ShowCurvesOf(const std::vector<PhaseCurve>& curves) {
   std::vector<const MethodDescription*> methods;
+  methods.reserve(curves.size());
   for (const PhaseCurve& curve : curves) methods.push_back(curve.method);
   if (methods == methods_ && curves_.size() == curves.size()) return;
   for (QLineSeries* series : curves_) {
