@@ -12,6 +12,7 @@
 
 #include "experiment/Curves.h"
 #include "window/chart/ChartFonts.h"
+#include "window/chart/ChartPresentation.h"
 #include "window/chart/CurveLook.h"
 #include "window/chart/SeriesOrder.h"
 #include "window/common/UserLocale.h"
@@ -87,7 +88,10 @@ PhasePlaneChart::PhasePlaneChart(QGraphicsItem* parent)
   axisY->setLabelFormat(QStringLiteral("%.4G"));
   addAxis(axisX, Qt::AlignBottom);
   addAxis(axisY, Qt::AlignLeft);
-  connect(this, &QChart::plotAreaChanged, this, [this] { field_->PlotAreaChanged(); });
+  connect(this, &QChart::plotAreaChanged, this, [this] {
+    FitLegendToChart(*this);
+    field_->PlotAreaChanged();
+  });
   UseChartFontFamily(*this);
 }
 
