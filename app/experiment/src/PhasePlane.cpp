@@ -6,12 +6,9 @@
 #include <memory>
 #include <utility>
 
-// Before Curves.h, whose function CurveValues would hide the compiled
-// curve's values of the same name from CompiledSystem.h.
+#include "experiment/Curves.h"
 #include "experiment/Problem.h"
 #include "numerics/CompiledSystem.h"
-
-#include "experiment/Curves.h"
 #include "numerics/FloatingPointFaults.h"
 
 namespace {
@@ -225,7 +222,7 @@ std::optional<PhaseField> AutonomousFieldOf(const RunInputs& inputs) {
   return PhaseField([system, t0](double y, double z) {
     ClearFloatingPointFaults();
     long double f = 0, g = 0;
-    system->EvaluateValues(t0, y, z, f, g);
+    system->EvaluateValuesUnchecked(t0, y, z, f, g);
     const std::array<double, 2> values{static_cast<double>(f), static_cast<double>(g)};
     const FloatingPointFault fault = RaisedFloatingPointFault();
     // Left clear for whatever computes next on this thread.

@@ -16,6 +16,7 @@
 #include "experiment/PhasePlane.h"
 #include "experiment/Problem.h"
 #include "experiment/ProblemPresets.h"
+#include "numerics/CompiledSystem.h"
 #include "numerics/FloatingPointFaults.h"
 
 namespace {

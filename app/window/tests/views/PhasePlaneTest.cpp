@@ -15,15 +15,12 @@
 #include <string>
 #include <utility>
 
-// Before Curves.h, whose function CurveValues would hide the compiled
-// curve's values of the same name from CompiledSystem.h.
-#include "experiment/ProblemPresets.h"
-
 #include "WindowTestSupport.h"
 #include "WindowTests.h"
 #include "experiment/Curves.h"
 #include "experiment/ExperimentRun.h"
 #include "experiment/PhasePlane.h"
+#include "experiment/ProblemPresets.h"
 #include "experiment/tests/RecordingWindow.h"
 #include "window/chart/CurveLook.h"
 #include "window/form/Unit1.h"
