@@ -15,5 +15,7 @@ set(window_rooms
     look
     # LabReportDocument.h: the lab report: its document, title block and menu
     labreport
+    # ProblemDialog.h: the problem the runs solve: its dialog, its menu item and its setting
+    problem
     # Unit1.h: the designed form, its run, its additions and the one adapter to its controls
     form)

@@ -63,6 +63,8 @@ const TestClass kTestClasses[] = {
     {"ViewTableTest", NewViewTableTest},
     {"ExtraMethodTest", NewExtraMethodTest},
     {"PhasePlaneTest", NewPhasePlaneTest},
+    {"ProblemDialogTest", NewProblemDialogTest},
+    {"ProblemRunTest", NewProblemRunTest},
 };
 
 const TestClass* FindTestClass(const char* name) {

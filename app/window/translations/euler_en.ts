@@ -836,6 +836,84 @@ change(k − 1)²</translation>
     </message>
 </context>
 <context>
+    <name>ProblemDialog</name>
+    <message>
+        <source>Сохранить…</source>
+        <translation>Save…</translation>
+    </message>
+    <message>
+        <source>Применить</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Задача</source>
+        <translation>Problem</translation>
+    </message>
+    <message>
+        <source>Готовые задачи</source>
+        <translation>Presets</translation>
+    </message>
+    <message>
+        <source>точное y(t) =</source>
+        <translation>exact y(t) =</translation>
+    </message>
+    <message>
+        <source>точное z(t) =</source>
+        <translation>exact z(t) =</translation>
+    </message>
+    <message>
+        <source>Название</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Выражения: числа с точкой, t, y, z, pi, + − * / ^, скобки, sqrt exp log sin cos tan atan abs sinh cosh tanh asin acos. Точное решение — функции t, оба или ни одного.</source>
+        <translation>Expressions: numbers with a point, t, y, z, pi, + − * / ^, parentheses, sqrt exp log sin cos tan atan abs sinh cosh tanh asin acos. The exact solution: functions of t, both or neither.</translation>
+    </message>
+    <message>
+        <source>Открыть…</source>
+        <translation>Open…</translation>
+    </message>
+    <message>
+        <source>Без точного решения: истинные погрешности (F2, F3, F4) не показываются, оценки по половинному шагу — да.</source>
+        <translation>Without an exact solution: the true errors (F2, F3, F4) are not shown, the estimates by halving the step are.</translation>
+    </message>
+    <message>
+        <source>Открыть задачу</source>
+        <translation>Open a problem</translation>
+    </message>
+    <message>
+        <source>Задача (%1)</source>
+        <translation>Problem (%1)</translation>
+    </message>
+    <message>
+        <source>Не удалось открыть «%1»: %2</source>
+        <translation>Could not open “%1”: %2</translation>
+    </message>
+    <message>
+        <source>«%1»: %2</source>
+        <translation>“%1”: %2</translation>
+    </message>
+    <message>
+        <source>Сохранить задачу</source>
+        <translation>Save the problem</translation>
+    </message>
+    <message>
+        <source>своя задача</source>
+        <translation>own problem</translation>
+    </message>
+    <message>
+        <source>Графики: %1</source>
+        <translation>Charts: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ProblemMenu</name>
+    <message>
+        <source>Задача…</source>
+        <translation>Problem…</translation>
+    </message>
+</context>
+<context>
     <name>Problems</name>
     <message>
         <source>Задание</source>

@@ -24,7 +24,9 @@ class NewtonTraceView;
 class PhasePlaneView;
 class PresentationMode;
 class PinnedCurves;
+class ProblemMenu;
 class ResultsView;
+class UnstableCurves;
 class TForm1;
 class ValuesTableWindow;
 class ViewWindow;
@@ -87,6 +89,7 @@ class WindowAdditions : public QObject {
   MainChart chart_;
   LastRun* lastRun_;
   ChartMenu* menu_;
+  ProblemMenu* problem_;
   ResultsView* results_ = nullptr;
   ErrorChartView* errors_ = nullptr;
   ConvergenceView* convergence_ = nullptr;
@@ -95,6 +98,7 @@ class WindowAdditions : public QObject {
   ChartExplorer* explorer_;
   PinnedCurves* pinned_;
   CurveTooltip* tooltip_;
+  UnstableCurves* unstable_;
   ChartAppearance* appearance_;
   PresentationMode* presentation_;
   ChartExport* export_;
