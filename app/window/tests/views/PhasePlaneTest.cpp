@@ -18,30 +18,22 @@
 #include "WindowTestSupport.h"
 #include "WindowTests.h"
 #include "experiment/Curves.h"
-#include "experiment/ExperimentRun.h"
 #include "experiment/PhasePlane.h"
 #include "experiment/ProblemPresets.h"
-#include "experiment/tests/RecordingWindow.h"
 #include "window/chart/CurveLook.h"
 #include "window/form/Unit1.h"
 #include "window/run/LastRun.h"
-#include "window/run/RunReading.h"
 #include "window/views/PhasePlaneView.h"
 
 namespace {
 
-// A run of the preset `key` with its N, every curve shown, as the window's
-// run hands its results over: into the last run, which the views follow.
-void KeepRunOfPreset(TForm1& form, const char* key) {
+// A run of the preset `key` with its N, as the form runs the problem the
+// problem's dialog applied.
+void RunPreset(TForm1& form, const char* key) {
   const ProblemPreset* preset = FindProblemPreset(key);
   if (preset == nullptr) qFatal("no preset %s", key);
-  RecordingWindow window;
-  window.texts[EditField::Edit1] = std::to_string(preset->defaultN);
-  window.texts[EditField::Edit2] = "50";
-  window.texts[EditField::Edit3] = "0,01";
-  RunReading reading{window.texts, true, ","};
-  RunResults results = RunExperiment(window, ",", ShippedMethods(), PresetProblem(*preset));
-  PartOf<LastRun>(form).Keep(std::move(results), std::move(reading));
+  form.SetRunProblem(PresetProblem(*preset));
+  RunWithSteps(form, QString::number(preset->defaultN));
 }
 
 }  // namespace
@@ -137,7 +129,7 @@ class PhasePlaneTest : public QObject {
     QFETCH(bool, field);
     PhasePlaneView* view = OpenedByKey();
     QVERIFY(view != nullptr);
-    KeepRunOfPreset(*form, qPrintable(preset));
+    RunPreset(*form, qPrintable(preset));
     const RunResults& r = *PartOf<LastRun>(*form).Results();
     // The exact solution's curve whole; an unstable method's (the stiff
     // problem's explicit one at its N) up to where it leaves the plot.
@@ -169,6 +161,7 @@ class PhasePlaneTest : public QObject {
       QCOMPARE(view->Arrows()[a].dz, expected[a].dz);
     }
     // A run of the exercise next: the field goes with it.
+    form->SetRunProblem(SharedExerciseProblem());
     RunWithSteps(*form, "10");
     QTRY_COMPARE(view->Curves().front()->count(), 11);
     QVERIFY(view->Arrows().empty());
