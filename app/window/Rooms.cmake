@@ -9,7 +9,7 @@ set(window_rooms
     run
     # MainChart.h: the main chart: its look, menu, exploring, tooltip, kept runs and pictures
     chart
-    # ViewWindow.h: the views F2-F5 and the values table: their windows, tables and charts
+    # ViewWindow.h: the views F2-F6 and the values table: their windows, tables and charts
     views
     # InterfaceLanguage.h: the interface's language, the guide (F1) and the presentation mode (F11)
     look

@@ -22,6 +22,7 @@
 
 #include "experiment/ConvergenceStudy.h"
 #include "experiment/ExactSolutionCheck.h"
+#include "experiment/PhasePlane.h"
 #include "experiment/PinnedRuns.h"
 #include "experiment/Problem.h"
 #include "experiment/ProblemFile.h"
@@ -356,5 +357,23 @@ BENCHMARK_CAPTURE(CheckAnExactSolution, exercise, "exercise")->Unit(benchmark::k
 BENCHMARK_CAPTURE(CheckAnExactSolution, nonlinear, "nonlinear")->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+// What the phase plane (F6) computes of a run with its arrays: the curves
+// thinned to 1200 pixel columns, their range and, for a preset that does not
+// depend on t, the direction field; beside the run it shows.
+void PhasePlaneOfARun(benchmark::State& state, const std::string& key) {
+  const int n = static_cast<int>(state.range(0));
+  RunInputs inputs = InputsOf(n, kTolerance);
+  inputs.problem = PresetProblem(*FindProblemPreset(key));
+  const RunResults results = ComputePasses(inputs, {}, true);
+  MeasureBeside(
+      state, [&] { benchmark::DoNotOptimize(PhasePlaneOf(results, 1200).arrows.size()); },
+      {{"run", [&] {
+          benchmark::DoNotOptimize(ComputePasses(inputs, {}, true).Of(kImplicitMethod).estimate);
+        }}});
+}
+
+BENCHMARK_CAPTURE(PhasePlaneOfARun, exercise, std::string("exercise"))->Apply(TypedSizes);
+BENCHMARK_CAPTURE(PhasePlaneOfARun, oscillator, std::string("oscillator"))->Apply(TypedSizes);
 
 BENCHMARK_MAIN();

@@ -62,6 +62,7 @@ const TestClass kTestClasses[] = {
     {"ViewNumbersTest", NewViewNumbersTest},
     {"ViewTableTest", NewViewTableTest},
     {"ExtraMethodTest", NewExtraMethodTest},
+    {"PhasePlaneTest", NewPhasePlaneTest},
     {"ProblemDialogTest", NewProblemDialogTest},
     {"ProblemRunTest", NewProblemRunTest},
 };

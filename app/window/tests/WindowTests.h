@@ -31,6 +31,7 @@ QObject* NewOneLanguageTest();
 QObject* NewViewNumbersTest();
 QObject* NewViewTableTest();
 QObject* NewExtraMethodTest();
+QObject* NewPhasePlaneTest();
 QObject* NewProblemDialogTest();
 QObject* NewProblemRunTest();
 

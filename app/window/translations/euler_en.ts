@@ -33,8 +33,8 @@
 <context>
     <name>ChartMenu</name>
     <message>
-        <source>Правый щелчок или клавиша меню — результаты (F2), погрешность (F3), сходимость (F4), итерации Ньютона (F5), масштаб, сохранение графика и данных, отчёт (Ctrl+R), справка (F1)</source>
-        <translation>Right click or the menu key: results (F2), error (F3), convergence (F4), Newton iterations (F5), zoom, saving the chart and the data, report (Ctrl+R), help (F1)</translation>
+        <source>Правый щелчок или клавиша меню — результаты (F2), погрешность (F3), сходимость (F4), итерации Ньютона (F5), фазовая плоскость (F6), масштаб, сохранение графика и данных, отчёт (Ctrl+R), справка (F1)</source>
+        <translation>Right click or the menu key: results (F2), error (F3), convergence (F4), Newton iterations (F5), phase plane (F6), zoom, saving the chart and the data, report (Ctrl+R), help (F1)</translation>
     </message>
 </context>
 <context>
@@ -788,6 +788,13 @@ change(k − 1)²</translation>
     </message>
 </context>
 <context>
+    <name>PhasePlaneChart</name>
+    <message>
+        <source>Фазовая плоскость: Z в зависимости от Y</source>
+        <translation>Phase plane: Z against Y</translation>
+    </message>
+</context>
+<context>
     <name>PinnedCurves</name>
     <message>
         <source>Закрепить расчёт</source>
@@ -1111,6 +1118,14 @@ change(k − 1)²</translation>
     <message>
         <source>Таблица значений…</source>
         <translation>Table of values…</translation>
+    </message>
+    <message>
+        <source>Фазовая плоскость</source>
+        <translation>Phase plane</translation>
+    </message>
+    <message>
+        <source>Фазовая плоскость…</source>
+        <translation>Phase plane…</translation>
     </message>
 </context>
 </TS>

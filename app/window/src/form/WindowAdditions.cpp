@@ -28,6 +28,7 @@
 #include "window/views/ConvergenceView.h"
 #include "window/views/ErrorChartView.h"
 #include "window/views/NewtonTraceView.h"
+#include "window/views/PhasePlaneView.h"
 #include "window/views/ResultsView.h"
 #include "window/views/ValuesTableWindow.h"
 #include "window/views/ViewWindow.h"
@@ -62,6 +63,7 @@ WindowAdditions::WindowAdditions(TForm1& form)
   addView(View::Errors, [this] { Open(errors_); });
   addView(View::Convergence, [this] { Open(convergence_); });
   addView(View::NewtonIterations, [this] { Open(newton_); });
+  addView(View::PhasePlane, [this] { Open(phase_); });
   // The chart's own items, after those of the views: the problem first,
   // which every later one follows.
   menu_->AddSeparator();

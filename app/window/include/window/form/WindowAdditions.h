@@ -21,6 +21,7 @@ class LabReportMenu;
 class LanguageMenu;
 class LastRun;
 class NewtonTraceView;
+class PhasePlaneView;
 class PresentationMode;
 class PinnedCurves;
 class ProblemMenu;
@@ -33,7 +34,7 @@ class WindowFit;
 
 // What the program adds to the designed window: the last run's results, the
 // chart's context menu, and the views reached from it and from their keys
-// (F2–F5 and the values table, as the table of views names them, kViews; each
+// (F2–F6 and the values table, as the table of views names them, kViews; each
 // made when it is first opened); exploring the chart, its look, the
 // runs kept on it for comparison and its export; the presentation mode; the lab
 // report; the guide ("Справка…" F1); the window's fit to the screen and the
@@ -93,6 +94,7 @@ class WindowAdditions : public QObject {
   ErrorChartView* errors_ = nullptr;
   ConvergenceView* convergence_ = nullptr;
   NewtonTraceView* newton_ = nullptr;
+  PhasePlaneView* phase_ = nullptr;
   ChartExplorer* explorer_;
   PinnedCurves* pinned_;
   CurveTooltip* tooltip_;
