@@ -664,7 +664,7 @@ void EvaluateSystemValues(const tape::Tape& tape, long double t, long double y, 
 }
 
 template <bool kChecked>
-void EvaluateCurve(const tape::Tape& tape, long double t, CurveValues& out) {
+void EvaluateCurve(const tape::Tape& tape, long double t, CurveSample& out) {
   Evaluated<kChecked>(
       tape, tape.operations.size(),
       [&](Extended* slots) {
@@ -724,7 +724,7 @@ CompiledCurve CompiledCurve::Compile(const Expression& y, const Expression& z) {
   return curve;
 }
 
-void CompiledCurve::Evaluate(long double t, CurveValues& out) const {
+void CompiledCurve::Evaluate(long double t, CurveSample& out) const {
   EvaluateCurve<true>(tape_, t, out);
 }
 
@@ -732,7 +732,7 @@ void CompiledCurve::EvaluateValues(long double t, long double& y, long double& z
   EvaluateCurveValues<true>(tape_, t, y, z);
 }
 
-void CompiledCurve::EvaluateUnchecked(long double t, CurveValues& out) const {
+void CompiledCurve::EvaluateUnchecked(long double t, CurveSample& out) const {
   EvaluateCurve<false>(tape_, t, out);
 }
 

@@ -177,7 +177,7 @@ TEST(CompiledCurveTest, OfTheExerciseGivesItsValuesAndDerivatives) {
                                                      ParseExpression("t/(t+1)^2", kCurveVariables));
   for (int i = 0; i <= 100; ++i) {
     const double t = kernels::GridPoint<true>(i, 0.01);
-    CurveValues v{};
+    CurveSample v{};
     curve.Evaluate(t, v);
     EXPECT_EQ(static_cast<double>(v.y), kernels::ExactY<true>(t));
     EXPECT_EQ(static_cast<double>(v.z), kernels::ExactZ<true>(t));
@@ -252,7 +252,7 @@ TEST(CompiledCurveTest, RaisesFaults) {
   ClearFloatingPointFaults();
   const CompiledCurve curve = CompiledCurve::Compile(ParseExpression("log(t)", kCurveVariables),
                                                      ParseExpression("t", kCurveVariables));
-  CurveValues v{};
+  CurveSample v{};
   EXPECT_THROW(curve.Evaluate(-1, v), FloatingPointError);
   ClearFloatingPointFaults();
 }

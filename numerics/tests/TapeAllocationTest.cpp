@@ -31,7 +31,7 @@ TEST(TapeAllocation, EvaluationAllocatesNothing) {
   const CompiledCurve curve = CompiledCurve::Compile(ParseExpression("t/(t+1)", kCurveVariables),
                                                      ParseExpression("t/(t+1)^2", kCurveVariables));
   SystemValues v{};
-  CurveValues c{};
+  CurveSample c{};
   long double f = 0;
   long double g = 0;
   ClearFloatingPointFaults();

@@ -31,7 +31,7 @@ std::optional<ExactSolutionMismatch> CheckExactSolution(const Problem& problem) 
 
   for (int k = 0; k <= kIntervals; ++k) {
     const long double t = k == kIntervals ? t1 : t0 + (t1 - t0) * k / kIntervals;
-    CurveValues curve{};
+    CurveSample curve{};
     SystemValues values{};
     ClearFloatingPointFaults();
     try {

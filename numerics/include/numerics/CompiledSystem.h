@@ -43,7 +43,7 @@ struct SystemValues {
   long double fy, fz, gy, gz;  // their partial derivatives: fy = df/dy, ...
 };
 
-struct CurveValues {
+struct CurveSample {
   long double y, z;    // the exact solution at t
   long double dy, dz;  // its derivatives d/dt
 };
@@ -115,13 +115,11 @@ class CompiledCurve {
   // y and z name t alone (parsed with kCurveVariables).
   static CompiledCurve Compile(const Expression& y, const Expression& z);
 
-  // (`struct CurveValues`: the experiment layer has a function of that name,
-  // Curves.h, which would hide the type where both are declared.)
-  void Evaluate(long double t, struct CurveValues& out) const;
+  void Evaluate(long double t, CurveSample& out) const;
   // y and z alone (the same bits as Evaluate's).
   void EvaluateValues(long double t, long double& y, long double& z) const;
   // The same, the faults left in the flags.
-  void EvaluateUnchecked(long double t, struct CurveValues& out) const;
+  void EvaluateUnchecked(long double t, CurveSample& out) const;
   void EvaluateValuesUnchecked(long double t, long double& y, long double& z) const;
 
   std::size_t OperationCount() const { return tape_.computed; }

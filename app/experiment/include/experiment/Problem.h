@@ -14,9 +14,7 @@
 
 #include "numerics/Expression.h"
 
-// numerics/CompiledSystem.h, which whoever evaluates them includes; not
-// included here, since its struct CurveValues and the function CurveValues of
-// experiment/Curves.h cannot both be named in one source.
+// numerics/CompiledSystem.h, which whoever evaluates them includes.
 class CompiledSystem;
 class CompiledCurve;
 

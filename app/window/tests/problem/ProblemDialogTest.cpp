@@ -16,8 +16,6 @@
 #include <memory>
 #include <string>
 
-// Before the window's headers, whose experiment/Curves.h has a function
-// CurveValues that would hide the compiled tape's struct of that name.
 #include "experiment/InterfaceText.h"
 #include "experiment/Problem.h"
 #include "experiment/ProblemFile.h"

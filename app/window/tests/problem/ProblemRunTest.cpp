@@ -9,8 +9,6 @@
 #include <QtTest/QtTest>
 #include <memory>
 
-// Before the window's headers, whose experiment/Curves.h has a function
-// CurveValues that would hide the compiled tape's struct of that name.
 #include "experiment/ErrorText.h"
 #include "experiment/Problem.h"
 #include "experiment/ProblemPresets.h"
