@@ -67,6 +67,39 @@ std::string CannotWriteText(const std::string& target, const std::string& reason
 // "данные не удалось записать", "the data could not be written".
 std::string DataNotWrittenText(ToldBy toldBy);
 
+// The errors of a problem the user gives (Problem.h, ProblemFile.h,
+// ExactSolutionCheck.h). Their texts are the interface's Russian in the
+// window, through InterfaceText, and English in a report mode. A position in
+// an expression is told counting its characters from 1.
+class ProblemError;
+class ProblemFileError;
+struct ExactSolutionMismatch;
+enum class ProblemField;
+
+// The name of a problem's field as its file's key: y', z', t0, t1, y0, z0, y, z.
+const char* ProblemFieldName(ProblemField field);
+
+// What is wrong with the field, without naming it (the window shows it at the
+// field): "unknown name 'x' at position 3 (an expression of y' and z' may name
+// t, y, z and pi)", "t1 must be greater than t0", ...
+std::string ProblemFaultText(ToldBy toldBy, const ProblemError& error);
+
+// The same after the field's name: "z': unknown name 'x' at position 3 (...)".
+std::string ProblemErrorText(ToldBy toldBy, const ProblemError& error);
+
+// A problem file's fault with its line: "line 4: unknown key 'w' (the keys
+// are name, y', z', t0, t1, y0, z0, y, z)"; a key missing from the whole file
+// without one: "no line gives t1".
+std::string ProblemFileErrorText(ToldBy toldBy, const ProblemFileError& error);
+
+// The warning of an exact solution that fails the check, its numbers written
+// with decimalSeparator: "the exact solution does not satisfy z' = g: at
+// t = 1.5, |z'(t) - g| = 3.1250E-02", "... does not start at the initial
+// values: |y(t0) - y0| = 1.0000E-01", "... cannot be computed at t = 0:
+// Floating point division by zero".
+std::string ExactSolutionMismatchText(ToldBy toldBy, const ExactSolutionMismatch& mismatch,
+                                      const std::string& decimalSeparator);
+
 // Whose fault an error is: the user's (an input, the floating-point fault it
 // led to, memory a smaller run would not have needed) or the program's.
 enum class FailureKind { Input, FloatingPoint, OutOfMemory, Internal };
@@ -79,6 +112,7 @@ struct WordedFailure {
 
 // The words of the exception that ended a computation, one the layers below
 // the window raise or any other (an internal error); `failure` is not null.
+// A ProblemError or ProblemFileError is the user's input, worded as above.
 // An InputError's text is without its notation hint, which the window shows
 // below it and report mode after it.
 WordedFailure WordFailure(const std::exception_ptr& failure, ToldBy toldBy);
