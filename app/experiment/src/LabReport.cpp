@@ -33,7 +33,7 @@ LabReportParagraph AboveTableOf(const MethodDescription& method) {
   return Text(WithArguments(InterfaceText("LabReport", "%1 метод:"), {MethodName(method)}));
 }
 
-LabReportSection Problem(const std::string& sep) {
+LabReportSection ProblemSection(const std::string& sep) {
   return Section(
       kProblem,
       {Text(InterfaceText("LabReport",
@@ -130,7 +130,7 @@ LabReport MakeLabReport(const RunResults& results, const ConvergenceStudy& study
     if (const std::string& text = author.*field.text; !text.empty())
       report.titleBlock.push_back({InterfaceText("LabReport", field.label), text});
   report.inputs = inputs;
-  report.sections.push_back(Problem(sep));
+  report.sections.push_back(ProblemSection(sep));
   report.sections.push_back(Inputs(results.inputs, date, sep));
   report.sections.push_back(Results(results, sep));
   report.sections.push_back(

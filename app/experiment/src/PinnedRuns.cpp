@@ -27,12 +27,13 @@ namespace {
 RunResults WithoutArrays(const RunResults& results) {
   // A member added to RunResults or MethodResults is copied here too, or left
   // out with the arrays on purpose.
-  static_assert(sizeof(RunResults) == 168, "RunResults has changed: copy what a kept run needs");
-  static_assert(sizeof(MethodResults) == 176,
+  static_assert(sizeof(RunResults) == 192, "RunResults has changed: copy what a kept run needs");
+  static_assert(sizeof(MethodResults) == 256,
                 "MethodResults has changed: copy what a kept run needs");
   RunResults kept;
   kept.inputs = results.inputs;
   kept.exactEnd = results.exactEnd;
+  kept.hasExact = results.hasExact;
   kept.iterationCount = results.iterationCount;
   for (const MethodResults& method : results.methods) {
     MethodResults& keptMethod = kept.methods.emplace_back();
@@ -43,6 +44,9 @@ RunResults WithoutArrays(const RunResults& results) {
     keptMethod.endOfSecondPass = method.endOfSecondPass;
     keptMethod.iterationsOfSecondPass = method.iterationsOfSecondPass;
     keptMethod.estimate = method.estimate;
+    keptMethod.failure = method.failure;
+    keptMethod.failureOfSecondPass = method.failureOfSecondPass;
+    keptMethod.unstableFrom = method.unstableFrom;
   }
   return kept;
 }

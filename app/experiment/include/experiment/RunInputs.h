@@ -6,6 +6,7 @@
 // exactly what a run does, with the same messages.
 
 #include <exception>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -18,6 +19,8 @@
 #include "numerics/FloatingPointFaults.h"
 
 inline constexpr int kMaxSteps = 1000000;
+
+struct Problem;  // experiment/Problem.h
 
 // Input the user gave that the run rejects, typed by what it is rejected for
 // (Fault()) and the value that caused it: the text typed that does not
@@ -76,6 +79,10 @@ struct RunInputs {
   double Eps = 0;           // tolerance mode only
   // The methods the run marches, in this order (Methods.h).
   MethodTable methods = ShippedMethods();
+  // The problem the methods solve (Problem.h): null or the exercise's for the
+  // exercise, whose runs take its compiled formulas (MyFunct.h); any other a
+  // typed problem, marched by ProblemMarches.h on its own interval.
+  std::shared_ptr<const Problem> problem = nullptr;
 };
 
 // The inputs as a line above a view: "N = 100, окончание по условию, Eps = 0,01"
