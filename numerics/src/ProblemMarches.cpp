@@ -159,6 +159,29 @@ double ProblemGridPoint(int i, const ProblemGrid& grid) {
   return GridPointOf<true>(i, grid);
 }
 
+TVector2 ProblemExactAt(const CompiledCurve& exact, double t) {
+  ClearFloatingPointFaults();
+  long double y = 0, z = 0;
+  exact.EvaluateValues(t, y, z);
+  const TVector2 values{Stored<true>(y), Stored<true>(z)};
+  return values;
+}
+
+void ProblemGridAndExactFrom(const CompiledCurve* exact, const ProblemGrid& grid, int first,
+                             int count, TGridArray& T, TGridArray& Y, TGridArray& Z) {
+  RequireSize("ProblemGridAndExactFrom", count - 1, T);
+  if (exact != nullptr) RequireSize("ProblemGridAndExactFrom", count - 1, Y, Z);
+  ClearFloatingPointFaults();
+  for (int k = 0; k < count; ++k) {
+    const double t = T[std::size_t(k)] = GridPointOf<true>(first + k, grid);
+    if (exact == nullptr) continue;
+    long double y = 0, z = 0;
+    exact->EvaluateValues(t, y, z);
+    Y[std::size_t(k)] = Stored<true>(y);
+    Z[std::size_t(k)] = Stored<true>(z);
+  }
+}
+
 std::optional<StepFault> ProblemExplicitFrom(const CompiledSystem& system, const ProblemGrid& grid,
                                              int first, int count, TGridArray& Y, TGridArray& Z) {
   RequireSize("ProblemExplicitFrom", count, Y, Z);

@@ -5,6 +5,7 @@
 
 #include "experiment/ExactSolutionCheck.h"
 #include "experiment/InterfaceText.h"
+#include "experiment/Methods.h"
 #include "experiment/Problem.h"
 #include "experiment/ProblemFile.h"
 #include "experiment/RunInputs.h"
@@ -134,7 +135,7 @@ std::string ExpressionFaultText(ToldBy toldBy, ProblemField field, const Express
           InterfaceText("ErrorText", "функция «%1» в позиции %2 принимает один аргумент"),
           {token, at});
     case ExpressionFault::BadNumber:
-      if (!token.empty() && token.back() == ',') {
+      if (token.find(',') != std::string::npos) {
         if (english)
           return "'" + token + "' at position " + at + ": expressions write decimals with a point";
         return WithArguments(
@@ -316,4 +317,47 @@ WordedFailure WordFailure(const std::exception_ptr& failure, ToldBy toldBy) {
   } catch (...) {
     return {FailureKind::Internal, InternalErrorText(toldBy, std::nullopt), kUnknownException};
   }
+}
+
+namespace {
+
+// The method as a message names it: its name (translated) in the window, its
+// key in a report mode.
+std::string MethodNamed(ToldBy toldBy, const MethodDescription& method) {
+  if (toldBy == ToldBy::ReportMode) return std::string(method.key) + " method";
+  return InterfaceText(kCurvesContext, method.name);
+}
+
+}  // namespace
+
+std::string MethodFailureText(ToldBy toldBy, const MethodDescription& method,
+                              const MethodFailure& failure, const std::string& decimalSeparator) {
+  const std::string step = IntToStr(failure.step);
+  const std::string t = FloatToStr(failure.t, decimalSeparator);
+  const std::string fault = FloatingPointFaultMessage(failure.fault);
+  if (toldBy == ToldBy::ReportMode)
+    return MethodNamed(toldBy, method) + ": " + fault + " at step " + step + ", t = " + t +
+           "; no values after it";
+  return WithArguments(
+      InterfaceText("ErrorText",
+                    "%1 метод: %2 на шаге %3, t = %4; его значения дальше не вычислены"),
+      {MethodNamed(toldBy, method), fault, step, t});
+}
+
+std::string UnstableMethodText(ToldBy toldBy, const MethodDescription& method, double t,
+                               const std::string& decimalSeparator) {
+  const std::string from = FloatToStr(t, decimalSeparator);
+  if (toldBy == ToldBy::ReportMode)
+    return MethodNamed(toldBy, method) +
+           " is unstable: its values leave any sensible range from t = " + from;
+  return WithArguments(
+      InterfaceText("ErrorText",
+                    "%1 метод неустойчив: с t = %2 его значения вышли за разумные пределы"),
+      {MethodNamed(toldBy, method), from});
+}
+
+std::string NoExactSolutionText(ToldBy toldBy) {
+  if (toldBy == ToldBy::ReportMode) return "the problem has no exact solution: no true errors";
+  return InterfaceText("ErrorText",
+                       "У задачи нет точного решения: истинные погрешности не вычисляются");
 }

@@ -36,12 +36,13 @@ std::optional<ExactSolutionMismatch> CheckExactSolution(const Problem& problem) 
       exact.Evaluate(t, curve);
       system.EvaluateValues(t, curve.y, curve.z, values.f, values.g);
     } catch (const FloatingPointError& e) {
+      ClearFloatingPointFaults();
       return ExactSolutionMismatch{ExactSolutionPart::EquationY, static_cast<double>(t),
                                    std::numeric_limits<double>::quiet_NaN(), 0, e.fault()};
     }
     const long double size = Largest({curve.y, curve.z, curve.dy, curve.dz, values.f, values.g});
     if (k == 0) {
-      const long double initialSize = std::max(size, Largest({problem.y0, problem.z0}));
+      const long double initialSize = Largest({curve.y, curve.z, problem.y0, problem.z0});
       const long double dy = std::fabs(curve.y - problem.y0);
       if (!Small(dy, initialSize))
         return ExactSolutionMismatch{ExactSolutionPart::InitialY, problem.t0,

@@ -9,6 +9,7 @@
 
 bool SameInputs(const RunInputs& a, const RunInputs& b) {
   if (a.N != b.N || a.toTolerance != b.toTolerance || a.methods != b.methods) return false;
+  if (!SameProblem(a, b)) return false;
   return a.toTolerance ? a.Eps == b.Eps : a.K == b.K;
 }
 
@@ -110,9 +111,15 @@ TextTable ComparisonTable(const PinnedRuns& pinned, const RunResults& last,
                        const RunResults& run) {
     if (results == nullptr) return;
     const TVector2& end = results->end;
+    // A method a fault ended has no values at the end; a problem without an
+    // exact solution no true error.
+    const bool ended = !results->failure;
     table.rows.push_back({which, IntToStr(run.inputs.N), StoppingRule(run.inputs, sep),
-                          FullNumberText(end[0], sep), FullNumberText(end[1], sep),
-                          FullNumberText(LargerDifference(end, run.exactEnd), sep)});
+                          ended ? FullNumberText(end[0], sep) : std::string(),
+                          ended ? FullNumberText(end[1], sep) : std::string(),
+                          ended && run.hasExact
+                              ? FullNumberText(LargerDifference(end, run.exactEnd), sep)
+                              : std::string()});
   };
   // A kept run of a table without the method has no row; the last run must
   // have it.

@@ -1,6 +1,6 @@
 #include "experiment/Problem.h"
 
-#include <cmath>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -83,7 +83,8 @@ struct ReadFields {
       t1 = NumberOf(ProblemField::T1, text.t1);
       if (!t0Read) return;
       if (!(t0 < t1)) throw ProblemError(ProblemField::T1, ProblemFault::EmptyInterval, text.t1);
-      if (!std::isfinite(t1 - t0))
+      // t1 - t0 beyond a double, tested without raising the overflow it would.
+      if (t1 / 2 - t0 / 2 > std::numeric_limits<double>::max() / 2)
         throw ProblemError(ProblemField::T1, ProblemFault::IntervalTooLong, text.t1);
     });
     Try([&] { y0 = NumberOf(ProblemField::Y0, text.y0); });

@@ -54,6 +54,15 @@ double ProblemStepSize(double t0, double t1, int n);
 // The grid point i h + t0.
 double ProblemGridPoint(int i, const ProblemGrid& grid);
 
+// The exact solution at t, each value rounded to double; a fault throws
+// FloatingPointError.
+TVector2 ProblemExactAt(const CompiledCurve& exact, double t);
+// The grid points first + k and the exact solution there, k = 0..count-1,
+// into T[k], Y[k] and Z[k] (with no exact solution, T alone); a fault throws
+// FloatingPointError.
+void ProblemGridAndExactFrom(const CompiledCurve* exact, const ProblemGrid& grid, int first,
+                             int count, TGridArray& T, TGridArray& Y, TGridArray& Z);
+
 // What a march of Newton's method counts: the largest count of a step (-1
 // when it took no step), their sum, and whether a step to Eps stopped at the
 // limit with its change still above Eps. A count is the exercise's (K per

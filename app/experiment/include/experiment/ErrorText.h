@@ -116,3 +116,29 @@ struct WordedFailure {
 // An InputError's text is without its notation hint, which the window shows
 // below it and report mode after it.
 WordedFailure WordFailure(const std::exception_ptr& failure, ToldBy toldBy);
+
+// A typed problem's method that a floating-point fault ended, and one that
+// left any sensible range (RunResults.h: MethodResults::failure,
+// unstableFrom); t written as the run's messages write numbers (FloatToStr).
+// The fault's own words stay English, as everywhere.
+struct MethodDescription;
+struct MethodFailure;
+
+// "Явный метод: Floating point division by zero на шаге 37, t = 1,36; его
+// значения дальше не вычислены" in the window, "explicit method: Floating
+// point division by zero at step 37, t = 1.36; no values after it" in a
+// report mode.
+std::string MethodFailureText(ToldBy toldBy, const MethodDescription& method,
+                              const MethodFailure& failure, const std::string& decimalSeparator);
+
+// "Явный метод неустойчив: с t = 0,03 его значения вышли за разумные пределы"
+// in the window, "explicit method is unstable: its values leave any sensible
+// range from t = 0.03" in a report mode.
+std::string UnstableMethodText(ToldBy toldBy, const MethodDescription& method, double t,
+                               const std::string& decimalSeparator);
+
+// What a view or table says in place of the true errors of a problem
+// without an exact solution: "У задачи нет точного решения: истинные
+// погрешности не вычисляются", "the problem has no exact solution: no true
+// errors".
+std::string NoExactSolutionText(ToldBy toldBy);

@@ -7,14 +7,14 @@
 // |y(t0) - y0| and |z(t0) - z0|; each, computed in long double, must be at
 // most kExactSolutionTolerance times the size of the values it compares.
 //
-// The size at t is the largest of |y|, |z|, |y'|, |z'|, |f| and |g| there (at
-// t0 also of |y0| and |z0|): a residual is the difference of two of these,
-// and relative to it a correct
-// solution leaves only the rounding of the evaluations, some 1e-19 of the
-// values per operation, 1e-13 even where the terms of f or g cancel by a
-// factor of a million, while a wrong sign, factor or constant leaves 1e-2 or
-// more, and a constant typed with 8 significant digits some 1e-8: the
-// tolerance of 1e-9 lies between.
+// The size at t is the largest of |y|, |z|, |y'|, |z'|, |f| and |g| there,
+// that of the initial values the largest of |y(t0)|, |z(t0)|, |y0| and |z0|:
+// a residual is the difference of two of these.
+// Relative to it, a correct solution leaves only the rounding of the
+// evaluations, some 1e-19 per operation, 1e-13 even where the terms of f or g
+// cancel by a factor of a million; a wrong sign, factor or constant leaves
+// 1e-3 or more, a constant typed with 8 significant digits some 1e-8. The
+// tolerance of 1e-9 lies between, far from both.
 
 #include <optional>
 
@@ -44,5 +44,5 @@ struct ExactSolutionMismatch {
 
 // The first failure, in the order initial y, initial z, then the points from
 // t0 on, at each y' = f before z' = g; nothing when the solution passes or the
-// problem has none.
+// problem has none. Leaves the floating-point flags clear.
 std::optional<ExactSolutionMismatch> CheckExactSolution(const Problem& problem);
