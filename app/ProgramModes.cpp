@@ -63,7 +63,8 @@ void AddOptions(QCommandLineParser& parser) {
       {"report", "Perform one run with all curves and print what the window would show."},
       {"convergence",
        "Print a convergence study from N0 = N (N, 2N, 4N, ...) as CSV: per level h, each "
-       "method's step-halving estimate, true error at t = 2 and observed order, then the "
+       "method's step-halving estimate, true error at the end of the interval (t = 2 for the "
+       "exercise) and observed order, then the "
        "true error and order of each method's Richardson correction 2y(2N) - y(N)."},
       {"newton",
        "Print the Newton iterates of the first 20 implicit steps as CSV: step, iteration "
