@@ -14,6 +14,11 @@ namespace {
 
 // The operations of a tape, and of the graph it is emitted from.
 enum Code : std::uint8_t {
+  kLoad,          // tape only: the accumulator becomes the slot's value
+  kStore,         // tape only: the slot gets the accumulator's value
+  kSubtractFrom,  // tape only: the slot's value minus the accumulator
+  kDivideInto,    // tape only: the slot's value divided by the accumulator
+  kPowerOf,       // tape only: the slot's value to the power of the accumulator
   kNumber,
   kInput,  // t, y or z: the node's slot is its input's
   kNegate,
@@ -68,6 +73,12 @@ Extended Apply(std::uint8_t code, Extended a, Extended b) {
       return a / b;
     case kPower:
       return std::pow(a, b);
+    case kSubtractFrom:
+      return b - a;
+    case kDivideInto:
+      return b / a;
+    case kPowerOf:
+      return std::pow(b, a);
     case kSqrt:
       return std::sqrt(a);
     case kExp:
@@ -176,32 +187,60 @@ class Graph {
     return d;
   }
 
-  // The slot of every node in `roots`, the operations of the tape appended
-  // (the nodes of the earlier roots first, each node once).
-  void Emit(const std::vector<int>& roots, tape::Tape& tape, std::vector<std::uint32_t>& slots) {
-    slot_.resize(nodes_.size(), kNoSlot);
-    for (const int root : roots) slots.push_back(Slot(Lowered(root), tape));
+  // Counts the uses of every node the roots reach, once the graph is complete
+  // (the powers lowered): a node used more than once, or a root, is stored in
+  // a slot of its own when it is computed, and loaded where it is used again.
+  std::vector<int> LoweredRoots(const std::vector<int>& roots) {
+    std::vector<int> lowered;
+    lowered.reserve(roots.size());
+    for (const int root : roots) lowered.push_back(Lowered(root == kZero ? Number(0) : root));
+    uses_.assign(nodes_.size(), 0);
+    std::vector<bool> seen(nodes_.size(), false);
+    const auto count = [&](auto&& self, int x) -> void {
+      ++uses_[x];
+      if (seen[x]) return;
+      seen[x] = true;
+      const Node& node = nodes_[x];
+      if (node.code == kNumber || node.code == kInput) return;
+      self(self, static_cast<int>(node.a));
+      if (!IsUnary(node.code)) self(self, static_cast<int>(node.b));
+    };
+    for (const int root : lowered) count(count, root);
+    slot_.assign(nodes_.size(), kNoSlot);
+    return lowered;
   }
 
-  // The slots of the operations follow the numbers' once every number is
-  // known: Emit writes provisional operand slots (numbers from 0, operations
-  // from kOperationBit), which Finish rewrites.
-  void Finish(tape::Tape& tape, std::vector<std::uint32_t>& outputs) const {
+  // Appends the instructions that compute roots[first..last) (of those
+  // LoweredRoots gave), each leaving its value in a slot, whose provisional
+  // number goes to the tape's outputs.
+  void Emit(const std::vector<int>& roots, std::size_t first, std::size_t last, tape::Tape& tape) {
+    for (std::size_t i = first; i < last; ++i) {
+      const int root = roots[i];
+      if (!Available(root)) {
+        Generate(root, tape);
+        if (!Available(root)) StoreAccumulator(root, tape);
+      }
+      tape.outputs.push_back(SlotOf(root, tape));
+    }
+  }
+
+  // The slots of the stored values follow the numbers' once every number is
+  // known: Emit writes provisional slots (numbers from kFirstNumberSlot,
+  // stored values from kStoredBit), which Finish rewrites.
+  void Finish(tape::Tape& tape) const {
     const auto fix = [&](std::uint32_t& slot) {
-      if (slot & kOperationBit)
-        slot = (slot & ~kOperationBit) + tape::kFirstNumberSlot +
+      if (slot & kStoredBit)
+        slot = (slot & ~kStoredBit) + tape::kFirstNumberSlot +
                static_cast<std::uint32_t>(tape.numbers.size());
     };
-    for (tape::Operation& operation : tape.operations) {
-      fix(operation.a);
-      fix(operation.b);
-    }
-    for (std::uint32_t& slot : outputs) fix(slot);
+    for (tape::Operation& operation : tape.operations) fix(operation.slot);
+    for (std::uint32_t& slot : tape.outputs) fix(slot);
+    tape.slots = tape::kFirstNumberSlot + tape.numbers.size() + stored_;
   }
 
  private:
   static constexpr std::uint32_t kNoSlot = 0xFFFFFFFFU;
-  static constexpr std::uint32_t kOperationBit = 0x80000000U;
+  static constexpr std::uint32_t kStoredBit = 0x80000000U;
 
   struct Node {
     std::uint8_t code;
@@ -330,28 +369,73 @@ class Graph {
     }
   }
 
-  // The provisional slot of a lowered node, its operation emitted after its
-  // operands' (depth first, left operand first: the typed order).
-  std::uint32_t Slot(int x, tape::Tape& tape) {
-    if (x == kZero) x = Number(0);
-    if (static_cast<std::size_t>(x) >= slot_.size()) slot_.resize(nodes_.size(), kNoSlot);
-    if (slot_[x] != kNoSlot) return slot_[x];
-    const Node node = nodes_[x];
-    std::uint32_t slot = 0;
-    if (node.code == kInput) {
-      slot = node.a;
-    } else if (node.code == kNumber) {
-      slot = tape::kFirstNumberSlot + static_cast<std::uint32_t>(tape.numbers.size());
+  // Whether the node's value is in a slot: an input, a number, or a value
+  // computed and stored.
+  bool Available(int x) const {
+    const std::uint8_t code = nodes_[x].code;
+    return code == kInput || code == kNumber || slot_[x] != kNoSlot;
+  }
+
+  // The slot of an available node; a number gets its slot where first used.
+  std::uint32_t SlotOf(int x, tape::Tape& tape) {
+    const Node& node = nodes_[x];
+    if (node.code == kInput) return node.a;
+    if (slot_[x] == kNoSlot && node.code == kNumber) {
+      slot_[x] = tape::kFirstNumberSlot + static_cast<std::uint32_t>(tape.numbers.size());
       tape.numbers.push_back(node.number);
-    } else {
-      const std::uint32_t a = Slot(static_cast<int>(node.a), tape);
-      const std::uint32_t b = IsUnary(node.code) ? 0 : Slot(static_cast<int>(node.b), tape);
-      slot = kOperationBit | static_cast<std::uint32_t>(tape.operations.size());
-      tape.operations.push_back(tape::Operation{node.code, a, b});
     }
-    if (static_cast<std::size_t>(x) >= slot_.size()) slot_.resize(nodes_.size(), kNoSlot);
-    slot_[x] = slot;
-    return slot;
+    return slot_[x];
+  }
+
+  void StoreAccumulator(int x, tape::Tape& tape) {
+    slot_[x] = kStoredBit | stored_++;
+    tape.operations.push_back(tape::Operation{kStore, slot_[x]});
+  }
+
+  // Leaves the node's value in the accumulator: loaded when it is in a slot,
+  // otherwise computed from its operands (the second operand from a slot,
+  // the first in the accumulator, or the other way round with the reversed
+  // operation: the same operation on the same operands) and stored when it
+  // is used again.
+  void Generate(int x, tape::Tape& tape) {
+    if (Available(x)) {
+      tape.operations.push_back(tape::Operation{kLoad, SlotOf(x, tape)});
+      return;
+    }
+    const Node node = nodes_[x];
+    const int a = static_cast<int>(node.a);
+    const int b = static_cast<int>(node.b);
+    ++tape.computed;
+    if (IsUnary(node.code)) {
+      Generate(a, tape);
+      tape.operations.push_back(tape::Operation{node.code, 0});
+    } else if (Available(b) || a == b) {
+      Generate(a, tape);
+      if (!Available(b)) StoreAccumulator(b, tape);  // a == b: x * x
+      tape.operations.push_back(tape::Operation{node.code, SlotOf(b, tape)});
+    } else {
+      if (!Available(a)) {
+        Generate(a, tape);
+        if (!Available(a)) StoreAccumulator(a, tape);
+      }
+      Generate(b, tape);
+      tape.operations.push_back(tape::Operation{Reversed(node.code), SlotOf(a, tape)});
+    }
+    if (uses_[x] > 1) StoreAccumulator(x, tape);
+  }
+
+  // The operation with its operands swapped: a op b as b reversed-op a.
+  static std::uint8_t Reversed(std::uint8_t code) {
+    switch (code) {
+      case kSubtract:
+        return kSubtractFrom;
+      case kDivide:
+        return kDivideInto;
+      case kPower:
+        return kPowerOf;
+      default:
+        return code;  // + and * are commutative, bit for bit
+    }
   }
 
   std::vector<Node> nodes_;
@@ -362,6 +446,8 @@ class Graph {
   std::map<std::pair<int, int>, int> derivatives_;
   std::map<int, int> lowered_;
   std::vector<std::uint32_t> slot_;
+  std::vector<int> uses_;
+  std::uint32_t stored_ = 0;
 };
 
 // The graph's node of a parsed expression.
@@ -434,32 +520,83 @@ int Build(Graph& graph, const ExpressionNode& node) {
 // order: every value, then for each value its derivative by each of `by`.
 tape::Tape Compile(const std::vector<const Expression*>& values, const std::vector<Variable>& by) {
   Graph graph;
-  std::vector<int> valueRoots;
-  for (const Expression* e : values) valueRoots.push_back(Build(graph, e->Root()));
-  std::vector<int> derivativeRoots;
-  for (const int root : valueRoots)
-    for (const Variable v : by) derivativeRoots.push_back(graph.Derivative(root, v));
+  std::vector<int> roots;
+  roots.reserve(values.size() * (1 + by.size()));
+  for (const Expression* e : values) roots.push_back(Build(graph, e->Root()));
+  for (std::size_t i = 0; i < values.size(); ++i)
+    for (const Variable v : by) roots.push_back(graph.Derivative(roots[i], v));
+  roots = graph.LoweredRoots(roots);
   tape::Tape tape;
-  graph.Emit(valueRoots, tape, tape.outputs);
+  graph.Emit(roots, 0, values.size(), tape);
   tape.valueOperations = tape.operations.size();
-  graph.Emit(derivativeRoots, tape, tape.outputs);
-  graph.Finish(tape, tape.outputs);
+  tape.valuesComputed = tape.computed;
+  graph.Emit(roots, values.size(), roots.size(), tape);
+  graph.Finish(tape);
   return tape;
+}
+
+// The interpreter, inlined where the inputs are set and the outputs read.
+[[gnu::always_inline]] inline void RunTape(const tape::Tape& tape, long double* slots,
+                                           std::size_t count) {
+  using tape::kFirstNumberSlot;
+  using tape::Operation;
+  const std::vector<long double>& numbers = tape.numbers;
+  for (std::size_t i = 0; i < numbers.size(); ++i) slots[kFirstNumberSlot + i] = numbers[i];
+  long double accumulator = 0;
+  const Operation* operation = tape.operations.data();
+  const Operation* const end = operation + count;
+  for (; operation != end; ++operation) {
+    switch (operation->code) {
+      case kLoad:
+        accumulator = slots[operation->slot];
+        break;
+      case kStore:
+        slots[operation->slot] = accumulator;
+        break;
+      case kNegate:
+        accumulator = -accumulator;
+        break;
+      case kAdd:
+        accumulator = accumulator + slots[operation->slot];
+        break;
+      case kSubtract:
+        accumulator = accumulator - slots[operation->slot];
+        break;
+      case kSubtractFrom:
+        accumulator = slots[operation->slot] - accumulator;
+        break;
+      case kMultiply:
+        accumulator = accumulator * slots[operation->slot];
+        break;
+      case kDivide:
+        accumulator = accumulator / slots[operation->slot];
+        break;
+      case kDivideInto:
+        accumulator = slots[operation->slot] / accumulator;
+        break;
+      default:
+        accumulator = Apply(operation->code, accumulator, slots[operation->slot]);
+        break;
+    }
+  }
 }
 
 // How many slots a tape may have for its evaluation to use the stack alone.
 constexpr std::size_t kStackSlots = 256;
 
 // Runs `count` operations of `tape` on slots whose inputs are set by `in`, and
-// hands the slots to `out`; raises the fault the flags show.
-template <typename In, typename Out>
-void Evaluated(const tape::Tape& tape, std::size_t count, In in, Out out) {
+// hands the slots to `out`; when checked, raises the fault the flags show.
+template <bool kChecked, typename In, typename Out>
+[[gnu::always_inline]] inline void Evaluated(const tape::Tape& tape, std::size_t count, In in,
+                                             Out out) {
   const auto run = [&](Extended* slots) {
     in(slots);
-    tape.Run(slots, count);
-    asm volatile("" : : "r"(slots) : "memory");
-    const FloatingPointFault fault = RaisedFloatingPointFault();
-    if (fault != FloatingPointFault::None) ThrowFloatingPointError(fault);
+    RunTape(tape, slots, count);
+    if constexpr (kChecked) {
+      asm volatile("" : : "r"(slots) : "memory");
+      const FloatingPointFault fault = RaisedFloatingPointFault();
+      if (fault != FloatingPointFault::None) ThrowFloatingPointError(fault);
+    }
     out(slots);
   };
   if (tape.SlotCount() <= kStackSlots) {
@@ -476,42 +613,7 @@ void Evaluated(const tape::Tape& tape, std::size_t count, In in, Out out) {
 
 namespace tape {
 
-std::size_t Tape::SlotCount() const {
-  return kFirstNumberSlot + numbers.size() + operations.size();
-}
-
-void Tape::Run(long double* slots, std::size_t count) const {
-  if (!numbers.empty())
-    std::memcpy(slots + kFirstNumberSlot, numbers.data(), numbers.size() * sizeof(long double));
-  long double* result = slots + kFirstNumberSlot + numbers.size();
-  const Operation* operation = operations.data();
-  for (std::size_t i = 0; i < count; ++i, ++operation) {
-    const long double a = slots[operation->a];
-    const long double b = slots[operation->b];
-    long double r;
-    switch (operation->code) {
-      case kNegate:
-        r = -a;
-        break;
-      case kAdd:
-        r = a + b;
-        break;
-      case kSubtract:
-        r = a - b;
-        break;
-      case kMultiply:
-        r = a * b;
-        break;
-      case kDivide:
-        r = a / b;
-        break;
-      default:
-        r = Apply(operation->code, a, b);
-        break;
-    }
-    result[i] = r;
-  }
-}
+void Tape::Run(long double* slots, std::size_t count) const { RunTape(*this, slots, count); }
 
 }  // namespace tape
 
@@ -522,17 +624,20 @@ CompiledSystem CompiledSystem::Compile(const Expression& f, const Expression& g)
   return system;
 }
 
-void CompiledSystem::Evaluate(long double t, long double y, long double z,
-                              SystemValues& out) const {
-  Evaluated(
-      tape_, tape_.operations.size(),
+namespace {
+
+template <bool kChecked>
+void EvaluateSystem(const tape::Tape& tape, long double t, long double y, long double z,
+                    SystemValues& out) {
+  Evaluated<kChecked>(
+      tape, tape.operations.size(),
       [&](Extended* slots) {
         slots[0] = t;
         slots[1] = y;
         slots[2] = z;
       },
       [&](const Extended* slots) {
-        const std::uint32_t* o = tape_.outputs.data();
+        const std::uint32_t* o = tape.outputs.data();
         out.f = slots[o[0]];
         out.g = slots[o[1]];
         out.fy = slots[o[2]];
@@ -542,19 +647,73 @@ void CompiledSystem::Evaluate(long double t, long double y, long double z,
       });
 }
 
-void CompiledSystem::EvaluateValues(long double t, long double y, long double z, long double& f,
-                                    long double& g) const {
-  Evaluated(
-      tape_, tape_.valueOperations,
+template <bool kChecked>
+void EvaluateSystemValues(const tape::Tape& tape, long double t, long double y, long double z,
+                          long double& f, long double& g) {
+  Evaluated<kChecked>(
+      tape, tape.valueOperations,
       [&](Extended* slots) {
         slots[0] = t;
         slots[1] = y;
         slots[2] = z;
       },
       [&](const Extended* slots) {
-        f = slots[tape_.outputs[0]];
-        g = slots[tape_.outputs[1]];
+        f = slots[tape.outputs[0]];
+        g = slots[tape.outputs[1]];
       });
+}
+
+template <bool kChecked>
+void EvaluateCurve(const tape::Tape& tape, long double t, CurveValues& out) {
+  Evaluated<kChecked>(
+      tape, tape.operations.size(),
+      [&](Extended* slots) {
+        slots[0] = t;
+        slots[1] = slots[2] = 0;
+      },
+      [&](const Extended* slots) {
+        const std::uint32_t* o = tape.outputs.data();
+        out.y = slots[o[0]];
+        out.z = slots[o[1]];
+        out.dy = slots[o[2]];
+        out.dz = slots[o[3]];
+      });
+}
+
+template <bool kChecked>
+void EvaluateCurveValues(const tape::Tape& tape, long double t, long double& y, long double& z) {
+  Evaluated<kChecked>(
+      tape, tape.valueOperations,
+      [&](Extended* slots) {
+        slots[0] = t;
+        slots[1] = slots[2] = 0;
+      },
+      [&](const Extended* slots) {
+        y = slots[tape.outputs[0]];
+        z = slots[tape.outputs[1]];
+      });
+}
+
+}  // namespace
+
+void CompiledSystem::Evaluate(long double t, long double y, long double z,
+                              SystemValues& out) const {
+  EvaluateSystem<true>(tape_, t, y, z, out);
+}
+
+void CompiledSystem::EvaluateValues(long double t, long double y, long double z, long double& f,
+                                    long double& g) const {
+  EvaluateSystemValues<true>(tape_, t, y, z, f, g);
+}
+
+void CompiledSystem::EvaluateUnchecked(long double t, long double y, long double z,
+                                       SystemValues& out) const {
+  EvaluateSystem<false>(tape_, t, y, z, out);
+}
+
+void CompiledSystem::EvaluateValuesUnchecked(long double t, long double y, long double z,
+                                             long double& f, long double& g) const {
+  EvaluateSystemValues<false>(tape_, t, y, z, f, g);
 }
 
 CompiledCurve CompiledCurve::Compile(const Expression& y, const Expression& z) {
@@ -566,30 +725,17 @@ CompiledCurve CompiledCurve::Compile(const Expression& y, const Expression& z) {
 }
 
 void CompiledCurve::Evaluate(long double t, CurveValues& out) const {
-  Evaluated(
-      tape_, tape_.operations.size(),
-      [&](Extended* slots) {
-        slots[0] = t;
-        slots[1] = slots[2] = 0;
-      },
-      [&](const Extended* slots) {
-        const std::uint32_t* o = tape_.outputs.data();
-        out.y = slots[o[0]];
-        out.z = slots[o[1]];
-        out.dy = slots[o[2]];
-        out.dz = slots[o[3]];
-      });
+  EvaluateCurve<true>(tape_, t, out);
 }
 
 void CompiledCurve::EvaluateValues(long double t, long double& y, long double& z) const {
-  Evaluated(
-      tape_, tape_.valueOperations,
-      [&](Extended* slots) {
-        slots[0] = t;
-        slots[1] = slots[2] = 0;
-      },
-      [&](const Extended* slots) {
-        y = slots[tape_.outputs[0]];
-        z = slots[tape_.outputs[1]];
-      });
+  EvaluateCurveValues<true>(tape_, t, y, z);
+}
+
+void CompiledCurve::EvaluateUnchecked(long double t, CurveValues& out) const {
+  EvaluateCurve<false>(tape_, t, out);
+}
+
+void CompiledCurve::EvaluateValuesUnchecked(long double t, long double& y, long double& z) const {
+  EvaluateCurveValues<false>(tape_, t, y, z);
 }

@@ -257,19 +257,22 @@ TEST(CompiledCurveTest, RaisesFaults) {
   ClearFloatingPointFaults();
 }
 
-// A tape longer than the evaluation's stack buffer gives the same values.
+// A tape of more slots than the evaluation's stack buffer gives the same
+// values: each y + i is used twice, so stored once.
 TEST(CompiledSystemTape, OfAnyLengthEvaluates) {
-  std::string f = "y";
-  Extended expected = 0.5L;
+  std::string f = "0";
+  const Extended y = 0.5L;
+  Extended expected = 0;
   for (int i = 1; i <= 400; ++i) {
-    f = "(" + f + ")*1.001+z";
-    expected = expected * 1.001L + 0.25L;
+    const std::string term = "(y+" + std::to_string(i) + ")";
+    f.append("+").append(term).append("*").append(term);
+    expected = expected + (y + i) * (y + i);
   }
   const CompiledSystem system = Compiled(f, "y");
-  EXPECT_GE(system.OperationCount(), 800U);
   SystemValues v{};
-  system.Evaluate(0, 0.5L, 0.25L, v);
+  system.Evaluate(0, y, 0.25L, v);
   EXPECT_EQ(v.f, expected);
+  ExpectClose(v.fy, 800 * y + 400 * 401, "fy");
 }
 
 }  // namespace

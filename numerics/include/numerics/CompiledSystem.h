@@ -22,8 +22,12 @@
 // (FloatingPointFaults.h), when the floating-point flags show a division by
 // zero, an invalid operation (a domain error: log or sqrt of a negative,
 // asin of 2, ...) or an overflow once the tape has run; the caller clears the
-// flags where its march starts. A fault of a derivative alone (sqrt(y)'s at
-// y = 0) is raised only by the evaluations that compute derivatives.
+// flags where its march starts. The Unchecked evaluations compute the same
+// bits and leave the flags for the caller to test later, as the exercise's
+// unchecked kernels do in a march that tests them once a block of steps (and
+// replays a block that faulted with the checked ones). A fault of a
+// derivative alone (sqrt(y)'s at y = 0) is raised only by the evaluations
+// that compute derivatives.
 //
 // Both classes are immutable after Compile and may be evaluated on any number
 // of threads at once.
@@ -46,28 +50,32 @@ struct CurveValues {
 
 namespace tape {
 
-// One operation of a tape: the slot it writes is its index plus the tape's
-// first result slot; a and b are the slots of its operands.
+inline constexpr std::uint32_t kFirstNumberSlot = 3;  // after t, y, z
+
+// One instruction of a tape, which computes in one long double accumulator:
+// it loads the accumulator from a slot, stores it in one, or applies an
+// operation to it (with the slot's value as the other operand).
 struct Operation {
   std::uint8_t code;
-  std::uint32_t a, b;
+  std::uint32_t slot;
 };
 
-// The operations and the slots that hold the inputs, the numbers and the
-// results; shared by both classes.
+// The instructions and the slots they read: the inputs t, y, z, then the
+// numbers, then the values stored for later use; shared by both classes.
 struct Tape {
   std::vector<long double> numbers;  // the numbers' slots, from slot kFirstNumberSlot on
   std::vector<Operation> operations;
-  std::size_t valueOperations = 0;     // the first ones, which compute the values alone
+  std::size_t valueOperations = 0;     // the first instructions, which compute the values alone
   std::vector<std::uint32_t> outputs;  // the slots of the results, in their struct's order
+  std::size_t computed = 0;            // the arithmetic operations and functions of the tape
+  std::size_t valuesComputed = 0;      // those of its first valueOperations instructions
 
-  // Runs the first `count` operations on slots[0..] with the inputs at 0..2;
+  // Runs the first `count` instructions on slots with the inputs at 0..2;
   // slots holds at least SlotCount() values.
   void Run(long double* slots, std::size_t count) const;
-  std::size_t SlotCount() const;
+  std::size_t SlotCount() const { return slots; }
+  std::size_t slots = kFirstNumberSlot;
 };
-
-inline constexpr std::uint32_t kFirstNumberSlot = 3;  // after t, y, z
 
 }  // namespace tape
 
@@ -82,14 +90,18 @@ class CompiledSystem {
   // Evaluate's f and g): the explicit method's evaluation.
   void EvaluateValues(long double t, long double y, long double z, long double& f,
                       long double& g) const;
+  // The same, the faults left in the flags.
+  void EvaluateUnchecked(long double t, long double y, long double z, SystemValues& out) const;
+  void EvaluateValuesUnchecked(long double t, long double y, long double z, long double& f,
+                               long double& g) const;
 
   // Whether f or g names t.
   bool DependsOnT() const { return dependsOnT_; }
 
-  // The length of the tape: the operations Evaluate performs, and those of
-  // EvaluateValues.
-  std::size_t OperationCount() const { return tape_.operations.size(); }
-  std::size_t ValueOperationCount() const { return tape_.valueOperations; }
+  // The arithmetic operations and functions Evaluate performs, and those of
+  // EvaluateValues (the loads and stores of values between them aside).
+  std::size_t OperationCount() const { return tape_.computed; }
+  std::size_t ValueOperationCount() const { return tape_.valuesComputed; }
 
  private:
   CompiledSystem() = default;
@@ -106,9 +118,12 @@ class CompiledCurve {
   void Evaluate(long double t, CurveValues& out) const;
   // y and z alone (the same bits as Evaluate's).
   void EvaluateValues(long double t, long double& y, long double& z) const;
+  // The same, the faults left in the flags.
+  void EvaluateUnchecked(long double t, CurveValues& out) const;
+  void EvaluateValuesUnchecked(long double t, long double& y, long double& z) const;
 
-  std::size_t OperationCount() const { return tape_.operations.size(); }
-  std::size_t ValueOperationCount() const { return tape_.valueOperations; }
+  std::size_t OperationCount() const { return tape_.computed; }
+  std::size_t ValueOperationCount() const { return tape_.valuesComputed; }
 
  private:
   CompiledCurve() = default;
