@@ -19,7 +19,11 @@
 #include <vector>
 
 #include "experiment/ConvergenceStudy.h"
+#include "experiment/ExactSolutionCheck.h"
 #include "experiment/PinnedRuns.h"
+#include "experiment/Problem.h"
+#include "experiment/ProblemFile.h"
+#include "experiment/ProblemPresets.h"
 #include "experiment/RecomputedPass.h"
 #include "experiment/ResultsCsv.h"
 #include "experiment/RunPasses.h"
@@ -262,6 +266,30 @@ BENCHMARK_CAPTURE(CsvWithKeptRuns, all_cores, kAllUsableCores)
     ->Arg(1000000)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+
+// A problem read from its file: the file parsed, the fields read, f, g and
+// the exact solution compiled (aimed at under 5 ms); and its exact solution
+// checked, as the window and report mode do when they read one.
+void ReadAProblemFile(benchmark::State& state, const char* key) {
+  const std::string file = ProblemFileText(FindProblemPreset(key)->Text());
+  for ([[maybe_unused]] auto _ : state) {
+    const std::shared_ptr<const Problem> problem = ReadProblem(ParseProblemFile(file));
+    benchmark::DoNotOptimize(problem.get());
+  }
+}
+
+void CheckAnExactSolution(benchmark::State& state, const char* key) {
+  const std::shared_ptr<const Problem> problem = ReadProblem(FindProblemPreset(key)->Text());
+  for ([[maybe_unused]] auto _ : state) {
+    const bool passes = !CheckExactSolution(*problem);
+    benchmark::DoNotOptimize(passes);
+  }
+}
+
+BENCHMARK_CAPTURE(ReadAProblemFile, exercise, "exercise")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ReadAProblemFile, nonlinear, "nonlinear")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(CheckAnExactSolution, exercise, "exercise")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(CheckAnExactSolution, nonlinear, "nonlinear")->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

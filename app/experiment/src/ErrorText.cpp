@@ -254,6 +254,14 @@ std::string ProblemFileErrorText(ToldBy toldBy, const ProblemFileError& error) {
   throw std::logic_error("a problem file fault without words");
 }
 
+std::string ProblemFileFieldErrorText(ToldBy toldBy, int line, const ProblemError& error) {
+  if (line == 0) return ProblemErrorText(toldBy, error);
+  if (toldBy == ToldBy::ReportMode)
+    return "line " + std::to_string(line) + ": " + ProblemErrorText(toldBy, error);
+  return WithArguments(InterfaceText("ErrorText", "строка %1: %2"),
+                       {std::to_string(line), ProblemErrorText(toldBy, error)});
+}
+
 std::string ExactSolutionMismatchText(ToldBy toldBy, const ExactSolutionMismatch& mismatch,
                                       const std::string& decimalSeparator) {
   const bool english = toldBy == ToldBy::ReportMode;

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "numerics/CompiledSystem.h"
+
 namespace {
 
 long double Largest(std::initializer_list<long double> values) {

@@ -6,6 +6,7 @@
 
 #include "experiment/ProblemPresets.h"
 #include "experiment/TextConversions.h"
+#include "numerics/CompiledSystem.h"
 #include "numerics/FloatingPointFaults.h"
 
 namespace {

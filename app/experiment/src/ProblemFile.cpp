@@ -1,7 +1,7 @@
 #include "experiment/ProblemFile.h"
 
+#include <array>
 #include <cstddef>
-#include <optional>
 #include <utility>
 
 namespace {
@@ -90,11 +90,18 @@ std::string SingleLine(std::string value) {
 ProblemFileError::ProblemFileError(int line, ProblemFileFault fault, std::string key)
     : std::runtime_error(FaultWhat(fault)), line_(line), fault_(fault), key_(std::move(key)) {}
 
-ProblemText ParseProblemFile(std::string_view utf8) {
+namespace {
+
+// The fields a file gives, and the line of each key (0: none).
+struct ParsedFile {
+  ProblemText text;
+  std::array<int, kProblemFileKeys.size()> keyLine{};
+};
+
+ParsedFile Parse(std::string_view utf8) {
   if (utf8.substr(0, kByteOrderMark.size()) == kByteOrderMark)
     utf8.remove_prefix(kByteOrderMark.size());
-  ProblemText text;
-  int keyLine[kProblemFileKeys.size()] = {};
+  ParsedFile parsed;
   int lineNumber = 0;
   while (!utf8.empty()) {
     ++lineNumber;
@@ -114,21 +121,30 @@ ProblemText ParseProblemFile(std::string_view utf8) {
     while (index < kProblemFileKeys.size() && key != kProblemFileKeys[index]) ++index;
     if (index == kProblemFileKeys.size())
       throw ProblemFileError(lineNumber, ProblemFileFault::UnknownKey, std::string(key));
-    if (keyLine[index] != 0)
+    if (parsed.keyLine[index] != 0)
       throw ProblemFileError(lineNumber, ProblemFileFault::RepeatedKey, std::string(key));
-    keyLine[index] = lineNumber;
-    *FieldOf(text, index) = std::string(Trimmed(content.substr(equals + 1)));
+    parsed.keyLine[index] = lineNumber;
+    *FieldOf(parsed.text, index) = std::string(Trimmed(content.substr(equals + 1)));
   }
 
   for (std::size_t index = 1; index < kExactYKey; ++index)
-    if (keyLine[index] == 0)
+    if (parsed.keyLine[index] == 0)
       throw ProblemFileError(0, ProblemFileFault::MissingKey, kProblemFileKeys[index]);
-  if ((keyLine[kExactYKey] == 0) != (keyLine[kExactZKey] == 0)) {
-    const std::size_t given = keyLine[kExactYKey] != 0 ? kExactYKey : kExactZKey;
-    throw ProblemFileError(keyLine[given], ProblemFileFault::ExactSolutionIncomplete,
+  if ((parsed.keyLine[kExactYKey] == 0) != (parsed.keyLine[kExactZKey] == 0)) {
+    const std::size_t given = parsed.keyLine[kExactYKey] != 0 ? kExactYKey : kExactZKey;
+    throw ProblemFileError(parsed.keyLine[given], ProblemFileFault::ExactSolutionIncomplete,
                            kProblemFileKeys[given]);
   }
-  return text;
+  return parsed;
+}
+
+}  // namespace
+
+ProblemText ParseProblemFile(std::string_view utf8) { return Parse(utf8).text; }
+
+int ProblemFileLine(std::string_view utf8, ProblemField field) {
+  // The keys of the fields in the order of ProblemField, after name.
+  return Parse(utf8).keyLine[static_cast<std::size_t>(field) + 1];
 }
 
 std::string ProblemFileText(const ProblemText& text) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 
 #include "experiment/ErrorText.h"
@@ -99,6 +100,35 @@ TEST(ProblemFile, ABadFileNamesTheLineTheFaultAndTheKey) {
       EXPECT_EQ(WordFailure(std::make_exception_ptr(e), ToldBy::ReportMode).text, c.reportModeText);
     }
   }
+}
+
+// A field's fault in a file is told with the line that gives the field.
+TEST(ProblemFile, AFieldsFaultIsToldWithItsLine) {
+  const std::string file =
+      "# variant 3\n"
+      "y' = z\n"
+      "z' = -y + x\n"
+      "t0 = 0\nt1 = 1\ny0 = 1\nz0 = 0\n";
+  const ProblemText text = ParseProblemFile(file);
+  try {
+    ReadProblem(text);
+    ADD_FAILURE() << "read";
+  } catch (const ProblemError& e) {
+    EXPECT_EQ(ProblemFileLine(file, e.Field()), 3);
+    EXPECT_EQ(ProblemFileFieldErrorText(ToldBy::ReportMode, ProblemFileLine(file, e.Field()), e),
+              "line 3: z': unknown name 'x' at position 6 (y' and z' may name t, y, z and pi)");
+    EXPECT_EQ(ProblemFileFieldErrorText(ToldBy::Window, 3, e),
+              "строка 3: z': неизвестное имя «x» в позиции 6 (в y' и z' возможны t, y, z и pi)");
+    EXPECT_EQ(ProblemFileFieldErrorText(ToldBy::ReportMode, 0, e),
+              ProblemErrorText(ToldBy::ReportMode, e));
+  }
+  const ProblemField fields[] = {ProblemField::F,      ProblemField::G,     ProblemField::T0,
+                                 ProblemField::T1,     ProblemField::Y0,    ProblemField::Z0,
+                                 ProblemField::ExactY, ProblemField::ExactZ};
+  const int lines[] = {2, 3, 4, 5, 6, 7, 0, 0};
+  for (std::size_t i = 0; i < std::size(fields); ++i)
+    EXPECT_EQ(ProblemFileLine(file, fields[i]), lines[i]) << ProblemFieldName(fields[i]);
+  EXPECT_EQ(ProblemFileLine(file + "z = 0\n# z before y\ny = 1\n", ProblemField::ExactY), 10);
 }
 
 // What ProblemFileText writes reads back to the same text, for every preset

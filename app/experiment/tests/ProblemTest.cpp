@@ -14,6 +14,7 @@
 #include "experiment/ProblemPresets.h"
 #include "experiment/RunInputs.h"
 #include "experiment/TextConversions.h"
+#include "numerics/CompiledSystem.h"
 #include "numerics/MyFunct.h"
 
 namespace {

@@ -378,6 +378,10 @@
         <source>точное решение не удовлетворяет уравнению z&apos; = g: при t = %1 |z&apos;(t) − g| = %2</source>
         <translation>the exact solution does not satisfy z&apos; = g: at t = %1, |z&apos;(t) − g| = %2</translation>
     </message>
+    <message>
+        <source>строка %1: %2</source>
+        <translation>line %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>FileSaving</name>

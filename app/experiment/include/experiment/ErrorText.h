@@ -95,6 +95,11 @@ std::string ProblemErrorText(ToldBy toldBy, const ProblemError& error);
 // without one: "no line gives t1".
 std::string ProblemFileErrorText(ToldBy toldBy, const ProblemFileError& error);
 
+// A field's fault in a problem file, with the line that gives the field
+// (ProblemFileLine): "line 5: z': unknown name 'x' at position 3 (...)";
+// without a line (0) as ProblemErrorText.
+std::string ProblemFileFieldErrorText(ToldBy toldBy, int line, const ProblemError& error);
+
 // The warning of an exact solution that fails the check, its numbers written
 // with decimalSeparator: "the exact solution does not satisfy z' = g: at
 // t = 1.5, |z'(t) - g| = 3.1250E-02", "... does not start at the initial

@@ -12,8 +12,13 @@
 #include <string>
 #include <vector>
 
-#include "numerics/CompiledSystem.h"
 #include "numerics/Expression.h"
+
+// numerics/CompiledSystem.h, which whoever evaluates them includes; not
+// included here, since its struct CurveValues and the function CurveValues of
+// experiment/Curves.h cannot both be named in one source.
+class CompiledSystem;
+class CompiledCurve;
 
 // The fields of a problem as typed, UTF-8. exactY and exactZ both empty (or
 // blank): no exact solution.

@@ -64,6 +64,12 @@ class ProblemFileError : public std::runtime_error {
 // field's fault. Throws ProblemFileError.
 ProblemText ParseProblemFile(std::string_view utf8);
 
+// The line of a file that gives the field, 0 for none (an exact solution's
+// key the file has not): for ReadProblem's error in what ParseProblemFile
+// read from it (ErrorText's ProblemFileFieldErrorText). Throws
+// ProblemFileError as ParseProblemFile does.
+int ProblemFileLine(std::string_view utf8, ProblemField field);
+
 // The file of a problem's text, which ParseProblemFile reads back to the
 // same text where its fields are single lines without surrounding blanks
 // (as ParseProblemFile gives them): a comment line, then one line for each
