@@ -29,7 +29,7 @@ double GridPointOf(int i, const ProblemGrid& grid) {
 // One explicit Euler step from X at t.
 void ExplicitStep(const CompiledSystem& system, double h, double t, TVector2& X) {
   long double f = 0, g = 0;
-  system.EvaluateValues(t, X[0], X[1], f, g);
+  system.EvaluateValuesUnchecked(t, X[0], X[1], f, g);  // the march tests the flags a step
   const double y = Stored<false>(Extended(h) * f + X[0]);
   X[1] = Stored<false>(Extended(h) * g + X[1]);
   X[0] = y;
@@ -41,7 +41,10 @@ template <bool kChecked>
 void NewtonUpdate(const CompiledSystem& system, TVector2& X, double Yold, double Zold, double t,
                   double h) {
   SystemValues v{};
-  system.Evaluate(t, X[0], X[1], v);
+  if constexpr (kChecked)
+    system.Evaluate(t, X[0], X[1], v);
+  else
+    system.EvaluateUnchecked(t, X[0], X[1], v);  // the march tests the flags a step
   const Extended eh = h;
   TMatrix2 J;
   J[0][0] = Stored<kChecked>(1 - eh * v.fy);

@@ -291,6 +291,45 @@ BENCHMARK_CAPTURE(ReadAProblemFile, nonlinear, "nonlinear")->Unit(benchmark::kMi
 BENCHMARK_CAPTURE(CheckAnExactSolution, exercise, "exercise")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(CheckAnExactSolution, nonlinear, "nonlinear")->Unit(benchmark::kMicrosecond);
 
+// A typed problem's run as report mode computes it (tolerance, Eps 0,01),
+// beside the built-in exercise's run of the same N: the exercise typed as a
+// problem (the same equations, interval and exact solution), and presets.
+// x_exercise is the typed run's time over the built-in one's.
+std::shared_ptr<const Problem> TypedProblem(const std::string& key) {
+  if (key == "typed_exercise") return ReadProblem(FindProblemPreset("exercise")->Text());
+  return PresetProblem(*FindProblemPreset(key));
+}
+
+void TypedRun(benchmark::State& state, const std::string& key) {
+  const int n = static_cast<int>(state.range(0));
+  RunInputs inputs = InputsOf(n, kTolerance);
+  inputs.problem = TypedProblem(key);
+  const RunInputs exercise = InputsOf(n, kTolerance);
+  MeasureBeside(
+      state,
+      [&] {
+        benchmark::DoNotOptimize(ComputePasses(inputs, {}, false).Of(kImplicitMethod).estimate);
+      },
+      {{"exercise", [&] {
+          benchmark::DoNotOptimize(ComputePasses(exercise, {}, false).Of(kImplicitMethod).estimate);
+        }}});
+}
+
+void TypedSizes(benchmark::internal::Benchmark* b) {
+  b->Arg(1000)->Arg(1000000)->Unit(benchmark::kMillisecond)->UseRealTime();
+}
+
+BENCHMARK_CAPTURE(TypedRun, typed_exercise, std::string("typed_exercise"))->Apply(TypedSizes);
+BENCHMARK_CAPTURE(TypedRun, stiff, std::string("stiff"))->Apply(TypedSizes);
+BENCHMARK_CAPTURE(TypedRun, nonlinear, std::string("nonlinear"))->Apply(TypedSizes);
+
+// Reading and compiling a problem's text: what choosing a preset costs.
+void ReadAndCompile(benchmark::State& state) {
+  const ProblemText text = FindProblemPreset("nonlinear")->Text();
+  for ([[maybe_unused]] auto _ : state) benchmark::DoNotOptimize(ReadProblem(text).get());
+}
+BENCHMARK(ReadAndCompile)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

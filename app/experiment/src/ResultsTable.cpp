@@ -19,13 +19,21 @@ class TableBuilder {
   }
   static ResultsCell Text(const std::string& text) { return {std::nullopt, text}; }
 
-  void Add(const std::string& label, std::vector<ResultsCell> cells) {
-    table_.rows.push_back({label, std::move(cells)});
+  // A typed problem's rows name the end of its interval, t1, where the
+  // exercise's say t = 2: "Y(2)" becomes "Y(1)".
+  void Add(std::string label, std::vector<ResultsCell> cells) {
+    if (!end_.empty())
+      for (std::size_t at = label.find("(2)"); at != std::string::npos;
+           at = label.find("(2)", at + end_.size() + 2))
+        label.replace(at, 3, "(" + end_ + ")");
+    table_.rows.push_back({std::move(label), std::move(cells)});
   }
+  void NameTheEnd(std::string end) { end_ = std::move(end); }
 
  private:
   ResultsTable& table_;
   std::string separator_;
+  std::string end_;  // empty for the exercise
 };
 
 // estimate / error, none when the error is 0.
@@ -46,6 +54,8 @@ ResultsTable MakeResultsTable(const RunResults& r, const std::string& decimalSep
     summaries.push_back(SummaryAtTheEnd(method.end, method.endOfSecondPass, r.exactEnd));
   }
   TableBuilder add(table, decimalSeparator);
+  if (TypedProblemOf(r.inputs) != nullptr)
+    add.NameTheEnd(FullNumberText(EndOf(r.inputs), decimalSeparator));
   // A row of a number of each method's: empty for a method a fault ended
   // (the rows of the 2N-step pass and the estimates also for one that failed
   // there alone), and, for a problem without an exact solution, in the rows

@@ -121,6 +121,10 @@
         <source>Порядок уточнения</source>
         <translation>Order of the correction</translation>
     </message>
+    <message>
+        <source>Уровней: %1 (N0 = %2, каждый следующий — 2N). %3.</source>
+        <translation>Levels: %1 (N0 = %2, each next one 2N). %3.</translation>
+    </message>
 </context>
 <context>
     <name>ConvergenceView</name>
@@ -382,6 +386,18 @@
         <source>строка %1: %2</source>
         <translation>line %1: %2</translation>
     </message>
+    <message>
+        <source>%1 метод: %2 на шаге %3, t = %4; его значения дальше не вычислены</source>
+        <translation>%1 method: %2 at step %3, t = %4; no values after it</translation>
+    </message>
+    <message>
+        <source>%1 метод неустойчив: с t = %2 его значения вышли за разумные пределы</source>
+        <translation>%1 method is unstable: its values leave any sensible range from t = %2</translation>
+    </message>
+    <message>
+        <source>У задачи нет точного решения: истинные погрешности не вычисляются</source>
+        <translation>The problem has no exact solution: no true errors are computed</translation>
+    </message>
 </context>
 <context>
     <name>FileSaving</name>
@@ -582,6 +598,26 @@
     <message>
         <source>Подпись «%1»: оценка погрешности</source>
         <translation>Caption “%1”: error estimate</translation>
+    </message>
+    <message>
+        <source>Задача «%1»: система двух обыкновенных дифференциальных уравнений первого порядка на отрезке %2 ≤ t ≤ %3:</source>
+        <translation>Problem “%1”: a system of two first-order ordinary differential equations on the interval %2 ≤ t ≤ %3:</translation>
+    </message>
+    <message>
+        <source>начальные значения: y(%1) = %2, z(%1) = %3.</source>
+        <translation>initial values: y(%1) = %2, z(%1) = %3.</translation>
+    </message>
+    <message>
+        <source>Точное решение:</source>
+        <translation>Exact solution:</translation>
+    </message>
+    <message>
+        <source>Задача решается явным методом Эйлера и неявным методом Эйлера, уравнения каждого шага которого решаются методом Ньютона с точной матрицей Якоби. Погрешность каждого метода при t = %1 оценивается по расчётам с N и 2N шагами: большее из расхождений Y и Z.</source>
+        <translation>The problem is solved by the explicit Euler method and by the implicit Euler method, the equations of each of whose steps are solved by Newton&apos;s method with the exact Jacobian. The error of each method at t = %1 is estimated from the runs with N and 2N steps: the larger of the differences of Y and Z.</translation>
+    </message>
+    <message>
+        <source>Шаг h = (t1 − t0) / N = %1, сетка t = %2, %2 + h, …, %3. %4</source>
+        <translation>Step h = (t1 − t0) / N = %1, grid t = %2, %2 + h, …, %3. %4</translation>
     </message>
 </context>
 <context>

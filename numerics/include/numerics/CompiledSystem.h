@@ -115,11 +115,13 @@ class CompiledCurve {
   // y and z name t alone (parsed with kCurveVariables).
   static CompiledCurve Compile(const Expression& y, const Expression& z);
 
-  void Evaluate(long double t, CurveValues& out) const;
+  // (`struct CurveValues`: the experiment layer has a function of that name,
+  // Curves.h, which would hide the type where both are declared.)
+  void Evaluate(long double t, struct CurveValues& out) const;
   // y and z alone (the same bits as Evaluate's).
   void EvaluateValues(long double t, long double& y, long double& z) const;
   // The same, the faults left in the flags.
-  void EvaluateUnchecked(long double t, CurveValues& out) const;
+  void EvaluateUnchecked(long double t, struct CurveValues& out) const;
   void EvaluateValuesUnchecked(long double t, long double& y, long double& z) const;
 
   std::size_t OperationCount() const { return tape_.computed; }
