@@ -269,14 +269,15 @@ int ReadProblemFile(const std::string& typed, CommandLineProblem& chosen) {
     PrintError(CannotReadText(typed, file.errorString().toStdString()));
     return kUserErrorStatus;
   }
+  const std::string_view text(bytes.constData(), static_cast<std::size_t>(bytes.size()));
   try {
-    chosen.problem =
-        ReadProblem(ParseProblemFile(std::string_view(bytes.constData(), bytes.size())));
+    chosen.problem = ReadProblem(ParseProblemFile(text));
   } catch (const ProblemFileError& e) {
     PrintError(typed + ": " + ProblemFileErrorText(ToldBy::ReportMode, e));
     return kUserErrorStatus;
   } catch (const ProblemError& e) {
-    PrintError(typed + ": " + ProblemErrorText(ToldBy::ReportMode, e));
+    PrintError(typed + ": " +
+               ProblemFileFieldErrorText(ToldBy::ReportMode, ProblemFileLine(text, e.Field()), e));
     return kUserErrorStatus;
   } catch (...) {
     return Failure(std::current_exception());

@@ -14,11 +14,8 @@
 #include <optional>
 #include <string>
 
-// Before LabReport.h: the function CurveValues of its Curves.h would hide
-// the compiled curve's struct of that name in CompiledSystem.h.
-#include "experiment/Problem.h"
-
 #include "experiment/LabReport.h"
+#include "experiment/Problem.h"
 
 class QCommandLineParser;
 

@@ -882,14 +882,15 @@ class ProgramTest : public QObject {
                                  << ": line 7: y without z (the exact solution needs both, or "
                                     "neither)";
     QTest::newRow("not UTF-8") << "# \xFF\n" + good << ": line 1: not UTF-8 text";
-    QTest::newRow("unknown name") << QByteArray(good).replace("z' = -y", "z' = -x")
-                                  << ": z': unknown name 'x' at position 2 (y' and z' may name "
-                                     "t, y, z and pi)";
-    QTest::newRow("empty interval")
-        << QByteArray(good).replace("t1 = 20", "t1 = 0") << ": t1: t1 must be greater than t0";
+    QTest::newRow("unknown name")
+        << QByteArray(good).replace("z' = -y", "z' = -x")
+        << ": line 2: z': unknown name 'x' at position 2 (y' and z' may name "
+           "t, y, z and pi)";
+    QTest::newRow("empty interval") << QByteArray(good).replace("t1 = 20", "t1 = 0")
+                                    << ": line 4: t1: t1 must be greater than t0";
     QTest::newRow("decimal comma")
         << QByteArray(good).replace("t1 = 20", "t1 = 1,5")
-        << ": t1: '1,5' is not a number (decimals are written with a point)";
+        << ": line 4: t1: '1,5' is not a number (decimals are written with a point)";
   }
 
   void badProblemFiles() {
