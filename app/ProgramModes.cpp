@@ -187,6 +187,14 @@ int Report(const QCommandLineParser& parser) {
                                   ", " + chosen.problem->text.t1 + "]") +
                           "\n");
     const RunResults results = RunExperiment(window, separator, ShippedMethods(), chosen.problem);
+    // The window marks a curve that left any sensible range on its chart;
+    // here a note says from which t.
+    for (const MethodResults& method : results.methods)
+      if (method.unstableFrom)
+        WriteReportText(
+            std::cout, VisibleText("note: " + UnstableMethodText(ToldBy::ReportMode, *method.method,
+                                                                 *method.unstableFrom, separator)) +
+                           "\n");
     if (csvFile) {
       SaveResultsCsv(*csvFile, results);
     } else if (csv) {

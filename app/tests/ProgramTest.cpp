@@ -790,6 +790,52 @@ class ProgramTest : public QObject {
     QVERIFY(other.out != r.out);
   }
 
+  // The stiff preset: below N = 500 the explicit method leaves any sensible
+  // range, and a note after the report says from which t; from there on
+  // neither method does.
+  void theStiffPresetsThreshold_data() {
+    QTest::addColumn<QString>("n");
+    QTest::addColumn<bool>("unstable");
+    QTest::newRow("N = 100") << "100" << true;
+    QTest::newRow("N = 400") << "400" << true;
+    QTest::newRow("N = 1000") << "1000" << false;
+  }
+
+  void theStiffPresetsThreshold() {
+    QFETCH(QString, n);
+    QFETCH(bool, unstable);
+    const Result r = RunProgram({"--report", "--problem", "stiff", "-n", n});
+    QCOMPARE(r.exitCode, 0);
+    QCOMPARE(r.err, QString());
+    QCOMPARE(r.out.size(), unstable ? 9 : 8);
+    QCOMPARE(r.out[7].left(11), QString("implicit: Е"));
+    if (unstable)
+      QVERIFY2(r.out.last().startsWith("note: explicit method is unstable: its values leave any "
+                                       "sensible range from t = 0,"),
+               qPrintable(r.out.last()));
+  }
+
+  // A method that a floating-point fault ended is told in report mode's
+  // English, with its step and t; the other lines follow.
+  void aFailedMethodIsToldInEnglish() {
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath("root.txt");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("y' = -1\nz' = sqrt(y)\nt0 = 0\nt1 = 2\ny0 = 1\nz0 = 0\n");  // y < 0 after t = 1
+    file.close();
+    const Result r = RunProgram({"--report", "--problem", path, "-n", "10"});
+    QCOMPARE(r.exitCode, 0);
+    QCOMPARE(r.out.mid(1, 3),
+             (QStringList{"iterations: 3",
+                          "message: explicit method: Invalid floating point operation at step 7, "
+                          "t = 1,4; no values after it",
+                          "message: implicit method: Invalid floating point operation at step 6, "
+                          "t = 1,2; no values after it"}));
+    QCOMPARE(r.out.size(), 10);
+  }
+
   // The CSV modes and the lab report take the problem: its grid, its initial
   // values and the preset's own N.
   void everyModeTakesTheProblem() {

@@ -47,7 +47,7 @@ void ShowFailures(ExperimentWindow& window, const RunResults& results,
         method.failure ? method.failure : method.failureOfSecondPass;
     if (failure)
       window.ShowMessage(
-          MethodFailureText(ToldBy::Window, *method.method, *failure, decimalSeparator));
+          MethodFailureText(window.Teller(), *method.method, *failure, decimalSeparator));
   }
 }
 
