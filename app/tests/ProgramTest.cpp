@@ -778,11 +778,14 @@ class ProgramTest : public QObject {
       QCOMPARE(r.outBytes, exercise.outBytes);
       return;
     }
-    QCOMPARE(r.out.size(), exercise.out.size() + 1);
+    // The same lines, of its own run, and perhaps notes of unstable methods
+    // after them (theStiffPresetsThreshold).
+    QVERIFY2(r.out.size() > exercise.out.size(), qPrintable(r.out.join('\n')));
     QCOMPARE(r.out.first(), firstLine);
-    for (int i = 1; i < r.out.size(); ++i)  // the same lines, of its own run
-      QCOMPARE(r.out[i].section(':', 0, 0), exercise.out[i - 1].section(':', 0, 0));
-    QVERIFY(r.out.mid(1) != exercise.out);
+    for (int i = 1; i < r.out.size(); ++i)
+      QCOMPARE(r.out[i].section(':', 0, 0),
+               i <= exercise.out.size() ? exercise.out[i - 1].section(':', 0, 0) : "note");
+    QVERIFY(r.out.mid(1, exercise.out.size()) != exercise.out);
     QCOMPARE(RunProgram({"--report", "--problem", preset, "-n", defaultN}).outBytes, r.outBytes);
     const Result other = RunProgram({"--report", "--problem", preset, "-n", "7"});
     QCOMPARE(other.exitCode, 0);
@@ -1006,6 +1009,10 @@ class ProgramTest : public QObject {
     QVERIFY2(help.out.first().startsWith("Usage: ") && help.out.first().contains("Project1"),
              qPrintable(help.out.first()));  // the manual page's synopsis
     QVERIFY(!help.out.join('\n').contains("--platform"));
+    // The problem's options, and the presets' own N, each from the table of presets.
+    for (const char* text : {"--problem <NAME|FILE>", "--list-problems", "stiff 100,",
+                             "oscillator 200,", "nonlinear 20)"})
+      QVERIFY2(help.out.join(' ').simplified().contains(text), text);
     const Result all = RunProgram({"--help-all"});
     QCOMPARE(all.exitCode, 0);
     QCOMPARE(all.err, QString());
