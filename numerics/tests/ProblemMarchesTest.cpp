@@ -86,15 +86,15 @@ TEST_P(TypedExerciseTest, AgreesWithTheCompiledFormulasToTwelveDigitsAtEveryGrid
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Steps, TypedExerciseTest,
-    ::testing::Values(ExerciseCase{"N1_tolerance", 1, {true, 0, 0.01}},
-                      ExerciseCase{"N7_fixed_K3", 7, {false, 3, 0}},
-                      ExerciseCase{"N100_tolerance", 100, {true, 0, 0.01}},
-                      ExerciseCase{"N1000_tolerance_1E_12", 1000, {true, 0, 1e-12}},
-                      ExerciseCase{"N10000_tolerance", 10000, {true, 0, 0.01}},
-                      ExerciseCase{"N10000_fixed_K50", 10000, {false, 50, 0}}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Steps, TypedExerciseTest,
+                         ::testing::Values(ExerciseCase{"N1_tolerance", 1, {true, 0, 0.01}},
+                                           ExerciseCase{"N7_fixed_K3", 7, {false, 3, 0}},
+                                           ExerciseCase{"N100_tolerance", 100, {true, 0, 0.01}},
+                                           ExerciseCase{
+                                               "N1000_tolerance_1E_12", 1000, {true, 0, 1e-12}},
+                                           ExerciseCase{"N10000_tolerance", 10000, {true, 0, 0.01}},
+                                           ExerciseCase{"N10000_fixed_K50", 10000, {false, 50, 0}}),
+                         [](const auto& info) { return info.param.name; });
 
 // y' = z, z' = -1000 y - 1001 z: each implicit step solves the linear system
 // (I - h A) X = X_old, which one Newton iteration from any start does when
@@ -245,8 +245,8 @@ TEST(ProblemMarches, ResumedEndAndTracedMarchesHaveTheBitsOfTheMarchOnTheGrid) {
     for (int i = 1; i <= 20; ++i) {
       Counting observer;
       bool limit = false;
-      const int c = ProblemImplicitStep(system, mode, X, ProblemGridPoint(i, grid), grid.h, limit,
-                                        observer);
+      const int c =
+          ProblemImplicitStep(system, mode, X, ProblemGridPoint(i, grid), grid.h, limit, observer);
       EXPECT_EQ(c, countOfStep[std::size_t(i - 1)]);
       EXPECT_GT(observer.reported, 0);
       ASSERT_EQ(BitsOf(X[0]), BitsOf(YImpl[std::size_t(i)])) << i;

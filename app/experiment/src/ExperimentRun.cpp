@@ -47,7 +47,8 @@ void ShowFailures(ExperimentWindow& window, const RunResults& results,
         method.failure ? method.failure : method.failureOfSecondPass;
     if (failure)
       window.ShowMessage(
-          MethodFailureText(window.Teller(), *method.method, *failure, decimalSeparator));
+          MethodFailureText(window.TellsInEnglish() ? ToldBy::ReportMode : ToldBy::Window,
+                            *method.method, *failure, decimalSeparator));
   }
 }
 

@@ -171,8 +171,7 @@ TEST(ProblemRun, AFaultEndsItsMethodAloneAndTheRunSaysWhereItEnded) {
   EXPECT_EQ(w.messages[0],
             MethodFailureText(ToldBy::Window, kExplicitMethod, *failed.failure, ","));
   EXPECT_NE(w.messages[0].find("Invalid floating point operation"), std::string::npos);
-  EXPECT_NE(w.messages[0].find("2"), std::string::npos);
-  EXPECT_NE(w.messages[0].find("0,2"), std::string::npos);
+  EXPECT_NE(w.messages[0].find("на шаге 2, t = 0,2"), std::string::npos);
   EXPECT_EQ(MethodFailureText(ToldBy::ReportMode, kExplicitMethod, *failed.failure, "."),
             "explicit method: Invalid floating point operation at step 2, t = 0.2; no values "
             "after it");

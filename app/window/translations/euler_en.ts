@@ -383,10 +383,6 @@
         <translation>the exact solution does not satisfy z&apos; = g: at t = %1, |z&apos;(t) − g| = %2</translation>
     </message>
     <message>
-        <source>строка %1: %2</source>
-        <translation>line %1: %2</translation>
-    </message>
-    <message>
         <source>%1 метод: %2 на шаге %3, t = %4; его значения дальше не вычислены</source>
         <translation>%1 method: %2 at step %3, t = %4; no values after it</translation>
     </message>
@@ -397,6 +393,10 @@
     <message>
         <source>У задачи нет точного решения: истинные погрешности не вычисляются</source>
         <translation>The problem has no exact solution: no true errors are computed</translation>
+    </message>
+    <message>
+        <source>строка %1: %2</source>
+        <translation>line %1: %2</translation>
     </message>
 </context>
 <context>

@@ -3,7 +3,6 @@
 #include <cstddef>
 #include <string>
 
-#include "experiment/ErrorText.h"
 #include "numerics/MyTypes.h"
 
 // The controls of the main window that an experiment run reads or writes:
@@ -43,9 +42,8 @@ class ExperimentWindow {
   }
   // A modal message: returns when the user has closed it.
   virtual void ShowMessage(const std::string& text) = 0;
-  // Who tells the user the run's messages that are worded for the one who
-  // tells them (a method a fault ended): the window, in its interface's
-  // language, or a report mode, in English.
-  virtual ToldBy Teller() const { return ToldBy::Window; }
   virtual void SetCaption(CaptionLabel label, const std::string& text) = 0;
+  // Whether the run's own words (a method's failure, ErrorText.h) are the
+  // window's, in its interface's language, or a report mode's, in English.
+  virtual bool TellsInEnglish() const { return false; }
 };

@@ -28,8 +28,8 @@ class ReportWindow : public ExperimentWindow {
   void AddPoint(Series, double, double) override {}
   void AddPoints(Series, const TGridArray&, const TGridArray&) override {}
   void ShowMessage(const std::string& text) override;
-  ToldBy Teller() const override { return ToldBy::ReportMode; }
   void SetCaption(CaptionLabel label, const std::string& text) override;
+  bool TellsInEnglish() const override { return true; }
 
  private:
   void PrintLine(const char* label, const std::string& text);
