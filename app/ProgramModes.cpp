@@ -272,9 +272,16 @@ int ReadProblemFile(const std::string& typed, CommandLineProblem& chosen) {
   if (!name) return UsageError(NotAFileNameMessage("--problem", typed));
   QFile file(*name);
   QByteArray bytes;
-  if (file.open(QIODevice::ReadOnly)) bytes = file.readAll();
+  // A problem takes a few lines; what is longer (/dev/zero, say) is read no
+  // further than the limit.
+  constexpr qint64 kMaxBytes = 1 << 20;
+  if (file.open(QIODevice::ReadOnly)) bytes = file.read(kMaxBytes + 1);
   if (file.error() != QFileDevice::NoError) {
     PrintError(CannotReadText(typed, file.errorString().toStdString()));
+    return kUserErrorStatus;
+  }
+  if (bytes.size() > kMaxBytes) {
+    PrintError(typed + ": more than 1 MiB, too long for a problem file");
     return kUserErrorStatus;
   }
   const std::string_view text(bytes.constData(), static_cast<std::size_t>(bytes.size()));

@@ -972,6 +972,23 @@ class ProgramTest : public QObject {
     QVERIFY2(folderNamed.err.startsWith("error: cannot read " + folder.path() + "/: "),
              qPrintable(folderNamed.err));
     QCOMPARE(folderNamed.out, QStringList());
+    const Result endless = RunProgram({"--report", "--problem", "/dev/zero"});
+    QCOMPARE(endless.exitCode, 1);
+    QCOMPARE(endless.err,
+             QString("error: /dev/zero: more than 1 MiB, too long for a problem file\n"));
+    // Standard input is a file too.
+    const QString notAProblem = folder.filePath("notes");
+    QFile notes(notAProblem);
+    QVERIFY(notes.open(QIODevice::WriteOnly));
+    notes.write("y' = z\nsolve it\n");
+    notes.close();
+    QProcess piped;
+    piped.setStandardInputFile(notAProblem);
+    piped.start(PROJECT1_PATH, {"--newton", "--problem", "/dev/stdin"});
+    QVERIFY(piped.waitForFinished(60000));
+    QCOMPARE(piped.exitCode(), 1);
+    QCOMPARE(QString::fromUtf8(piped.readAllStandardError()),
+             QString("error: /dev/stdin: line 2: no '=' (each line is key = value)\n"));
   }
 
   // An exact solution that does not solve the problem is a warning; the run
