@@ -66,6 +66,10 @@ std::string CannotWriteText(const std::string& target, const std::string& reason
   return "cannot write " + target + (reason.empty() ? "" : ": " + reason);
 }
 
+std::string CannotReadText(const std::string& target, const std::string& reason) {
+  return "cannot read " + target + (reason.empty() ? "" : ": " + reason);
+}
+
 std::string DataNotWrittenText(ToldBy toldBy) {
   if (toldBy == ToldBy::ReportMode) return "the data could not be written";
   return InterfaceText("ErrorText", "данные не удалось записать");

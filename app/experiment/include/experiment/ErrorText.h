@@ -63,6 +63,9 @@ std::string InternalErrorText(ToldBy toldBy, const std::optional<std::string>& w
 // "cannot write <target>: <reason>", or "cannot write <target>" without a reason.
 std::string CannotWriteText(const std::string& target, const std::string& reason);
 
+// "cannot read <target>: <reason>", or "cannot read <target>" without a reason.
+std::string CannotReadText(const std::string& target, const std::string& reason);
+
 // The reason of a file whose writer gave up without the system's saying why:
 // "данные не удалось записать", "the data could not be written".
 std::string DataNotWrittenText(ToldBy toldBy);
