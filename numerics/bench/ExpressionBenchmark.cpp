@@ -52,19 +52,26 @@ void TapeExplicitEvaluation(benchmark::State& state) {
   }
 }
 
-void ExerciseNewtonIteration(benchmark::State& state) {
+// One Newton iteration of the exercise's step, checked, or unchecked as a
+// march computes it.
+template <bool kChecked>
+void ExerciseNewtonIterationOf(benchmark::State& state) {
   ClearFloatingPointFaults();
   int i = 0;
   for ([[maybe_unused]] auto _ : state) {
     TVector2 X{0.5, 0.25};
-    kernels::NewtonUpdate<true>(X, 0.5, 0.25, PointOf(i++), 1e-3);
+    kernels::NewtonUpdate<kChecked>(X, 0.5, 0.25, PointOf(i++), 1e-3);
     benchmark::DoNotOptimize(X);
   }
 }
 
+void ExerciseNewtonIteration(benchmark::State& state) { ExerciseNewtonIterationOf<true>(state); }
+
 // The same iteration with the tape's values and Jacobian: X_new = X - J^-1 F,
-// J = I - h d(f, g)/d(y, z), F = X - X_old - h (f, g), by elimination.
-void TapeNewtonIteration(benchmark::State& state) {
+// J = I - h d(f, g)/d(y, z), F = X - X_old - h (f, g), by elimination;
+// checked, or unchecked as a march computes it.
+template <bool kChecked>
+void TapeNewtonIterationOf(benchmark::State& state) {
   const CompiledSystem system = ExerciseSystem();
   ClearFloatingPointFaults();
   int i = 0;
@@ -72,57 +79,34 @@ void TapeNewtonIteration(benchmark::State& state) {
   for ([[maybe_unused]] auto _ : state) {
     TVector2 X{0.5, 0.25};
     SystemValues v;
-    system.Evaluate(PointOf(i++), X[0], X[1], v);
-    const double j11 = Stored<true>(1 - h * v.fy);
-    const double j12 = Stored<true>(-h * v.fz);
-    const double j21 = Stored<true>(-h * v.gy);
-    const double j22 = Stored<true>(1 - h * v.gz);
-    const double f1 = Stored<true>((Extended(X[0]) - 0.5) - h * v.f);
-    const double f2 = Stored<true>((Extended(X[1]) - 0.25) - h * v.g);
-    const double m = Stored<true>(Extended(j21) / j11);
-    const double d2 = Stored<true>((f2 - m * Extended(f1)) / (j22 - m * Extended(j12)));
-    const double d1 = Stored<true>((f1 - Extended(j12) * d2) / j11);
-    X[0] = Stored<true>(Extended(X[0]) - d1);
-    X[1] = Stored<true>(Extended(X[1]) - d2);
+    if constexpr (kChecked)
+      system.Evaluate(PointOf(i++), X[0], X[1], v);
+    else
+      system.EvaluateUnchecked(PointOf(i++), X[0], X[1], v);
+    const double j11 = Stored<kChecked>(1 - h * v.fy);
+    const double j12 = Stored<kChecked>(-h * v.fz);
+    const double j21 = Stored<kChecked>(-h * v.gy);
+    const double j22 = Stored<kChecked>(1 - h * v.gz);
+    const double f1 = Stored<kChecked>((Extended(X[0]) - 0.5) - h * v.f);
+    const double f2 = Stored<kChecked>((Extended(X[1]) - 0.25) - h * v.g);
+    const double m = Stored<kChecked>(Extended(j21) / j11);
+    const double d2 = Stored<kChecked>((f2 - m * Extended(f1)) / (j22 - m * Extended(j12)));
+    const double d1 = Stored<kChecked>((f1 - Extended(j12) * d2) / j11);
+    X[0] = Stored<kChecked>(Extended(X[0]) - d1);
+    X[1] = Stored<kChecked>(Extended(X[1]) - d2);
     benchmark::DoNotOptimize(X);
   }
 }
+
+void TapeNewtonIteration(benchmark::State& state) { TapeNewtonIterationOf<true>(state); }
 
 // The same two, unchecked, as a march computes them (which tests the flags
 // once a block of steps).
 void ExerciseNewtonIterationUnchecked(benchmark::State& state) {
-  ClearFloatingPointFaults();
-  int i = 0;
-  for ([[maybe_unused]] auto _ : state) {
-    TVector2 X{0.5, 0.25};
-    kernels::NewtonUpdate<false>(X, 0.5, 0.25, PointOf(i++), 1e-3);
-    benchmark::DoNotOptimize(X);
-  }
+  ExerciseNewtonIterationOf<false>(state);
 }
 
-void TapeNewtonIterationUnchecked(benchmark::State& state) {
-  const CompiledSystem system = ExerciseSystem();
-  ClearFloatingPointFaults();
-  int i = 0;
-  const Extended h = 1e-3;
-  for ([[maybe_unused]] auto _ : state) {
-    TVector2 X{0.5, 0.25};
-    SystemValues v;
-    system.EvaluateUnchecked(PointOf(i++), X[0], X[1], v);
-    const double j11 = Stored<false>(1 - h * v.fy);
-    const double j12 = Stored<false>(-h * v.fz);
-    const double j21 = Stored<false>(-h * v.gy);
-    const double j22 = Stored<false>(1 - h * v.gz);
-    const double f1 = Stored<false>((Extended(X[0]) - 0.5) - h * v.f);
-    const double f2 = Stored<false>((Extended(X[1]) - 0.25) - h * v.g);
-    const double m = Stored<false>(Extended(j21) / j11);
-    const double d2 = Stored<false>((f2 - m * Extended(f1)) / (j22 - m * Extended(j12)));
-    const double d1 = Stored<false>((f1 - Extended(j12) * d2) / j11);
-    X[0] = Stored<false>(Extended(X[0]) - d1);
-    X[1] = Stored<false>(Extended(X[1]) - d2);
-    benchmark::DoNotOptimize(X);
-  }
-}
+void TapeNewtonIterationUnchecked(benchmark::State& state) { TapeNewtonIterationOf<false>(state); }
 
 void ExerciseExplicitPass(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
