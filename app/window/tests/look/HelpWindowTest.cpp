@@ -212,12 +212,17 @@ class HelpWindowTest : public QObject {
     QScrollBar* scroll = Named<QTextBrowser>(*help, "browser")->verticalScrollBar();
     QVERIFY(scroll->maximum() > 0);
     scroll->setValue(scroll->maximum() / 2);
+    // The guide's layout may still settle while it is closed and opened (a
+    // long document is laid out a piece at a time), which moves the maximum
+    // but not the place it was read at.
+    const int readAt = scroll->value();
+    QVERIFY(readAt > 0);
     const QPoint place = help->pos();
     QVERIFY(help->close());
     QVERIFY(!help->isVisible());
     QVERIFY(form->isVisible());
     QCOMPARE(PressF1(), help);
-    QCOMPARE(scroll->value(), scroll->maximum() / 2);
+    QCOMPARE(scroll->value(), readAt);
     QCOMPARE(help->pos(), place);
     QVERIFY(QTest::qWaitForWindowActive(help));
     Press(*help, Qt::Key_Escape);
