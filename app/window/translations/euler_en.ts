@@ -421,6 +421,11 @@
         <source>Справка</source>
         <translation>Help</translation>
     </message>
+    <message>
+        <source>%1 (ключ %2, N = %3 по умолчанию).</source>
+        <extracomment>A preset in the guide: its title, its key (the NAME of --problem) and its number of steps.</extracomment>
+        <translation>%1 (key %2, default N = %3).</translation>
+    </message>
 </context>
 <context>
     <name>InputFeedback</name>
