@@ -12,10 +12,14 @@
 #include <iostream>
 
 #include "experiment/ConvergenceStudy.h"
+#include "experiment/ErrorText.h"
+#include "experiment/ExactSolutionCheck.h"
 #include "experiment/ExperimentRun.h"
 #include "experiment/InitialInputs.h"
 #include "experiment/LabReport.h"
 #include "experiment/NewtonTrace.h"
+#include "experiment/ProblemFile.h"
+#include "experiment/ProblemPresets.h"
 #include "report/ReportFailure.h"
 #include "report/ReportOutput.h"
 #include "report/ReportWindow.h"
@@ -31,6 +35,25 @@ constexpr const char* kProgramName = "Project1";
 // Status of a command line the program cannot use, as command-line tools have it.
 constexpr int kUsageErrorStatus = 2;
 
+// The presets' keys, "exercise, stiff, oscillator and nonlinear".
+std::string PresetKeys(const char* lastJoin) {
+  std::string keys;
+  for (std::size_t i = 0; i < kProblemPresets.size(); ++i) {
+    if (i > 0) keys += i + 1 < kProblemPresets.size() ? ", " : lastJoin;
+    keys += kProblemPresets[i].key;
+  }
+  return keys;
+}
+
+// "exercise 100, stiff 100, ...": each preset's default N.
+std::string PresetStepCounts() {
+  std::string counts;
+  for (const ProblemPreset& preset : kProblemPresets)
+    counts += (counts.empty() ? "" : ", ") + std::string(preset.key) + " " +
+              std::to_string(preset.defaultN);
+  return counts;
+}
+
 void AddOptions(QCommandLineParser& parser) {
   parser.setApplicationDescription(
       QStringLiteral("Explicit and implicit Euler methods on one system of two ODEs."));
@@ -40,7 +63,8 @@ void AddOptions(QCommandLineParser& parser) {
       {"report", "Perform one run with all curves and print what the window would show."},
       {"convergence",
        "Print a convergence study from N0 = N (N, 2N, 4N, ...) as CSV: per level h, each "
-       "method's step-halving estimate, true error at t = 2 and observed order, then the "
+       "method's step-halving estimate, true error at the end of the interval (t = 2 for the "
+       "exercise) and observed order, then the "
        "true error and order of each method's Richardson correction 2y(2N) - y(N)."},
       {"newton",
        "Print the Newton iterates of the first 20 implicit steps as CSV: step, iteration "
@@ -50,7 +74,19 @@ void AddOptions(QCommandLineParser& parser) {
        "Perform one run with all curves and write its lab report to FILE: PDF (A4) for a "
        "name ending in .pdf, HTML for one ending in .html.",
        "FILE"},
-      {"n", "Report modes: the number of steps N (default 100).", "TEXT"},
+      {"problem",
+       QString::fromStdString(
+           "Report modes: the problem to solve, a preset's NAME (" + PresetKeys(" or ") +
+           ") or a problem FILE (a name containing / or ending in .txt; the format is under "
+           "PROBLEM FILES in the manual page and in the README); default the exercise."),
+       "NAME|FILE"},
+      {"list-problems",
+       "Print the preset problems, one a line: its NAME for --problem, a tab, its title."},
+      {"n",
+       QString::fromStdString("Report modes: the number of steps N (default 100; with --problem "
+                              "NAME the preset's own: " +
+                              PresetStepCounts() + ")."),
+       "TEXT"},
       {"k", "Report modes: the fixed Newton iteration count K (default 50).", "TEXT"},
       {"eps", "Report modes: the tolerance Eps (default 0,01 in the locale's notation).", "TEXT"},
       {"fixed", "Report modes: a fixed count of K iterations instead of the tolerance."},
@@ -68,7 +104,7 @@ void AddOptions(QCommandLineParser& parser) {
 }
 
 // The inputs of the report modes; the window has fields for them.
-const QStringList kReportInputOptions{"n", "k", "eps", "fixed"};
+const QStringList kReportInputOptions{"problem", "n", "k", "eps", "fixed"};
 // The fields of the lab report's title block, by their names.
 QStringList AuthorOptions() {
   QStringList options;
@@ -133,15 +169,32 @@ int Report(const QCommandLineParser& parser) {
     csvFile = FileName(csvTyped);
     if (!csvFile) return UsageError(NotAFileNameMessage("--csv", csvTyped));
   }
+  const CommandLineProblem chosen = ReadCommandLineProblem(parser);
+  if (chosen.failure != 0) return chosen.failure;
   const std::string separator = LocaleDecimalSeparator();
   ReportWindow window(
-      InputText(parser, "n", kInitialStepCount), InputText(parser, "k", kInitialIterationCount),
+      InputText(parser, "n", chosen.stepCount), InputText(parser, "k", kInitialIterationCount),
       InputText(parser, "eps", InitialTolerance(separator)), !parser.isSet("fixed"), std::cout);
   window.SetShowsCurves(csv);  // the run keeps its arrays for the file
   // A line that cannot be written (ReportWriteError) ends the run like any
   // other error: a report cut short is not a success; so does a CSV file.
   try {
-    const RunResults results = RunExperiment(window, separator);
+    // A problem of its own is named first, with its interval; the exercise's
+    // report is today's.
+    if (chosen.problem && !chosen.problem->IsExercise())
+      WriteReportText(std::cout,
+                      VisibleText("problem: " + chosen.title + " on [" + chosen.problem->text.t0 +
+                                  ", " + chosen.problem->text.t1 + "]") +
+                          "\n");
+    const RunResults results = RunExperiment(window, separator, ShippedMethods(), chosen.problem);
+    // The window marks a curve that left any sensible range on its chart;
+    // here a note says from which t.
+    for (const MethodResults& method : results.methods)
+      if (method.unstableFrom)
+        WriteReportText(
+            std::cout, VisibleText("note: " + UnstableMethodText(ToldBy::ReportMode, *method.method,
+                                                                 *method.unstableFrom, separator)) +
+                           "\n");
     if (csvFile) {
       SaveResultsCsv(*csvFile, results);
     } else if (csv) {
@@ -155,18 +208,24 @@ int Report(const QCommandLineParser& parser) {
 
 // The report modes' inputs from the command line, read and checked as a run
 // reads them.
-RunInputs CommandLineInputs(const QCommandLineParser& parser, const std::string& separator) {
-  return ReadRunInputs(InputText(parser, "n", kInitialStepCount), !parser.isSet("fixed"),
-                       InputText(parser, "k", kInitialIterationCount),
-                       InputText(parser, "eps", InitialTolerance(separator)), separator);
+RunInputs CommandLineInputs(const QCommandLineParser& parser, const CommandLineProblem& chosen,
+                            const std::string& separator) {
+  RunInputs inputs =
+      ReadRunInputs(InputText(parser, "n", chosen.stepCount), !parser.isSet("fixed"),
+                    InputText(parser, "k", kInitialIterationCount),
+                    InputText(parser, "eps", InitialTolerance(separator)), separator);
+  inputs.problem = chosen.problem;
+  return inputs;
 }
 
 // Prints the CSV table made from the command line's inputs; an error in them,
 // or a table that cannot be written, is an error as in report mode.
 int PrintCsv(const QCommandLineParser& parser,
              const std::function<std::string(const RunInputs&)>& table) {
+  const CommandLineProblem chosen = ReadCommandLineProblem(parser);
+  if (chosen.failure != 0) return chosen.failure;
   try {
-    WriteReportText(std::cout, table(CommandLineInputs(parser, LocaleDecimalSeparator())));
+    WriteReportText(std::cout, table(CommandLineInputs(parser, chosen, LocaleDecimalSeparator())));
   } catch (...) {
     return Failure(std::current_exception());
   }
@@ -182,7 +241,102 @@ int Newton(const QCommandLineParser& parser) {
   return PrintCsv(parser, [](const RunInputs& in) { return NewtonTraceCsv(TraceNewton(in)); });
 }
 
+// --list-problems: each preset's key, a tab and its title, a line each.
+int ListProblems() {
+  std::string lines;
+  for (const ProblemPreset& preset : kProblemPresets)
+    lines += VisibleText(preset.key) + "\t" + VisibleText(preset.name) + "\n";
+  try {
+    WriteReportText(std::cout, lines);
+  } catch (...) {
+    return Failure(std::current_exception());
+  }
+  return 0;
+}
+
+// Whether --problem's text names a file rather than a preset.
+bool NamesAProblemFile(const std::string& typed) {
+  const std::string ending = ".txt";
+  return typed.find('/') != std::string::npos ||
+         (typed.size() >= ending.size() &&
+          typed.compare(typed.size() - ending.size(), ending.size(), ending) == 0);
+}
+
+void PrintWarning(const std::string& message) {
+  std::cerr << "warning: " << VisibleText(message) << std::endl;
+}
+
+// The problem in the file named `typed`, or the status of its error, printed.
+int ReadProblemFile(const std::string& typed, CommandLineProblem& chosen) {
+  const std::optional<QString> name = FileName(typed);
+  if (!name) return UsageError(NotAFileNameMessage("--problem", typed));
+  QFile file(*name);
+  QByteArray bytes;
+  // A problem takes a few lines; what is longer (/dev/zero, say) is read no
+  // further than the limit.
+  constexpr qint64 kMaxBytes = 1 << 20;
+  if (file.open(QIODevice::ReadOnly)) bytes = file.read(kMaxBytes + 1);
+  if (file.error() != QFileDevice::NoError) {
+    PrintError(CannotReadText(typed, file.errorString().toStdString()));
+    return kUserErrorStatus;
+  }
+  if (bytes.size() > kMaxBytes) {
+    PrintError(typed + ": more than 1 MiB, too long for a problem file");
+    return kUserErrorStatus;
+  }
+  const std::string_view text(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+  try {
+    chosen.problem = ReadProblem(ParseProblemFile(text));
+  } catch (const ProblemFileError& e) {
+    PrintError(typed + ": " + ProblemFileErrorText(ToldBy::ReportMode, e));
+    return kUserErrorStatus;
+  } catch (const ProblemError& e) {
+    PrintError(typed + ": " +
+               ProblemFileFieldErrorText(ToldBy::ReportMode, ProblemFileLine(text, e.Field()), e));
+    return kUserErrorStatus;
+  } catch (...) {
+    return Failure(std::current_exception());
+  }
+  chosen.title = chosen.problem->text.name.empty() ? typed : chosen.problem->text.name;
+  return 0;
+}
+
+// The preset of the key `typed`, or the status of its error, printed.
+int ReadProblemPreset(const std::string& typed, CommandLineProblem& chosen) {
+  const ProblemPreset* preset = FindProblemPreset(typed);
+  if (preset == nullptr)
+    return UsageError("--problem takes a preset's NAME, " + PresetKeys(" or ") +
+                      ", or a FILE, a name containing / or ending in .txt; not '" + typed + "'");
+  try {
+    chosen.problem = PresetProblem(*preset);
+  } catch (...) {
+    return Failure(std::current_exception());
+  }
+  chosen.title = preset->name;
+  chosen.stepCount = std::to_string(preset->defaultN);
+  return 0;
+}
+
 }  // namespace
+
+CommandLineProblem ReadCommandLineProblem(const QCommandLineParser& parser) {
+  CommandLineProblem chosen;
+  chosen.stepCount = kInitialStepCount;
+  if (!parser.isSet("problem")) return chosen;
+  const std::string typed = TypedBytes(parser.value("problem"));
+  chosen.failure =
+      NamesAProblemFile(typed) ? ReadProblemFile(typed, chosen) : ReadProblemPreset(typed, chosen);
+  if (chosen.failure != 0) {
+    chosen.problem = nullptr;
+    return chosen;
+  }
+  if (!chosen.problem->IsExercise())
+    if (const std::optional<ExactSolutionMismatch> mismatch = CheckExactSolution(*chosen.problem))
+      PrintWarning(
+          (NamesAProblemFile(typed) ? typed + ": " : std::string()) +
+          ExactSolutionMismatchText(ToldBy::ReportMode, *mismatch, LocaleDecimalSeparator()));
+  return chosen;
+}
 
 void PrintError(const std::string& message) {
   std::cerr << "error: " << VisibleText(message) << std::endl;
@@ -259,6 +413,10 @@ int ProgramMain(int argc, char** argv, WindowModes& window) {
                       "'; every input is given by an option, such as --n 100");
   if (parser.isSet("help") || parser.isSet("help-all") || parser.isSet("version"))
     ShowHelpOrVersion(parser, argv, window);
+  if (parser.isSet("list-problems")) {
+    if (parser.optionNames().size() > 1) return UsageError("--list-problems is used alone");
+    return ListProblems();
+  }
   int modes = 0;
   for (const QString& mode : kModes) modes += parser.isSet(mode) ? 1 : 0;
   if (modes > 1)

@@ -10,10 +10,12 @@
 
 #include <QString>
 #include <exception>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "experiment/LabReport.h"
+#include "experiment/Problem.h"
 
 class QCommandLineParser;
 
@@ -65,6 +67,29 @@ std::string InputText(const QCommandLineParser& parser, const QString& option,
 // --teacher: the text typed, read as UTF-8 (a byte that is not becomes
 // U+FFFD); empty where an option is not given.
 LabReportAuthor CommandLineAuthor(const QCommandLineParser& parser);
+
+// The problem of the report modes, as --problem gives it.
+struct CommandLineProblem {
+  // Null without --problem: the exercise, on today's paths; otherwise the
+  // preset's problem (the exercise itself for `exercise`) or the file's.
+  std::shared_ptr<const Problem> problem;
+  // How the report modes name it: the problem's name, or the file's as typed
+  // when the file gives none.
+  std::string title;
+  // -n's default: the preset's own N for --problem NAME, the window's
+  // initial text otherwise.
+  std::string stepCount;
+  // Not 0: the problem could not be had, its error is printed, and this is
+  // the exit status (2 for a name that is no preset, 1 for a file that
+  // cannot be read or is no problem).
+  int failure = 0;
+};
+
+// --problem NAME (a preset's key) or --problem FILE (a name containing `/`
+// or ending in .txt: a problem file, UTF-8); a warning on standard error
+// when the problem's exact solution fails its check, which does not stop
+// the run.
+CommandLineProblem ReadCommandLineProblem(const QCommandLineParser& parser);
 
 // Prints what ended a report mode and returns its exit status.
 int Failure(const std::exception_ptr& failure);

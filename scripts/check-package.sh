@@ -118,11 +118,13 @@ section() {
   zcat "$manual" | awk -v name="$1" '/^\.SH / { h = substr($0, 5); gsub(/"/, "", h); on = (h == name) } on'
 }
 has() { grep -qF -e "$3" <<<"$(section "$1")" || fail "the manual page's $1 lacks $2"; }
-for name in DESCRIPTION OPTIONS "EXIT STATUS" ENVIRONMENT FILES EXAMPLES COPYRIGHT; do
+for name in DESCRIPTION OPTIONS "PROBLEM FILES" "EXIT STATUS" ENVIRONMENT FILES EXAMPLES COPYRIGHT; do
   [ -n "$(section "$name")" ] || fail "the manual page has no $name section"
 done
 has DESCRIPTION "the window mode" '.SS "The window"'
 has OPTIONS "--report" '\-\-report'
+has OPTIONS "--problem" '\-\-problem'
+has "PROBLEM FILES" "the oscillator's file" 'name = Oscillator'
 has DESCRIPTION "the window's button in Russian (is the page UTF-8?)" 'Построить'
 for status in 0 1 2 70; do has "EXIT STATUS" "status $status" ".B $status"; done
 for variable in LC_ALL LC_NUMERIC LANG QT_QPA_PLATFORM; do has ENVIRONMENT "$variable" "$variable"; done

@@ -251,6 +251,9 @@ class ProgramTest : public QObject {
     QTest::newRow("lab report file name") << QByteArrayList{"--lab-report", "\xFE.pdf"} << 2
                                           << "error: --lab-report takes a file name in UTF-8, "
                                              "which '\\xFE.pdf' is not\n";
+    QTest::newRow("problem file name") << QByteArrayList{"--report", "--problem", "\xFE.txt"} << 2
+                                       << "error: --problem takes a file name in UTF-8, which "
+                                          "'\\xFE.txt' is not\n";
     QTest::newRow("screenshot file name") << QByteArrayList{"--screenshot", "a\x80.png"} << 2
                                           << "error: --screenshot takes a file name in UTF-8, "
                                              "which 'a\\x80.png' is not\n";
@@ -356,6 +359,27 @@ class ProgramTest : public QObject {
         << "error: Missing value after '--student'.\n";
     QTest::newRow("--lab-report without its file")
         << QStringList{"--lab-report"} << "error: Missing value after '--lab-report'.\n";
+    const QString notAPreset =
+        "error: --problem takes a preset's NAME, exercise, stiff, oscillator or nonlinear, or a "
+        "FILE, a name containing / or ending in .txt; not '%1'\n";
+    QTest::newRow("--problem bogus")
+        << QStringList{"--report", "--problem", "bogus"} << notAPreset.arg("bogus");
+    QTest::newRow("--problem in capitals")
+        << QStringList{"--convergence", "--problem", "Stiff"} << notAPreset.arg("Stiff");
+    QTest::newRow("--problem ''") << QStringList{"--newton", "--problem", ""} << notAPreset.arg("");
+    QTest::newRow("--lab-report --problem bogus")
+        << QStringList{"--lab-report", "report.pdf", "--problem", "bogus"}
+        << notAPreset.arg("bogus");
+    QTest::newRow("--problem without its value")
+        << QStringList{"--report", "--problem"} << "error: Missing value after '--problem'.\n";
+    QTest::newRow("the window, --problem")
+        << QStringList{"--problem", "stiff"}
+        << "error: --problem is used only with --report, --convergence, --newton or "
+           "--lab-report\n";
+    QTest::newRow("--list-problems --report")
+        << QStringList{"--list-problems", "--report"} << "error: --list-problems is used alone\n";
+    QTest::newRow("--list-problems -n")
+        << QStringList{"-n", "5", "--list-problems"} << "error: --list-problems is used alone\n";
     QTest::newRow("--csv ''") << QStringList{"--report", "--csv", ""}
                               << "error: --csv takes a file name, or - for standard output\n";
     // The picture is PNG or SVG by the name's extension; any other name is
@@ -711,6 +735,286 @@ class ProgramTest : public QObject {
     }
   }
 
+  // The presets, one a line: the key --problem takes, a tab, the title.
+  void listProblems() {
+    const Result r = RunProgram({"--list-problems"}, "C");
+    QCOMPARE(r.exitCode, 0);
+    QCOMPARE(r.err, QString());
+    QCOMPARE(r.out, (QStringList{"exercise\tЗадание", "stiff\tЖёсткая система",
+                                 "oscillator\tОсциллятор", "nonlinear\tПредельный цикл"}));
+    const Result full = RunProgram({"--list-problems"}, "C", "/dev/full");
+    QCOMPARE(full.exitCode, 1);
+    QCOMPARE(full.err, QString("error: cannot write the report: No space left on device\n"));
+  }
+
+  // Each preset through --report: the exercise's report is today's; another
+  // is named first with its interval, then reported as the exercise is,
+  // with the preset's own N unless -n gives one.
+  void everyPresetThroughTheReport_data() {
+    QTest::addColumn<QString>("preset");
+    QTest::addColumn<QString>("firstLine");
+    QTest::addColumn<QString>("defaultN");
+    QTest::newRow("exercise") << "exercise" << QString() << "100";
+    QTest::newRow("stiff") << "stiff"
+                           << "problem: Жёсткая система on [0, 1]"
+                           << "100";
+    QTest::newRow("oscillator") << "oscillator"
+                                << "problem: Осциллятор on [0, 20]"
+                                << "200";
+    QTest::newRow("nonlinear") << "nonlinear"
+                               << "problem: Предельный цикл on [0, 10]"
+                               << "20";
+  }
+
+  void everyPresetThroughTheReport() {
+    QFETCH(QString, preset);
+    QFETCH(QString, firstLine);
+    QFETCH(QString, defaultN);
+    const Result exercise = RunProgram({"--report"});
+    const Result r = RunProgram({"--report", "--problem", preset});
+    QCOMPARE(r.exitCode, 0);
+    QCOMPARE(r.err, QString());
+    if (firstLine.isEmpty()) {
+      QCOMPARE(r.outBytes, exercise.outBytes);
+      return;
+    }
+    // The same lines, of its own run, and perhaps notes of unstable methods
+    // after them (theStiffPresetsThreshold).
+    QVERIFY2(r.out.size() > exercise.out.size(), qPrintable(r.out.join('\n')));
+    QCOMPARE(r.out.first(), firstLine);
+    for (int i = 1; i < r.out.size(); ++i)
+      QCOMPARE(r.out[i].section(':', 0, 0),
+               i <= exercise.out.size() ? exercise.out[i - 1].section(':', 0, 0) : "note");
+    QVERIFY(r.out.mid(1, exercise.out.size()) != exercise.out);
+    QCOMPARE(RunProgram({"--report", "--problem", preset, "-n", defaultN}).outBytes, r.outBytes);
+    const Result other = RunProgram({"--report", "--problem", preset, "-n", "7"});
+    QCOMPARE(other.exitCode, 0);
+    QCOMPARE(other.out.first(), firstLine);
+    QVERIFY(other.out != r.out);
+  }
+
+  // The stiff preset: below N = 500 the explicit method leaves any sensible
+  // range, and a note after the report says from which t; from there on
+  // neither method does.
+  void theStiffPresetsThreshold_data() {
+    QTest::addColumn<QString>("n");
+    QTest::addColumn<bool>("unstable");
+    QTest::newRow("N = 100") << "100" << true;
+    QTest::newRow("N = 400") << "400" << true;
+    QTest::newRow("N = 1000") << "1000" << false;
+  }
+
+  void theStiffPresetsThreshold() {
+    QFETCH(QString, n);
+    QFETCH(bool, unstable);
+    const Result r = RunProgram({"--report", "--problem", "stiff", "-n", n});
+    QCOMPARE(r.exitCode, 0);
+    QCOMPARE(r.err, QString());
+    QCOMPARE(r.out.size(), unstable ? 9 : 8);
+    QCOMPARE(r.out[7].left(11), QString("implicit: Е"));
+    if (unstable)
+      QVERIFY2(r.out.last().startsWith("note: explicit method is unstable: its values leave any "
+                                       "sensible range from t = 0,"),
+               qPrintable(r.out.last()));
+  }
+
+  // A method that a floating-point fault ended is told in report mode's
+  // English, with its step and t; the other lines follow.
+  void aFailedMethodIsToldInEnglish() {
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath("root.txt");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("y' = -1\nz' = sqrt(y)\nt0 = 0\nt1 = 2\ny0 = 1\nz0 = 0\n");  // y < 0 after t = 1
+    file.close();
+    const Result r = RunProgram({"--report", "--problem", path, "-n", "10"});
+    QCOMPARE(r.exitCode, 0);
+    QCOMPARE(r.out.mid(1, 3),
+             (QStringList{"iterations: 3",
+                          "message: explicit method: Invalid floating point operation at step 7, "
+                          "t = 1,4; no values after it",
+                          "message: implicit method: Invalid floating point operation at step 6, "
+                          "t = 1,2; no values after it"}));
+    QCOMPARE(r.out.size(), 10);
+  }
+
+  // The CSV modes and the lab report take the problem: its grid, its initial
+  // values and the preset's own N.
+  void everyModeTakesTheProblem() {
+    const Result study = RunProgram({"--convergence", "--problem", "oscillator"});
+    QCOMPARE(study.exitCode, 0);
+    QCOMPARE(study.err, QString());
+    QVERIFY2(study.out.value(1).startsWith("200,0.10000000000000001,"),
+             qPrintable(study.out.value(1)));  // h = (20 - 0)/200
+    const Result newton = RunProgram({"--newton", "--problem", "nonlinear"});
+    QCOMPARE(newton.exitCode, 0);
+    QCOMPARE(newton.out.value(1), QString("1,0,2,0,,"));  // from y(0) = 2, z(0) = 0
+    QCOMPARE(RunProgram({"--newton", "--problem", "exercise"}).outBytes,
+             RunProgram({"--newton"}).outBytes);
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath("report.html");
+    const Result report = RunProgram({"--lab-report", path, "--problem", "oscillator"});
+    QCOMPARE(report.exitCode, 0);
+    QCOMPARE(WithoutPlatformNotes(report.err), QString());
+    const QString text = LabReportText(path);
+    QVERIFY(text.contains("N = 200, окончание по условию, Eps = 0,01"));
+    // The explicit method's Y at t = 20, as --report says it.
+    const QString endY =
+        RunProgram({"--report", "--problem", "oscillator"}).out.value(2).section(": ", 1);
+    QVERIFY2(text.contains(endY), qPrintable(endY));
+  }
+
+  // A problem file: the typed oscillator is the preset's problem, named by
+  // the file's name, or by the file's own name without one.
+  void aProblemFile() {
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QByteArray oscillator =
+        "# the oscillator, typed\n"
+        "name = Маятник\n"
+        "y' = z\n"
+        "z' = -y\n"
+        "\n"
+        "t0 = 0\n"
+        "t1 = 20\n"
+        "y0 = 1\n"
+        "z0 = 0\n"
+        "y = cos(t)\n"
+        "z = -sin(t)\n";
+    const QString named = folder.filePath("oscillator.txt");
+    const QString unnamed = folder.filePath("unnamed");
+    {
+      QFile file(named);
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      file.write(oscillator);
+      QFile other(unnamed);
+      QVERIFY(other.open(QIODevice::WriteOnly));
+      other.write(QByteArray(oscillator).replace("name = Маятник\n", ""));
+    }
+    const Result preset = RunProgram({"--report", "--problem", "oscillator"});
+    const Result r = RunProgram({"--report", "--problem", named, "-n", "200"});
+    QCOMPARE(r.exitCode, 0);
+    QCOMPARE(r.err, QString());
+    QCOMPARE(r.out.first(), QString("problem: Маятник on [0, 20]"));
+    QCOMPARE(r.out.mid(1), preset.out.mid(1));
+    // A name ending in .txt is a file, in the current folder too.
+    const Result here = RunProgram({"--report", "--problem", "oscillator.txt"});
+    QCOMPARE(here.exitCode, 1);
+    QCOMPARE(here.err, QString("error: cannot read oscillator.txt: No such file or directory\n"));
+    // Without a name, the file's as typed; without -n, today's N.
+    const Result noName = RunProgram({"--report", "--problem", unnamed});
+    QCOMPARE(noName.exitCode, 0);
+    QCOMPARE(noName.out.first(), "problem: " + unnamed + " on [0, 20]");
+    QCOMPARE(noName.out.mid(1),
+             RunProgram({"--report", "--problem", "oscillator", "-n", "100"}).out.mid(1));
+  }
+
+  // A file that cannot be read or is no problem is an error of the input,
+  // naming the file and the line or the key; the run does not start.
+  void badProblemFiles_data() {
+    QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<QString>("error");  // after "error: FILE"
+    const QByteArray good = "y' = z\nz' = -y\nt0 = 0\nt1 = 20\ny0 = 1\nz0 = 0\n";
+    QTest::newRow("unknown key") << QByteArray(good).replace("t1 =", "t2 =")
+                                 << ": line 4: unknown key 't2' (the keys are name, y', z', t0, "
+                                    "t1, y0, z0, y, z)";
+    QTest::newRow("no equals") << QByteArray(good).replace("z0 = 0", "z0 0")
+                               << ": line 6: no '=' (each line is key = value)";
+    QTest::newRow("missing key") << QByteArray(good).replace("t1 = 20\n", "")
+                                 << ": no line gives t1";
+    QTest::newRow("repeated key") << good + "y0 = 2\n"
+                                  << ": line 7: the key 'y0' is given a second time";
+    QTest::newRow("y without z") << good + "y = cos(t)\n"
+                                 << ": line 7: y without z (the exact solution needs both, or "
+                                    "neither)";
+    QTest::newRow("not UTF-8") << "# \xFF\n" + good << ": line 1: not UTF-8 text";
+    QTest::newRow("unknown name")
+        << QByteArray(good).replace("z' = -y", "z' = -x")
+        << ": line 2: z': unknown name 'x' at position 2 (y' and z' may name "
+           "t, y, z and pi)";
+    QTest::newRow("empty interval") << QByteArray(good).replace("t1 = 20", "t1 = 0")
+                                    << ": line 4: t1: t1 must be greater than t0";
+    QTest::newRow("decimal comma")
+        << QByteArray(good).replace("t1 = 20", "t1 = 1,5")
+        << ": line 4: t1: '1,5' is not a number (decimals are written with a point)";
+  }
+
+  void badProblemFiles() {
+    QFETCH(QByteArray, contents);
+    QFETCH(QString, error);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath("problem.txt");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(contents);
+    file.close();
+    for (const char* mode : {"--report", "--convergence", "--newton"}) {
+      const Result r = RunProgram({mode, "--problem", path});
+      QCOMPARE(r.exitCode, 1);
+      QCOMPARE(r.out, QStringList());
+      QCOMPARE(r.err, "error: " + path + error + "\n");
+    }
+  }
+
+  void problemFilesThatCannotBeRead() {
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString missing = folder.filePath("missing.txt");
+    const Result r = RunProgram({"--report", "--problem", missing});
+    QCOMPARE(r.exitCode, 1);
+    QCOMPARE(r.err, "error: cannot read " + missing + ": No such file or directory\n");
+    const Result folderNamed = RunProgram({"--newton", "--problem", folder.path() + "/"});
+    QCOMPARE(folderNamed.exitCode, 1);
+    QVERIFY2(folderNamed.err.startsWith("error: cannot read " + folder.path() + "/: "),
+             qPrintable(folderNamed.err));
+    QCOMPARE(folderNamed.out, QStringList());
+    const Result endless = RunProgram({"--report", "--problem", "/dev/zero"});
+    QCOMPARE(endless.exitCode, 1);
+    QCOMPARE(endless.err,
+             QString("error: /dev/zero: more than 1 MiB, too long for a problem file\n"));
+    // Standard input is a file too.
+    const QString notAProblem = folder.filePath("notes");
+    QFile notes(notAProblem);
+    QVERIFY(notes.open(QIODevice::WriteOnly));
+    notes.write("y' = z\nsolve it\n");
+    notes.close();
+    QProcess piped;
+    piped.setStandardInputFile(notAProblem);
+    piped.start(PROJECT1_PATH, {"--newton", "--problem", "/dev/stdin"});
+    QVERIFY(piped.waitForFinished(60000));
+    QCOMPARE(piped.exitCode(), 1);
+    QCOMPARE(QString::fromUtf8(piped.readAllStandardError()),
+             QString("error: /dev/stdin: line 2: no '=' (each line is key = value)\n"));
+  }
+
+  // An exact solution that does not solve the problem is a warning; the run
+  // goes on.
+  void anExactSolutionThatFailsIsAWarning() {
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath("wrong.txt");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("y' = z\nz' = -y\nt0 = 0\nt1 = 20\ny0 = 1\nz0 = 0\ny = cos(t)\nz = sin(t)\n");
+    file.close();
+    const Result r = RunProgram({"--report", "--problem", path, "-n", "200"});
+    QCOMPARE(r.exitCode, 0);
+    QCOMPARE(r.err, "warning: " + path +
+                        ": the exact solution does not satisfy z' = g: at t = 0, "
+                        "|z'(t) - g| = 2,0000E+00\n");
+    QCOMPARE(r.out.size(), 8);
+    for (const char* mode : {"--convergence", "--newton"}) {
+      const Result csv = RunProgram({mode, "--problem", path});
+      QCOMPARE(csv.exitCode, 0);
+      QVERIFY(csv.err.startsWith("warning: " + path + ": the exact solution does not satisfy"));
+      QVERIFY(!csv.out.isEmpty());
+    }
+  }
+
   // The help, with Qt's options too, and the version need no display.
   void helpAndVersion() {
     const Result help = RunProgram({"--help"});
@@ -722,6 +1026,10 @@ class ProgramTest : public QObject {
     QVERIFY2(help.out.first().startsWith("Usage: ") && help.out.first().contains("Project1"),
              qPrintable(help.out.first()));  // the manual page's synopsis
     QVERIFY(!help.out.join('\n').contains("--platform"));
+    // The problem's options, and the presets' own N, each from the table of presets.
+    for (const char* text : {"--problem <NAME|FILE>", "--list-problems", "stiff 100,",
+                             "oscillator 200,", "nonlinear 20)"})
+      QVERIFY2(help.out.join(' ').simplified().contains(text), text);
     const Result all = RunProgram({"--help-all"});
     QCOMPARE(all.exitCode, 0);
     QCOMPARE(all.err, QString());

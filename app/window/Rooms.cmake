@@ -9,11 +9,13 @@ set(window_rooms
     run
     # MainChart.h: the main chart: its look, menu, exploring, tooltip, kept runs and pictures
     chart
-    # ViewWindow.h: the views F2-F5 and the values table: their windows, tables and charts
+    # ViewWindow.h: the views F2-F6 and the values table: their windows, tables and charts
     views
     # InterfaceLanguage.h: the interface's language, the guide (F1) and the presentation mode (F11)
     look
     # LabReportDocument.h: the lab report: its document, title block and menu
     labreport
+    # ProblemDialog.h: the problem the runs solve: its dialog, its menu item and its setting
+    problem
     # Unit1.h: the designed form, its run, its additions and the one adapter to its controls
     form)

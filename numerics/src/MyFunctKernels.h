@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 
 #include "numerics/FloatingPointFaults.h"
 #include "numerics/MyFunct.h"
@@ -166,17 +167,16 @@ struct NoNewtonLoopObserver {
   void Repeats(int /*iteration*/, int /*period*/) const {}
 };
 
-// K Newton iterations of one step, with the result of performing every one.
-// An update depends only on its iterate, so once an iterate repeats one seen
-// lambda updates earlier, the iterates from there on repeat with period lambda
-// and (K - done) mod lambda more updates end where all K would. A fixed point,
-// by far the most common end, is caught at once by comparing each iterate with
-// the one before; longer cycles by Brent's method: the iterate after 2^j - 1
-// updates is kept and each later one compared with it, until 2^j more updates
-// have passed. The skipped updates repeat performed ones bit for bit, so they
-// could raise no fault that has not been raised already.
-template <bool kChecked, class Observer = NoNewtonLoopObserver>
-inline void FixedCountStep(TVector2& X, int K, double Yold, double Zold, double t, double h,
+// K Newton iterations of one step, with the result of performing every one;
+// update(X) performs one iteration. An update depends only on its iterate, so once an iterate
+// repeats one seen lambda updates earlier, the iterates from there on repeat with period lambda and
+// (K - done) mod lambda more updates end where all K would. A fixed point, by far the most common
+// end, is caught at once by comparing each iterate with the one before; longer cycles by Brent's
+// method: the iterate after 2^j - 1 updates is kept and each later one compared with it, until 2^j
+// more updates have passed. The skipped updates repeat performed ones bit for bit, so they could
+// raise no fault that has not been raised already.
+template <class Update, class Observer = NoNewtonLoopObserver>
+inline void FixedCountLoop(TVector2& X, int K, const Update& update,
                            Observer&& observer = Observer{}) {
   TVector2 saved = X;  // the iterate sinceSaved updates back
   int sinceSaved = 0;
@@ -188,7 +188,7 @@ inline void FixedCountStep(TVector2& X, int K, double Yold, double Zold, double 
       keepFor *= 2;
     }
     const TVector2 before = X;
-    NewtonUpdate<kChecked>(X, Yold, Zold, t, h);
+    update(X);
     ++done;
     ++sinceSaved;
     observer.Iterated(done, X);
@@ -198,20 +198,19 @@ inline void FixedCountStep(TVector2& X, int K, double Yold, double Zold, double 
     }
     if (SameBits(X, saved)) {
       observer.Repeats(done, sinceSaved);
-      for (int left = (K - done) % sinceSaved; left > 0; --left)
-        NewtonUpdate<kChecked>(X, Yold, Zold, t, h);
+      for (int left = (K - done) % sinceSaved; left > 0; --left) update(X);
       return;
     }
   }
 }
 
-// Newton iterations of one step while the larger change exceeds Eps, at most
-// maxIterations; returns the count and sets epsNotReached when the limit ended
-// the loop with the change still above Eps.
-template <bool kChecked, class Observer = NoNewtonLoopObserver>
-inline int ToleranceStep(TVector2& X, double Eps, int maxIterations, double Yold, double Zold,
-                         double t, double h, bool& epsNotReached,
-                         Observer&& observer = Observer{}) {
+// Newton iterations of one step, update(X) each, while the larger change
+// exceeds Eps, at most maxIterations; returns the count and sets
+// epsNotReached when the limit ended the loop with the change still above
+// Eps.
+template <bool kChecked, class Update, class Observer = NoNewtonLoopObserver>
+inline int ToleranceLoop(TVector2& X, double Eps, int maxIterations, const Update& update,
+                         bool& epsNotReached, Observer&& observer = Observer{}) {
   int count = 0;
   double diff = kInitialToleranceChange;
   while (diff > Eps) {
@@ -221,13 +220,32 @@ inline int ToleranceStep(TVector2& X, double Eps, int maxIterations, double Yold
     }
     ++count;
     const TVector2 before = X;
-    NewtonUpdate<kChecked>(X, Yold, Zold, t, h);
+    update(X);
     observer.Iterated(count, X);
     const double a = Stored<kChecked>(std::fabs(Extended(before[0]) - X[0]));
     const double b = Stored<kChecked>(std::fabs(Extended(before[1]) - X[1]));
     diff = a > b ? a : b;
   }
   return count;
+}
+
+// The exercise's K Newton iterations of one step (FixedCountLoop).
+template <bool kChecked, class Observer = NoNewtonLoopObserver>
+inline void FixedCountStep(TVector2& X, int K, double Yold, double Zold, double t, double h,
+                           Observer&& observer = Observer{}) {
+  FixedCountLoop(
+      X, K, [&](TVector2& x) { NewtonUpdate<kChecked>(x, Yold, Zold, t, h); },
+      std::forward<Observer>(observer));
+}
+
+// The exercise's iterations of one step to Eps (ToleranceLoop).
+template <bool kChecked, class Observer = NoNewtonLoopObserver>
+inline int ToleranceStep(TVector2& X, double Eps, int maxIterations, double Yold, double Zold,
+                         double t, double h, bool& epsNotReached,
+                         Observer&& observer = Observer{}) {
+  return ToleranceLoop<kChecked>(
+      X, Eps, maxIterations, [&](TVector2& x) { NewtonUpdate<kChecked>(x, Yold, Zold, t, h); },
+      epsNotReached, std::forward<Observer>(observer));
 }
 
 }  // namespace kernels

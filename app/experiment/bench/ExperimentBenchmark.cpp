@@ -11,15 +11,22 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <climits>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "experiment/ConvergenceStudy.h"
+#include "experiment/ExactSolutionCheck.h"
+#include "experiment/PhasePlane.h"
 #include "experiment/PinnedRuns.h"
+#include "experiment/Problem.h"
+#include "experiment/ProblemFile.h"
+#include "experiment/ProblemPresets.h"
 #include "experiment/RecomputedPass.h"
 #include "experiment/ResultsCsv.h"
 #include "experiment/RunPasses.h"
@@ -263,6 +270,110 @@ BENCHMARK_CAPTURE(CsvWithKeptRuns, all_cores, kAllUsableCores)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
+// A typed problem's run as report mode computes it (tolerance, Eps 0,01),
+// beside the built-in exercise's run of the same N: the exercise typed as a
+// problem (the same equations, interval and exact solution), and presets.
+// x_exercise is the typed run's time over the built-in one's.
+std::shared_ptr<const Problem> TypedProblem(const std::string& key) {
+  if (key == "typed_exercise") return ReadProblem(FindProblemPreset("exercise")->Text());
+  return PresetProblem(*FindProblemPreset(key));
+}
+
+void TypedRun(benchmark::State& state, const std::string& key) {
+  const int n = static_cast<int>(state.range(0));
+  RunInputs inputs = InputsOf(n, kTolerance);
+  inputs.problem = TypedProblem(key);
+  const RunInputs exercise = InputsOf(n, kTolerance);
+  MeasureBeside(
+      state,
+      [&] {
+        benchmark::DoNotOptimize(ComputePasses(inputs, {}, false).Of(kImplicitMethod).estimate);
+      },
+      {{"exercise", [&] {
+          benchmark::DoNotOptimize(ComputePasses(exercise, {}, false).Of(kImplicitMethod).estimate);
+        }}});
+}
+
+void TypedSizes(benchmark::internal::Benchmark* b) {
+  b->Arg(1000)->Arg(1000000)->Unit(benchmark::kMillisecond)->UseRealTime();
+}
+
+BENCHMARK_CAPTURE(TypedRun, typed_exercise, std::string("typed_exercise"))->Apply(TypedSizes);
+BENCHMARK_CAPTURE(TypedRun, stiff, std::string("stiff"))->Apply(TypedSizes);
+BENCHMARK_CAPTURE(TypedRun, nonlinear, std::string("nonlinear"))->Apply(TypedSizes);
+
+// How far the exercise typed as a problem is from the built-in exercise at
+// any grid point of either method: digits, the fewest significant digits
+// they agree to (-log10 of the largest relative difference); the time is
+// that of both runs with their arrays.
+void TypedExerciseAgreement(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  RunInputs typed = InputsOf(n, kTolerance);
+  typed.problem = TypedProblem("typed_exercise");
+  long double largest = 0;
+  for ([[maybe_unused]] auto _ : state) {
+    const RunResults a = ComputePasses(typed), b = ComputePasses(InputsOf(n, kTolerance));
+    for (std::size_t m = 0; m < a.methods.size(); ++m)
+      for (const auto values : {&MethodResults::Y, &MethodResults::Z})
+        for (std::size_t i = 0; i < b.T.size(); ++i) {
+          const long double exact = (b.methods[m].*values)[i];
+          const long double difference = std::fabs((a.methods[m].*values)[i] - exact);
+          if (exact != 0) largest = std::max(largest, difference / std::fabs(exact));
+        }
+  }
+  state.counters["digits"] = largest > 0 ? -std::log10(static_cast<double>(largest)) : 99;
+}
+BENCHMARK(TypedExerciseAgreement)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Reading and compiling a problem's text: what choosing a preset costs.
+void ReadAndCompile(benchmark::State& state) {
+  const ProblemText text = FindProblemPreset("nonlinear")->Text();
+  for ([[maybe_unused]] auto _ : state) benchmark::DoNotOptimize(ReadProblem(text).get());
+}
+BENCHMARK(ReadAndCompile)->Unit(benchmark::kMicrosecond);
+
+// A problem read from its file: the file parsed, the fields read, f, g and
+// the exact solution compiled (aimed at under 5 ms); and its exact solution
+// checked, as the window and report mode do when they read one.
+void ReadAProblemFile(benchmark::State& state, const char* key) {
+  const std::string file = ProblemFileText(FindProblemPreset(key)->Text());
+  for ([[maybe_unused]] auto _ : state) {
+    const std::shared_ptr<const Problem> problem = ReadProblem(ParseProblemFile(file));
+    benchmark::DoNotOptimize(problem.get());
+  }
+}
+
+void CheckAnExactSolution(benchmark::State& state, const char* key) {
+  const std::shared_ptr<const Problem> problem = ReadProblem(FindProblemPreset(key)->Text());
+  for ([[maybe_unused]] auto _ : state) {
+    const bool passes = !CheckExactSolution(*problem);
+    benchmark::DoNotOptimize(passes);
+  }
+}
+
+BENCHMARK_CAPTURE(ReadAProblemFile, exercise, "exercise")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ReadAProblemFile, nonlinear, "nonlinear")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(CheckAnExactSolution, exercise, "exercise")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(CheckAnExactSolution, nonlinear, "nonlinear")->Unit(benchmark::kMicrosecond);
+
 }  // namespace
+
+// What the phase plane (F6) computes of a run with its arrays: the curves
+// thinned to 1200 pixel columns, their range and, for a preset that does not
+// depend on t, the direction field; beside the run it shows.
+void PhasePlaneOfARun(benchmark::State& state, const std::string& key) {
+  const int n = static_cast<int>(state.range(0));
+  RunInputs inputs = InputsOf(n, kTolerance);
+  inputs.problem = PresetProblem(*FindProblemPreset(key));
+  const RunResults results = ComputePasses(inputs, {}, true);
+  MeasureBeside(
+      state, [&] { benchmark::DoNotOptimize(PhasePlaneOf(results, 1200).arrows.size()); },
+      {{"run", [&] {
+          benchmark::DoNotOptimize(ComputePasses(inputs, {}, true).Of(kImplicitMethod).estimate);
+        }}});
+}
+
+BENCHMARK_CAPTURE(PhasePlaneOfARun, exercise, std::string("exercise"))->Apply(TypedSizes);
+BENCHMARK_CAPTURE(PhasePlaneOfARun, oscillator, std::string("oscillator"))->Apply(TypedSizes);
 
 BENCHMARK_MAIN();

@@ -33,6 +33,7 @@ ConvergenceStudy RunConvergenceStudy(const RunInputs& inputs, const ConvergenceP
                                      const std::atomic<bool>* cancel, int workers) {
   ConvergenceStudy study;
   study.inputs = inputs;
+  study.hasExact = HasExactSolution(inputs);
   const int levelCount = study.levelCount = ConvergenceLevelCount(inputs.N);
   const auto cancelled = [&] { return cancel != nullptr && *cancel; };
   if ((progress && !progress(0, levelCount)) || cancelled()) {
@@ -71,11 +72,14 @@ ConvergenceStudy RunConvergenceStudy(const RunInputs& inputs, const ConvergenceP
   // run: each method's with N steps, then each method's with 2N steps;
   // those of the N steps were the last level's 2N.
   std::vector<std::vector<TVector2>> ends(steps.size());  // by step count, then method
+  std::vector<std::vector<bool>> failed(steps.size());    // a typed problem's march a fault ended
   const auto take = [&](std::size_t s) {
     for (std::size_t m = 0; m < methods.size(); ++m) {
       if (cancelled()) return false;
       try {
-        ends[s].push_back(marches[m][s].get().end);
+        const MethodMarch march = marches[m][s].get();
+        ends[s].push_back(march.end);
+        failed[s].push_back(march.failure.has_value());
       } catch (const std::future_error&) {
         // A march the cancellation dropped.
         if (cancelled()) return false;
@@ -88,15 +92,18 @@ ConvergenceStudy RunConvergenceStudy(const RunInputs& inputs, const ConvergenceP
     if (level > 0 && progress && !progress(level, levelCount)) break;
     if ((level == 0 && !take(0)) || !take(level + 1)) break;
     const int N = steps[level];
-    const TVector2 exactEnd = ExactAtLastGridPoint(N);
+    const TVector2 exactEnd = ExactAtLastGridPoint(inputs, N);
     ConvergenceLevel done;
     done.N = N;
-    done.h = StepSize(N);
+    done.h = StepOf(inputs, N);
     for (std::size_t m = 0; m < methods.size(); ++m) {
-      const MethodSummary summary = SummaryAtTheEnd(ends[level][m], ends[level + 1][m], exactEnd);
       MethodConvergence& method = done.methods.emplace_back();
       method.method = methods[m];
+      method.failed = failed[level][m] || failed[level + 1][m];
+      if (method.failed) continue;
+      const MethodSummary summary = SummaryAtTheEnd(ends[level][m], ends[level + 1][m], exactEnd);
       method.estimate = summary.estimate;
+      if (!study.hasExact) continue;
       method.trueError = summary.trueError;
       method.richardsonError = summary.richardsonError;
     }
@@ -109,6 +116,7 @@ ConvergenceStudy RunConvergenceStudy(const RunInputs& inputs, const ConvergenceP
     const ConvergenceLevel& next = study.levels[i + 1];
     for (std::size_t m = 0; m < level.methods.size(); ++m) {
       MethodConvergence& method = level.methods[m];
+      if (!study.hasExact || method.failed || next.methods[m].failed) continue;
       method.order = ObservedOrder(method.trueError, next.methods[m].trueError);
       method.richardsonOrder =
           ObservedOrder(method.richardsonError, next.methods[m].richardsonError);
@@ -143,12 +151,18 @@ std::string ConvergenceCsv(const ConvergenceStudy& study) {
   std::string csv = CsvLine(header);
   for (const ConvergenceLevel& level : study.levels) {
     std::vector<std::string> fields{IntToStr(level.N), CsvNumber(level.h)};
+    // A failed method's fields are empty, and so are the true errors of a
+    // problem without an exact solution.
+    const auto number = [&](const MethodConvergence& m, double value, bool isError) {
+      return m.failed || (isError && !study.hasExact) ? std::string() : CsvNumber(value);
+    };
     const auto estimates = [&](const MethodConvergence& m) {
-      fields.insert(fields.end(),
-                    {CsvNumber(m.estimate), CsvNumber(m.trueError), CsvNumber(m.order)});
+      fields.insert(fields.end(), {number(m, m.estimate, false), number(m, m.trueError, true),
+                                   CsvNumber(m.order)});
     };
     const auto richardson = [&](const MethodConvergence& m) {
-      fields.insert(fields.end(), {CsvNumber(m.richardsonError), CsvNumber(m.richardsonOrder)});
+      fields.insert(fields.end(),
+                    {number(m, m.richardsonError, true), CsvNumber(m.richardsonOrder)});
     };
     for (std::size_t m = 0; m < interleaved; ++m) estimates(level.methods[m]);
     for (std::size_t m = 0; m < interleaved; ++m) richardson(level.methods[m]);

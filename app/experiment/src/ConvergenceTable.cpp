@@ -4,6 +4,7 @@
 #include <optional>
 #include <utility>
 
+#include "experiment/ErrorText.h"
 #include "experiment/InterfaceText.h"
 #include "experiment/TextConversions.h"
 
@@ -38,11 +39,17 @@ ConvergenceTable TableOf(const ConvergenceStudy& study, const MethodTable& metho
     std::vector<ConvergenceCell> row{{N, N}, Short(level.h, separator)};
     for (const MethodDescription* method : methods) {
       const MethodConvergence& m = level.Of(*method);
-      row.push_back(Short(m.estimate, separator));
-      row.push_back(Short(m.trueError, separator));
+      // A failed method's cells are empty, and so are the true errors of a
+      // problem without an exact solution.
+      const auto number = [&](double value, bool isError) {
+        return m.failed || (isError && !study.hasExact) ? ConvergenceCell{}
+                                                        : Short(value, separator);
+      };
+      row.push_back(number(m.estimate, false));
+      row.push_back(number(m.trueError, true));
       row.push_back(Order(m.order, separator));
       if (!withRichardson) continue;
-      row.push_back(Short(m.richardsonError, separator));
+      row.push_back(number(m.richardsonError, true));
       row.push_back(Order(m.richardsonOrder, separator));
     }
     table.rows.push_back(std::move(row));
@@ -78,6 +85,10 @@ TextTable ConvergenceTextTable(const ConvergenceTable& table) {
 std::string ConvergenceNote(const ConvergenceStudy& study) {
   const std::string done = IntToStr(static_cast<int>(study.levels.size()));
   const std::string N0 = IntToStr(study.inputs.N);
+  if (!study.hasExact && !study.cancelled)
+    return WithArguments(
+        InterfaceText("ConvergenceTable", "Уровней: %1 (N0 = %2, каждый следующий — 2N). %3."),
+        {done, N0, NoExactSolutionText(ToldBy::Window)});
   if (study.cancelled)
     return WithArguments(
         InterfaceText("ConvergenceTable", "Расчёт прерван: готово уровней %1 из %2 (N0 = %3)."),

@@ -14,3 +14,8 @@ const TGridArray& CurveValues(const RunResults& results, const CurveDescription&
   const MethodResults& method = results.Of(*curve.method);
   return curve.component == Component::Y ? method.Y : method.Z;
 }
+
+std::size_t PointsOfCurve(const RunResults& results, const CurveDescription& curve) {
+  if (curve.method == nullptr) return results.hasExact ? CurveValues(results, curve).size() : 0;
+  return results.Of(*curve.method).ValuePoints();
+}

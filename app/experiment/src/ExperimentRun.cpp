@@ -2,9 +2,11 @@
 
 #include <cstddef>
 #include <exception>
+#include <optional>
 #include <vector>
 
 #include "experiment/Curves.h"
+#include "experiment/ErrorText.h"
 #include "experiment/RunMessages.h"
 #include "experiment/SolutionErrors.h"
 #include "experiment/TextConversions.h"
@@ -21,8 +23,33 @@ void ShowFirstPass(ExperimentWindow& window, const RunResults& results) {
   for (std::size_t c = 0; c < curves.size(); ++c) drawn[c] = window.Checked(curves[c].box);
   // A pass computed without its arrays has nothing to draw.
   if (results.T.empty()) return;
-  for (std::size_t c = 0; c < curves.size(); ++c)
-    if (drawn[c]) window.AddPoints(curves[c].series, results.T, CurveValues(results, curves[c]));
+  for (std::size_t c = 0; c < curves.size(); ++c) {
+    if (!drawn[c]) continue;
+    const TGridArray& values = CurveValues(results, curves[c]);
+    // A method a fault ended is drawn up to it; a problem without an exact
+    // solution has no curve of it.
+    const std::size_t points = PointsOfCurve(results, curves[c]);
+    if (points == results.T.size() && values.size() == points) {
+      window.AddPoints(curves[c].series, results.T, values);
+    } else if (points > 0) {
+      const auto end = std::ptrdiff_t(points);
+      window.AddPoints(curves[c].series, TGridArray(results.T.begin(), results.T.begin() + end),
+                       TGridArray(values.begin(), values.begin() + end));
+    }
+  }
+}
+
+// The method a fault ended in either pass, and where.
+void ShowFailures(ExperimentWindow& window, const RunResults& results,
+                  const std::string& decimalSeparator) {
+  for (const MethodResults& method : results.methods) {
+    const std::optional<MethodFailure>& failure =
+        method.failure ? method.failure : method.failureOfSecondPass;
+    if (failure)
+      window.ShowMessage(
+          MethodFailureText(window.TellsInEnglish() ? ToldBy::ReportMode : ToldBy::Window,
+                            *method.method, *failure, decimalSeparator));
+  }
 }
 
 // Whether some step of a method that uses Newton's method stopped short of
@@ -38,11 +65,14 @@ bool EpsNotReached(const RunResults& results) {
 // whether some step stopped short of Eps.
 void ShowReport(ExperimentWindow& window, const RunResults& results,
                 const std::string& decimalSeparator) {
+  ShowFailures(window, results, decimalSeparator);
   for (const std::string& message : EndValueMessages(results, decimalSeparator))
     window.ShowMessage(message);
   for (const MethodResults& method : results.methods)
     if (method.method->caption)
-      window.SetCaption(*method.method->caption, ErrorCaption(method.estimate, decimalSeparator));
+      window.SetCaption(
+          *method.method->caption,
+          method.Failed() ? NoEstimateCaption() : ErrorCaption(method.estimate, decimalSeparator));
   if (EpsNotReached(results))
     window.ShowMessage(EpsNotReachedMessage(results.inputs.Eps, decimalSeparator));
 }
@@ -55,10 +85,12 @@ std::string EpsNotReachedMessage(double eps, const std::string& decimalSeparator
 }
 
 InputsAsRead ReadWindowInputs(ExperimentWindow& window, const std::string& decimalSeparator,
-                              const MethodTable& methods) {
+                              const MethodTable& methods,
+                              const std::shared_ptr<const Problem>& problem) {
   InputsAsRead read;
   RunInputs& inputs = read.inputs;
   inputs.methods = methods;
+  inputs.problem = problem;
   inputs.N = ReadStepCount(window.Text(EditField::Edit1));
   ReadStepSize(inputs.N);
   for (const CurveDescription& curve : CurvesOf(methods)) window.ClearSeries(curve.series);
@@ -82,8 +114,9 @@ RunResults ShowRun(ExperimentWindow& window, const std::string& decimalSeparator
 }
 
 RunResults RunExperiment(ExperimentWindow& window, const std::string& decimalSeparator,
-                         const MethodTable& methods) {
-  const InputsAsRead read = ReadWindowInputs(window, decimalSeparator, methods);
+                         const MethodTable& methods,
+                         const std::shared_ptr<const Problem>& problem) {
+  const InputsAsRead read = ReadWindowInputs(window, decimalSeparator, methods, problem);
   RunPasses passes(read, MarchStarts{}, window.ShowsCurves(), kAutomaticWorkers);
   return ShowRun(window, decimalSeparator, passes);
 }

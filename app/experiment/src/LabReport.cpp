@@ -4,9 +4,11 @@
 #include <utility>
 
 #include "experiment/ConvergenceTable.h"
+#include "experiment/ErrorText.h"
 #include "experiment/ExperimentRun.h"
 #include "experiment/InterfaceText.h"
 #include "experiment/NewtonTraceTable.h"
+#include "experiment/Problem.h"
 #include "experiment/ResultsTable.h"
 #include "experiment/RunInputs.h"
 #include "experiment/RunMessages.h"
@@ -33,7 +35,7 @@ LabReportParagraph AboveTableOf(const MethodDescription& method) {
   return Text(WithArguments(InterfaceText("LabReport", "%1 метод:"), {MethodName(method)}));
 }
 
-LabReportSection Problem(const std::string& sep) {
+LabReportSection ProblemSection(const std::string& sep) {
   return Section(
       kProblem,
       {Text(InterfaceText("LabReport",
@@ -52,6 +54,37 @@ LabReportSection Problem(const std::string& sep) {
            "шагами: большее из расхождений Y и Z."))});
 }
 
+// A typed problem as the user typed it: its equations, interval, initial
+// values and exact solution, or that it has none.
+LabReportSection TypedProblemSection(const Problem& problem, const std::string& sep) {
+  const ProblemText& text = problem.text;
+  const std::string t0 = FullNumberText(problem.t0, sep);
+  std::vector<LabReportBlock> blocks{
+      Text(WithArguments(InterfaceText("LabReport",
+                                       "Задача «%1»: система двух обыкновенных дифференциальных "
+                                       "уравнений первого порядка на отрезке %2 ≤ t ≤ %3:"),
+                         {text.name, t0, FullNumberText(problem.t1, sep)})),
+      LabReportFormulas{{"y′ = " + text.f + ",", "z′ = " + text.g + ","}}};
+  const std::string initial =
+      WithArguments(InterfaceText("LabReport", "начальные значения: y(%1) = %2, z(%1) = %3."),
+                    {t0, FullNumberText(problem.y0, sep), FullNumberText(problem.z0, sep)});
+  if (problem.exact != nullptr) {
+    blocks.push_back(Text(initial + " " + InterfaceText("LabReport", "Точное решение:")));
+    blocks.emplace_back(
+        LabReportFormulas{{"y(t) = " + text.exactY + ",", "z(t) = " + text.exactZ + "."}});
+  } else {
+    blocks.push_back(Text(initial + " " + NoExactSolutionText(ToldBy::Window) + "."));
+  }
+  blocks.push_back(Text(WithArguments(
+      InterfaceText("LabReport",
+                    "Задача решается явным методом Эйлера и неявным методом Эйлера, уравнения "
+                    "каждого шага которого решаются методом Ньютона с точной матрицей Якоби. "
+                    "Погрешность каждого метода при t = %1 оценивается по расчётам с N и 2N "
+                    "шагами: большее из расхождений Y и Z."),
+      {FullNumberText(problem.t1, sep)})));
+  return Section(kProblem, std::move(blocks));
+}
+
 LabReportSection Inputs(const RunInputs& inputs, const std::string& date, const std::string& sep) {
   const std::string mode =
       inputs.toTolerance
@@ -62,11 +95,17 @@ LabReportSection Inputs(const RunInputs& inputs, const std::string& date, const 
                 {IntToStr(kMaxNewtonIterations)})
           : InterfaceText("LabReport",
                           "На каждом шаге неявного метода выполняется K итераций Ньютона.");
-  return Section(kInputs, {Text(DescribeInputs(inputs, sep) + "."),
-                           Text(WithArguments(InterfaceText("LabReport",
-                                                            "Шаг h = 1 / N = %1, сетка t = 1, "
-                                                            "1 + h, …, 2. %2"),
-                                              {FullNumberText(StepSize(inputs.N), sep), mode})),
+  const std::string grid =
+      TypedProblemOf(inputs) == nullptr
+          ? WithArguments(
+                InterfaceText("LabReport", "Шаг h = 1 / N = %1, сетка t = 1, 1 + h, …, 2. %2"),
+                {FullNumberText(StepSize(inputs.N), sep), mode})
+          : WithArguments(
+                InterfaceText("LabReport",
+                              "Шаг h = (t1 − t0) / N = %1, сетка t = %2, %2 + h, …, %3. %4"),
+                {FullNumberText(StepOf(inputs, inputs.N), sep),
+                 FullNumberText(StartOf(inputs), sep), FullNumberText(EndOf(inputs), sep), mode});
+  return Section(kInputs, {Text(DescribeInputs(inputs, sep) + "."), Text(grid),
                            Text(WithArguments(InterfaceText("LabReport", "Дата: %1"), {date}))});
 }
 
@@ -98,7 +137,7 @@ LabReportSection Results(const RunResults& results, const std::string& sep) {
     shown.rows.push_back(
         {WithArguments(InterfaceText("LabReport", "Подпись «%1»: оценка погрешности"),
                        {MethodName(*method.method)}),
-         ErrorCaption(method.estimate, sep)});
+         method.Failed() ? NoEstimateCaption() : ErrorCaption(method.estimate, sep)});
   }
   if (epsNotReached)
     shown.rows.push_back(
@@ -130,7 +169,10 @@ LabReport MakeLabReport(const RunResults& results, const ConvergenceStudy& study
     if (const std::string& text = author.*field.text; !text.empty())
       report.titleBlock.push_back({InterfaceText("LabReport", field.label), text});
   report.inputs = inputs;
-  report.sections.push_back(Problem(sep));
+  if (const Problem* problem = TypedProblemOf(results.inputs))
+    report.sections.push_back(TypedProblemSection(*problem, sep));
+  else
+    report.sections.push_back(ProblemSection(sep));
   report.sections.push_back(Inputs(results.inputs, date, sep));
   report.sections.push_back(Results(results, sep));
   report.sections.push_back(

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "experiment/Problem.h"
 #include "experiment/RunInputs.h"
+#include "numerics/ProblemMarches.h"
 
 namespace {
 
@@ -24,11 +26,94 @@ NewtonIterations Iterations(const RunInputs& mode, int K, long long total, bool 
   return iterations;
 }
 
+// A typed problem's grid of step h.
+ProblemGrid GridOf(const Problem& problem, double h) { return {problem.t0, h}; }
+
+ProblemNewtonMode NewtonModeOf(const RunInputs& mode) {
+  return {mode.toTolerance, mode.K, mode.Eps};
+}
+
+// Where a march of a typed problem failed, with the t of its step.
+std::optional<MethodFailure> FailureOf(const std::optional<StepFault>& fault,
+                                       const ProblemGrid& grid) {
+  if (!fault) return std::nullopt;
+  return MethodFailure{fault->step, ProblemGridPoint(fault->step, grid), fault->fault};
+}
+
+// The steps a march performed: all n, or those before its failure.
+int StepsDone(int n, const std::optional<MethodFailure>& failure) {
+  return failure ? failure->step - 1 : n;
+}
+
+// The marches of a typed problem (ProblemMarches.h), in the shapes of the
+// exercise's below.
+namespace typed {
+
+MethodMarch ExplicitOnGrid(const Problem& problem, int n, double h, const TVector2& start) {
+  MethodMarch march;
+  march.Y = Started(n, start[0]);
+  march.Z = Started(n, start[1]);
+  const ProblemGrid grid = GridOf(problem, h);
+  march.failure =
+      FailureOf(ProblemExplicitFrom(*problem.system, grid, 0, n, march.Y, march.Z), grid);
+  march.end = {march.Y[std::size_t(n)], march.Z[std::size_t(n)]};
+  return march;
+}
+
+MethodMarch ExplicitToEnd(const Problem& problem, int n, double h, const TVector2& start) {
+  MethodMarch march;
+  march.end = start;
+  const ProblemGrid grid = GridOf(problem, h);
+  march.failure =
+      FailureOf(ProblemExplicitToEnd(*problem.system, grid, n, march.end[0], march.end[1]), grid);
+  return march;
+}
+
+MethodMarch ImplicitOnGrid(const Problem& problem, int n, double h, const RunInputs& mode,
+                           const TVector2& start) {
+  MethodMarch march;
+  march.Y = Started(n, start[0]);
+  march.Z = Started(n, start[1]);
+  const ProblemGrid grid = GridOf(problem, h);
+  ProblemNewtonCounts counts;
+  march.failure = FailureOf(ProblemImplicitFrom(*problem.system, grid, NewtonModeOf(mode), 0, n,
+                                                march.Y, march.Z, &counts, &march.stepIterations),
+                            grid);
+  march.stepIterations.resize(std::size_t(StepsDone(n, march.failure)));
+  march.end = {march.Y[std::size_t(n)], march.Z[std::size_t(n)]};
+  const int K = mode.toTolerance ? counts.largest : mode.K;
+  march.iterationCount = K;
+  march.iterations =
+      Iterations(mode, K, counts.total, counts.epsNotReached, StepsDone(n, march.failure));
+  return march;
+}
+
+MethodMarch ImplicitToEnd(const Problem& problem, int n, double h, const RunInputs& mode,
+                          const TVector2& start) {
+  MethodMarch march;
+  march.end = start;
+  const ProblemGrid grid = GridOf(problem, h);
+  ProblemNewtonCounts counts;
+  march.failure = FailureOf(ProblemImplicitToEnd(*problem.system, grid, NewtonModeOf(mode), n,
+                                                 march.end[0], march.end[1], &counts),
+                            grid);
+  const int K = mode.toTolerance ? counts.largest : mode.K;
+  march.iterationCount = K;
+  march.iterations =
+      Iterations(mode, K, counts.total, counts.epsNotReached, StepsDone(n, march.failure));
+  return march;
+}
+
+}  // namespace typed
+
 }  // namespace
 
 namespace explicit_euler {
 
-MethodMarch OnGrid(int n, double h, const RunInputs&, const TGridArray&, const TVector2& start) {
+MethodMarch OnGrid(int n, double h, const RunInputs& mode, const TGridArray&,
+                   const TVector2& start) {
+  if (const Problem* problem = TypedProblemOf(mode))
+    return typed::ExplicitOnGrid(*problem, n, h, start);
   MethodMarch march;
   march.Y = Started(n, start[0]);
   march.Z = Started(n, start[1]);
@@ -38,14 +123,22 @@ MethodMarch OnGrid(int n, double h, const RunInputs&, const TGridArray&, const T
   return march;
 }
 
-MethodMarch ToEnd(int n, double h, const RunInputs&, const TVector2& start) {
+MethodMarch ToEnd(int n, double h, const RunInputs& mode, const TVector2& start) {
+  if (const Problem* problem = TypedProblemOf(mode))
+    return typed::ExplicitToEnd(*problem, n, h, start);
   MethodMarch march;
   march.end = start;
   ExplicitStepsToEnd(n, h, march.end[0], march.end[1]);
   return march;
 }
 
-void From(int first, int count, double h, const RunInputs&, TGridArray& Y, TGridArray& Z) {
+void From(int first, int count, double h, const RunInputs& mode, TGridArray& Y, TGridArray& Z) {
+  if (const Problem* problem = TypedProblemOf(mode)) {
+    // A failure leaves the rest of the stretch at the last values reached;
+    // the run's results say where its values end.
+    ProblemExplicitFrom(*problem->system, GridOf(*problem, h), first, count, Y, Z);
+    return;
+  }
   ExplicitStepsFrom(first, count, h, Y, Z);
 }
 
@@ -55,6 +148,8 @@ namespace implicit_euler {
 
 MethodMarch OnGrid(int n, double h, const RunInputs& mode, const TGridArray& T,
                    const TVector2& start) {
+  if (const Problem* problem = TypedProblemOf(mode))
+    return typed::ImplicitOnGrid(*problem, n, h, mode, start);
   MethodMarch march;
   int K = mode.K;  // the largest count of a step in tolerance mode
   bool epsNotReached = false;
@@ -74,6 +169,8 @@ MethodMarch OnGrid(int n, double h, const RunInputs& mode, const TGridArray& T,
 }
 
 MethodMarch ToEnd(int n, double h, const RunInputs& mode, const TVector2& start) {
+  if (const Problem* problem = TypedProblemOf(mode))
+    return typed::ImplicitToEnd(*problem, n, h, mode, start);
   MethodMarch march;
   int K = mode.K;
   long long total = 0;
@@ -89,6 +186,11 @@ MethodMarch ToEnd(int n, double h, const RunInputs& mode, const TVector2& start)
 }
 
 void From(int first, int count, double h, const RunInputs& mode, TGridArray& Y, TGridArray& Z) {
+  if (const Problem* problem = TypedProblemOf(mode)) {
+    ProblemImplicitFrom(*problem->system, GridOf(*problem, h), NewtonModeOf(mode), first, count, Y,
+                        Z);
+    return;
+  }
   if (mode.toTolerance)
     ImplicitToToleranceFrom(first, count, h, mode.Eps, Y, Z);
   else
@@ -97,6 +199,9 @@ void From(int first, int count, double h, const RunInputs& mode, TGridArray& Y, 
 
 int Step(TVector2& X, const RunInputs& mode, double t, double h, bool& limitReached,
          NewtonLoopObserver& observer) {
+  if (const Problem* problem = TypedProblemOf(mode))
+    return ProblemImplicitStep(*problem->system, NewtonModeOf(mode), X, t, h, limitReached,
+                               observer);
   if (mode.toTolerance) return ImplicitToToleranceStep(X, mode.Eps, t, h, limitReached, observer);
   ImplicitFixedCountStep(X, mode.K, t, h, observer);
   return std::max(mode.K, 0);

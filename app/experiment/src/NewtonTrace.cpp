@@ -44,7 +44,7 @@ NewtonTraceStep TraceStep(const MethodDescription& method, const RunInputs& inpu
                           double h, TVector2& X) {
   NewtonTraceStep traced;
   traced.step = step;
-  traced.t = GridPoint(step, h);
+  traced.t = GridPointOf(inputs, step, h);
   traced.iterates.push_back({0, X[0], X[1], std::nullopt, std::nullopt});
   StepListing listing(traced, inputs.K);
   bool limitReached = false;
@@ -84,8 +84,8 @@ NewtonTrace TraceNewton(const RunInputs& inputs) {
   trace.inputs = inputs;
   trace.method = FirstNewtonMethod(inputs.methods);
   if (trace.method == nullptr) return trace;
-  const double h = StepSize(inputs.N);
-  TVector2 X{kInitialY, kInitialZ};
+  const double h = StepOf(inputs, inputs.N);
+  TVector2 X = InitialValuesOf(inputs);
   const int steps = std::min(inputs.N, kNewtonTraceSteps);
   for (int step = 1; step <= steps; ++step)
     trace.steps.push_back(TraceStep(*trace.method, inputs, step, h, X));

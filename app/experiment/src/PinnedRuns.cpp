@@ -9,6 +9,7 @@
 
 bool SameInputs(const RunInputs& a, const RunInputs& b) {
   if (a.N != b.N || a.toTolerance != b.toTolerance || a.methods != b.methods) return false;
+  if (!SameProblem(a, b)) return false;
   return a.toTolerance ? a.Eps == b.Eps : a.K == b.K;
 }
 
@@ -27,12 +28,13 @@ namespace {
 RunResults WithoutArrays(const RunResults& results) {
   // A member added to RunResults or MethodResults is copied here too, or left
   // out with the arrays on purpose.
-  static_assert(sizeof(RunResults) == 168, "RunResults has changed: copy what a kept run needs");
-  static_assert(sizeof(MethodResults) == 176,
+  static_assert(sizeof(RunResults) == 192, "RunResults has changed: copy what a kept run needs");
+  static_assert(sizeof(MethodResults) == 256,
                 "MethodResults has changed: copy what a kept run needs");
   RunResults kept;
   kept.inputs = results.inputs;
   kept.exactEnd = results.exactEnd;
+  kept.hasExact = results.hasExact;
   kept.iterationCount = results.iterationCount;
   for (const MethodResults& method : results.methods) {
     MethodResults& keptMethod = kept.methods.emplace_back();
@@ -43,6 +45,9 @@ RunResults WithoutArrays(const RunResults& results) {
     keptMethod.endOfSecondPass = method.endOfSecondPass;
     keptMethod.iterationsOfSecondPass = method.iterationsOfSecondPass;
     keptMethod.estimate = method.estimate;
+    keptMethod.failure = method.failure;
+    keptMethod.failureOfSecondPass = method.failureOfSecondPass;
+    keptMethod.unstableFrom = method.unstableFrom;
   }
   return kept;
 }
@@ -106,9 +111,15 @@ TextTable ComparisonTable(const PinnedRuns& pinned, const RunResults& last,
                        const RunResults& run) {
     if (results == nullptr) return;
     const TVector2& end = results->end;
+    // A method a fault ended has no values at the end; a problem without an
+    // exact solution no true error.
+    const bool ended = !results->failure;
     table.rows.push_back({which, IntToStr(run.inputs.N), StoppingRule(run.inputs, sep),
-                          FullNumberText(end[0], sep), FullNumberText(end[1], sep),
-                          FullNumberText(LargerDifference(end, run.exactEnd), sep)});
+                          ended ? FullNumberText(end[0], sep) : std::string(),
+                          ended ? FullNumberText(end[1], sep) : std::string(),
+                          ended && run.hasExact
+                              ? FullNumberText(LargerDifference(end, run.exactEnd), sep)
+                              : std::string()});
   };
   // A kept run of a table without the method has no row; the last run must
   // have it.

@@ -4,13 +4,16 @@
 #include <iterator>
 #include <utility>
 
+#include "experiment/Problem.h"
 #include "numerics/MyFunct.h"
+#include "numerics/ProblemMarches.h"
 
 namespace {
 
 // The arrays of a stretch: the grid, the exact solution and each method's.
 std::vector<TGridArray*> ArraysOf(RunResults& points) {
-  std::vector<TGridArray*> arrays{&points.T, &points.YExact, &points.ZExact};
+  std::vector<TGridArray*> arrays{&points.T};
+  if (points.hasExact) arrays.insert(arrays.end(), {&points.YExact, &points.ZExact});
   for (MethodResults& method : points.methods) arrays.insert(arrays.end(), {&method.Y, &method.Z});
   return arrays;
 }
@@ -22,15 +25,24 @@ void DropFirst(std::size_t count, const std::vector<TGridArray*>& arrays) {
     values->erase(values->begin(), values->begin() + std::ptrdiff_t(count));
 }
 
+// The failures' steps counted from `count` points later.
+void ShiftFailures(std::size_t count, RunResults& points) {
+  for (MethodResults& method : points.methods)
+    if (method.failure) method.failure->step = std::max(0, method.failure->step - int(count));
+}
+
 }  // namespace
 
 RecomputedPass::RecomputedPass(const RunInputs& inputs)
     : inputs_(inputs),
-      h_(StepSize(inputs.N)),
+      h_(StepOf(inputs, inputs.N)),
       points_(std::size_t(inputs.N) + 1),
-      at_{Values(inputs.methods.size(), TVector2{kInitialY, kInitialZ})} {}
+      at_{Values(inputs.methods.size(), InitialValuesOf(inputs))},
+      failures_(inputs.methods.size()) {}
 
 RecomputedPass::RecomputedPass(const RunResults& results) : RecomputedPass(results.inputs) {
+  for (std::size_t m = 0; m < inputs_.methods.size(); ++m)
+    failures_[m] = results.Of(*inputs_.methods[m]).failure;
   std::size_t kept = results.T.size();
   for (const MethodDescription* method : inputs_.methods) {
     const MethodResults& of = results.Of(*method);
@@ -47,7 +59,7 @@ RecomputedPass::RecomputedPass(const RunResults& results) : RecomputedPass(resul
   }
 }
 
-double RecomputedPass::GridPointAt(std::size_t i) const { return GridPoint(int(i), h_); }
+double RecomputedPass::GridPointAt(std::size_t i) const { return GridPointOf(inputs_, int(i), h_); }
 
 std::size_t RecomputedPass::LowerBound(double t) const {
   std::size_t low = 0, high = points_;  // the answer is in [low, high]
@@ -67,14 +79,27 @@ void RecomputedPass::March(std::size_t first, std::size_t count, const Values& s
   stretch.first = first;
   const MethodTable& methods = inputs_.methods;
   p.methods.resize(methods.size());
-  for (std::size_t m = 0; m < methods.size(); ++m) p.methods[m].method = methods[m];
+  p.hasExact = HasExactSolution(inputs_);
+  for (std::size_t m = 0; m < methods.size(); ++m) {
+    p.methods[m].method = methods[m];
+    // Its step counted from the stretch's first point, so that the stretch's
+    // ValuePoints are those before the failure.
+    p.methods[m].failure = failures_[m];
+    if (failures_[m]) p.methods[m].failure->step = std::max(0, failures_[m]->step - int(first));
+  }
   const std::size_t marched = count + (next != nullptr ? 1 : 0);
   for (TGridArray* values : {&p.T, &p.YExact, &p.ZExact}) values->resize(count);
+  if (!p.hasExact)
+    for (TGridArray* values : {&p.YExact, &p.ZExact}) values->clear();
   for (MethodResults& method : p.methods)
     for (TGridArray* values : {&method.Y, &method.Z}) values->resize(marched);
   if (count == 0) return;
   const int from = int(first), steps = int(marched) - 1;
-  GridAndExactFrom(from, int(count), h_, p.T, p.YExact, p.ZExact);
+  if (const Problem* problem = TypedProblemOf(inputs_))
+    ProblemGridAndExactFrom(problem->exact.get(), {problem->t0, h_}, from, int(count), p.T,
+                            p.YExact, p.ZExact);
+  else
+    GridAndExactFrom(from, int(count), h_, p.T, p.YExact, p.ZExact);
   for (std::size_t m = 0; m < methods.size(); ++m) {
     MethodResults& method = p.methods[m];
     method.Y[0] = start[m][0];
@@ -100,6 +125,7 @@ void RecomputedPass::Compute(std::size_t first, std::size_t count, PassStretch& 
   const std::size_t from = resumeAt * kPassStretchPoints;
   March(from, first + count - from, at_[resumeAt], stretch, nullptr);
   DropFirst(first - from, ArraysOf(stretch.points));
+  ShiftFailures(first - from, stretch.points);
   stretch.first = first;
 }
 
@@ -131,6 +157,7 @@ void RecomputedPass::ForEachStretch(std::size_t first, std::size_t last,
         values->resize(values->size() - after);
         values->erase(values->begin(), values->begin() + std::ptrdiff_t(before));
       }
+      ShiftFailures(before, p);
       stretch.first = from + before;
     }
     visit(stretch);

@@ -30,14 +30,6 @@ struct RunColumns {
 // The run's columns, then each kept run's.
 using Columns = std::vector<RunColumns>;
 
-// The grid's array and then the curves', in the order of their columns.
-std::vector<const TGridArray*> ArraysOf(const RunResults& results,
-                                        const std::vector<CurveDescription>& curves) {
-  std::vector<const TGridArray*> arrays{&results.T};
-  for (const CurveDescription& curve : curves) arrays.push_back(&CurveValues(results, curve));
-  return arrays;
-}
-
 std::size_t ColumnCount(const Columns& columns) {
   std::size_t count = 0;
   for (const RunColumns& run : columns) count += 1 + run.curves.size();
@@ -162,21 +154,26 @@ class BlockWriter {
   }
 
   // The fields of every column for the rows first .. last - 1, a kept run's
-  // computed into the slot.
+  // computed into the slot. A curve's column ends where its values do: a
+  // method a fault ended at its failure, the exact solution of a problem
+  // without one at once.
   std::vector<Field> FieldsOf(Slot& slot, std::size_t first, std::size_t last) const {
     std::vector<Field> fields;
     fields.reserve(ColumnCount(columns_));
     for (std::size_t r = 0; r < columns_.size(); ++r) {
       const RunColumns& run = columns_[r];
-      if (run.arrays != nullptr) {
-        for (const TGridArray* values : ArraysOf(*run.arrays, run.curves))
-          fields.push_back({values->data(), 0, run.rows});
-        continue;
+      const RunResults* values = run.arrays;
+      std::size_t from = 0;
+      if (values == nullptr) {
+        PassStretch& stretch = slot.stretches[r];
+        run.pass->Compute(first, std::min(last, run.rows) - std::min(first, run.rows), stretch);
+        values = &stretch.points;
+        from = first;
       }
-      PassStretch& stretch = slot.stretches[r];
-      run.pass->Compute(first, std::min(last, run.rows) - std::min(first, run.rows), stretch);
-      for (const TGridArray* values : ArraysOf(stretch.points, run.curves))
-        fields.push_back({values->data(), first, run.rows});
+      fields.push_back({values->T.data(), from, run.rows});
+      for (const CurveDescription& curve : run.curves)
+        fields.push_back({CurveValues(*values, curve).data(), from,
+                          std::min(run.rows, from + PointsOfCurve(*values, curve))});
     }
     return fields;
   }
@@ -244,12 +241,14 @@ std::string HeaderLine(const RunResults& results, const std::vector<LabelledRun>
   return line + "\r\n";
 }
 
-// A run's grid and curves, as many rows as all of them have.
+// A run's grid and curves, as many rows as all of them have (a curve that
+// ends early, PointsOfCurve, leaves its fields empty after its end).
 RunColumns ColumnsOf(const RunResults& results) {
   std::vector<CurveDescription> curves = CurvesOf(results.inputs.methods);
   std::size_t rows = results.T.size();
   for (const CurveDescription& curve : curves)
-    rows = std::min(rows, CurveValues(results, curve).size());
+    if (curve.method != nullptr || results.hasExact)
+      rows = std::min(rows, CurveValues(results, curve).size());
   return {&results, nullptr, rows, std::move(curves)};
 }
 

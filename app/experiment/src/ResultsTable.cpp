@@ -19,13 +19,21 @@ class TableBuilder {
   }
   static ResultsCell Text(const std::string& text) { return {std::nullopt, text}; }
 
-  void Add(const std::string& label, std::vector<ResultsCell> cells) {
-    table_.rows.push_back({label, std::move(cells)});
+  // A typed problem's rows name the end of its interval, t1, where the
+  // exercise's say t = 2: "Y(2)" becomes "Y(1)".
+  void Add(std::string label, std::vector<ResultsCell> cells) {
+    if (!end_.empty())
+      for (std::size_t at = label.find("(2)"); at != std::string::npos;
+           at = label.find("(2)", at + end_.size() + 2))
+        label.replace(at, 3, "(" + end_ + ")");
+    table_.rows.push_back({std::move(label), std::move(cells)});
   }
+  void NameTheEnd(std::string end) { end_ = std::move(end); }
 
  private:
   ResultsTable& table_;
   std::string separator_;
+  std::string end_;  // empty for the exercise
 };
 
 // estimate / error, none when the error is 0.
@@ -39,17 +47,31 @@ std::optional<double> Ratio(double estimate, double error) {
 ResultsTable MakeResultsTable(const RunResults& r, const std::string& decimalSeparator) {
   ResultsTable table;
   table.inputs = DescribeInputs(r.inputs, decimalSeparator);
+  table.hasExact = r.hasExact;
   std::vector<MethodSummary> summaries;
   for (const MethodResults& method : r.methods) {
     table.columns.push_back(InterfaceText(kCurvesContext, method.method->name));
     summaries.push_back(SummaryAtTheEnd(method.end, method.endOfSecondPass, r.exactEnd));
   }
   TableBuilder add(table, decimalSeparator);
-  // A row of a number of each method's.
-  const auto addNumbers = [&](const std::string& label, const auto& numberOf) {
+  if (TypedProblemOf(r.inputs) != nullptr)
+    add.NameTheEnd(FullNumberText(EndOf(r.inputs), decimalSeparator));
+  // A row of a number of each method's: empty for a method a fault ended
+  // (the rows of the 2N-step pass and the estimates also for one that failed
+  // there alone), and, for a problem without an exact solution, in the rows
+  // that need it.
+  enum Needs { kFirstPass, kBothPasses, kExact, kExactAndBoth };
+  const auto addNumbers = [&](const std::string& label, const auto& numberOf,
+                              Needs needs = kFirstPass) {
     std::vector<ResultsCell> cells;
-    for (std::size_t m = 0; m < r.methods.size(); ++m)
-      cells.push_back(add.Number(numberOf(r.methods[m], summaries[m])));
+    for (std::size_t m = 0; m < r.methods.size(); ++m) {
+      const MethodResults& method = r.methods[m];
+      const bool both = needs == kBothPasses || needs == kExactAndBoth;
+      const bool exact = needs == kExact || needs == kExactAndBoth;
+      const bool shown =
+          !method.failure && !(both && method.failureOfSecondPass) && !(exact && !r.hasExact);
+      cells.push_back(shown ? add.Number(numberOf(method, summaries[m])) : add.Text(""));
+    }
     add.Add(label, std::move(cells));
   };
   using Summary = const MethodSummary&;
@@ -59,26 +81,37 @@ ResultsTable MakeResultsTable(const RunResults& r, const std::string& decimalSep
 
   addNumbers("Y(2), " + n, [](Method m, Summary) { return m.end[0]; });
   addNumbers("Z(2), " + n, [](Method m, Summary) { return m.end[1]; });
-  addNumbers("Y(2), " + n2, [](Method m, Summary) { return m.endOfSecondPass[0]; });
-  addNumbers("Z(2), " + n2, [](Method m, Summary) { return m.endOfSecondPass[1]; });
-  addNumbers(InterfaceText("ResultsTable", "Точное y(2)"),
-             [&](Method, Summary) { return r.exactEnd[0]; });
-  addNumbers(InterfaceText("ResultsTable", "Точное z(2)"),
-             [&](Method, Summary) { return r.exactEnd[1]; });
-  addNumbers(WithArguments(InterfaceText("ResultsTable", "Истинная погрешность, %1"), {n}),
-             [](Method, Summary s) { return s.trueError; });
-  addNumbers(WithArguments(InterfaceText("ResultsTable", "Истинная погрешность, %1"), {n2}),
-             [](Method, Summary s) { return s.trueErrorOfSecondPass; });
-  addNumbers(InterfaceText("ResultsTable", "Оценка погрешности (без округления)"),
-             [](Method m, Summary) { return m.estimate; });
-  addNumbers(WithArguments(InterfaceText("ResultsTable", "Оценка / истинная погрешность, %1"), {n}),
-             [](Method m, Summary s) { return Ratio(m.estimate, s.trueError); });
-  addNumbers(InterfaceText("ResultsTable", "Y(2), уточнение Ричардсона 2·Y(2N) − Y(N)"),
-             [](Method, Summary s) { return s.richardson[0]; });
-  addNumbers(InterfaceText("ResultsTable", "Z(2), уточнение Ричардсона 2·Z(2N) − Z(N)"),
-             [](Method, Summary s) { return s.richardson[1]; });
-  addNumbers(InterfaceText("ResultsTable", "Истинная погрешность уточнения Ричардсона"),
-             [](Method, Summary s) { return s.richardsonError; });
+  addNumbers(
+      "Y(2), " + n2, [](Method m, Summary) { return m.endOfSecondPass[0]; }, kBothPasses);
+  addNumbers(
+      "Z(2), " + n2, [](Method m, Summary) { return m.endOfSecondPass[1]; }, kBothPasses);
+  addNumbers(
+      InterfaceText("ResultsTable", "Точное y(2)"), [&](Method, Summary) { return r.exactEnd[0]; },
+      kExact);
+  addNumbers(
+      InterfaceText("ResultsTable", "Точное z(2)"), [&](Method, Summary) { return r.exactEnd[1]; },
+      kExact);
+  addNumbers(
+      WithArguments(InterfaceText("ResultsTable", "Истинная погрешность, %1"), {n}),
+      [](Method, Summary s) { return s.trueError; }, kExact);
+  addNumbers(
+      WithArguments(InterfaceText("ResultsTable", "Истинная погрешность, %1"), {n2}),
+      [](Method, Summary s) { return s.trueErrorOfSecondPass; }, kExactAndBoth);
+  addNumbers(
+      InterfaceText("ResultsTable", "Оценка погрешности (без округления)"),
+      [](Method m, Summary) { return m.estimate; }, kBothPasses);
+  addNumbers(
+      WithArguments(InterfaceText("ResultsTable", "Оценка / истинная погрешность, %1"), {n}),
+      [](Method m, Summary s) { return Ratio(m.estimate, s.trueError); }, kExactAndBoth);
+  addNumbers(
+      InterfaceText("ResultsTable", "Y(2), уточнение Ричардсона 2·Y(2N) − Y(N)"),
+      [](Method, Summary s) { return s.richardson[0]; }, kBothPasses);
+  addNumbers(
+      InterfaceText("ResultsTable", "Z(2), уточнение Ричардсона 2·Z(2N) − Z(N)"),
+      [](Method, Summary s) { return s.richardson[1]; }, kBothPasses);
+  addNumbers(
+      InterfaceText("ResultsTable", "Истинная погрешность уточнения Ричардсона"),
+      [](Method, Summary s) { return s.richardsonError; }, kExactAndBoth);
 
   // Newton's iterations of the methods that use it; the others' cells empty.
   const auto addIterations = [&](const std::string& steps, NewtonIterations MethodResults::*pass) {

@@ -4,9 +4,11 @@
 #include <optional>
 
 #include "experiment/InterfaceText.h"
+#include "experiment/Problem.h"
 #include "experiment/TextConversions.h"
 #include "numerics/FloatingPointFaults.h"
 #include "numerics/MyFunct.h"
+#include "numerics/ProblemMarches.h"
 
 namespace {
 
@@ -37,6 +39,72 @@ void CheckEps(double Eps) {
 }
 
 }  // namespace
+
+const Problem* TypedProblemOf(const RunInputs& inputs) {
+  const Problem* problem = inputs.problem.get();
+  return problem != nullptr && !problem->IsExercise() ? problem : nullptr;
+}
+
+double StartOf(const RunInputs& inputs) {
+  const Problem* problem = TypedProblemOf(inputs);
+  return problem != nullptr ? problem->t0 : 1.0;
+}
+
+double EndOf(const RunInputs& inputs) {
+  const Problem* problem = TypedProblemOf(inputs);
+  return problem != nullptr ? problem->t1 : 2.0;
+}
+
+TVector2 InitialValuesOf(const RunInputs& inputs) {
+  const Problem* problem = TypedProblemOf(inputs);
+  return problem != nullptr ? TVector2{problem->y0, problem->z0} : TVector2{kInitialY, kInitialZ};
+}
+
+double StepOf(const RunInputs& inputs, int n) {
+  const Problem* problem = TypedProblemOf(inputs);
+  return problem != nullptr ? ProblemStepSize(problem->t0, problem->t1, n) : StepSize(n);
+}
+
+double GridPointOf(const RunInputs& inputs, int i, double h) {
+  const Problem* problem = TypedProblemOf(inputs);
+  return problem != nullptr ? ProblemGridPoint(i, {problem->t0, h}) : GridPoint(i, h);
+}
+
+void FillGridOf(const RunInputs& inputs, int n, TGridArray& T, double h) {
+  const Problem* problem = TypedProblemOf(inputs);
+  if (problem == nullptr) {
+    FillGrid(n, T, h);
+    return;
+  }
+  TGridArray none;
+  ProblemGridAndExactFrom(nullptr, {problem->t0, h}, 0, n + 1, T, none, none);
+}
+
+bool HasExactSolution(const RunInputs& inputs) {
+  const Problem* problem = TypedProblemOf(inputs);
+  return problem == nullptr || problem->exact != nullptr;
+}
+
+TVector2 ExactAt(const RunInputs& inputs, int i, double h) {
+  const Problem* problem = TypedProblemOf(inputs);
+  if (problem == nullptr) {
+    if (i == 0) return {kInitialY, kInitialZ};
+    const TGridArray T{1, GridPoint(i, h)};
+    TGridArray Y(2), Z(2);
+    ExactStepY(0, T, Y);
+    ExactStepZ(0, T, Z);
+    return {Y[1], Z[1]};
+  }
+  if (problem->exact == nullptr) return {0, 0};
+  return ProblemExactAt(*problem->exact, ProblemGridPoint(i, {problem->t0, h}));
+}
+
+bool SameProblem(const RunInputs& a, const RunInputs& b) {
+  const Problem* typedA = TypedProblemOf(a);
+  const Problem* typedB = TypedProblemOf(b);
+  if (typedA == nullptr || typedB == nullptr) return typedA == typedB;
+  return typedA == typedB || typedA->text == typedB->text;
+}
 
 std::string DescribeInputs(const RunInputs& inputs, const std::string& decimalSeparator) {
   if (inputs.toTolerance)

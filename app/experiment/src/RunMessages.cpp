@@ -15,3 +15,7 @@ std::string ErrorCaption(double estimate, const std::string& decimalSeparator) {
   return WithArguments(InterfaceText("RunMessages", "Е = %1"),
                        {FloatToStr(RoundToSevenDecimals(estimate), decimalSeparator)});
 }
+
+std::string NoEstimateCaption() {
+  return WithArguments(InterfaceText("RunMessages", "Е = %1"), {"—"});
+}

@@ -1,19 +1,31 @@
 #include "experiment/RunPasses.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 
 #include "experiment/MethodSummary.h"
+#include "experiment/Problem.h"
 #include "experiment/UsableCores.h"
+#include "numerics/ProblemMarches.h"
 
 namespace {
 
 // The exact solution on the grid T of n steps, its arrays sized and first
-// touched on the thread that fills them.
-ExactOnGrid ExactSolutionOn(int n, const TGridArray& T) {
+// touched on the thread that fills them; for a typed problem its own (none
+// for one without an exact solution), at the grid points of h.
+ExactOnGrid ExactSolutionOn(const RunInputs& inputs, int n, double h, const TGridArray& T) {
   ExactOnGrid exact;
+  const Problem* problem = TypedProblemOf(inputs);
+  if (problem != nullptr && problem->exact == nullptr) return exact;
   exact.Y.resize(std::size_t(n) + 1);
   exact.Z.resize(std::size_t(n) + 1);
+  if (problem != nullptr) {
+    TGridArray grid(std::size_t(n) + 1);
+    ProblemGridAndExactFrom(problem->exact.get(), {problem->t0, h}, 0, n + 1, grid, exact.Y,
+                            exact.Z);
+    return exact;
+  }
   exact.Y[0] = kInitialY;
   exact.Z[0] = kInitialZ;
   ExactSteps(n, T, exact.Y, exact.Z);
@@ -37,7 +49,7 @@ int AutomaticWorkerThreads(int n, int marches) {
 }
 
 MethodMarch MarchToTheEnd(const MethodDescription& method, int n, const RunInputs& mode) {
-  return method.marchToEnd(n, StepSize(n), mode, {kInitialY, kInitialZ});
+  return method.marchToEnd(n, StepOf(mode, n), mode, InitialValuesOf(mode));
 }
 
 TVector2 ExactAtLastGridPoint(int N) {
@@ -48,21 +60,52 @@ TVector2 ExactAtLastGridPoint(int N) {
   return {Y[1], Z[1]};
 }
 
+TVector2 ExactAtLastGridPoint(const RunInputs& inputs, int N) {
+  if (TypedProblemOf(inputs) == nullptr) return ExactAtLastGridPoint(N);
+  return ExactAt(inputs, N, StepOf(inputs, N));
+}
+
+std::optional<double> UnstableFrom(const TGridArray& T, const TGridArray& Y, const TGridArray& Z,
+                                   std::size_t points, double largest) {
+  const long double bound = static_cast<long double>(largest) * kUnstableFactor;
+  points = std::min({points, T.size(), Y.size(), Z.size()});
+  for (std::size_t i = 0; i < points; ++i)
+    if (std::fabs(static_cast<long double>(Y[i])) > bound ||
+        std::fabs(static_cast<long double>(Z[i])) > bound)
+      return T[i];
+  return std::nullopt;
+}
+
+double LargestSensibleValue(const TVector2& initial, const TGridArray& YExact,
+                            const TGridArray& ZExact) {
+  double largest = std::max(std::fabs(initial[0]), std::fabs(initial[1]));
+  for (const TGridArray* values : {&YExact, &ZExact})
+    for (const double v : *values) largest = std::max(largest, std::fabs(v));
+  return largest;
+}
+
 RunPasses::RunPasses(const InputsAsRead& read, const MarchStarts& start, bool keepArrays,
                      int workers) {
   implicitInputError_ = read.implicitInputError;
   const RunInputs mode = results_.inputs = read.inputs;
   const MethodTable& methods = mode.methods;
   const int N = mode.N;
-  const double h = StepSize(N);
-  if (keepArrays) {
+  const double h = StepOf(mode, N);
+  const TVector2 initial = InitialValuesOf(mode);
+  // A typed problem's N-step pass marches on the grid whatever is kept, so
+  // that the run finds where a method leaves the sensible range
+  // (unstableFrom); the arrays are dropped after that when not kept.
+  keepArrays_ = keepArrays;
+  onGrid_ = keepArrays || TypedProblemOf(mode) != nullptr;
+  results_.hasExact = HasExactSolution(mode);
+  if (onGrid_) {
     grid_ = std::make_shared<TGridArray>(std::size_t(N) + 1);
-    FillGrid(N, *grid_, h);
+    FillGridOf(mode, N, *grid_, h);
   }
   const std::shared_ptr<const TGridArray> grid = grid_;
   const int N2 = 2 * N;
-  const double h2 = StepSize(N2);
-  const int marches = static_cast<int>(2 * methods.size()) + (keepArrays ? 1 : 0);
+  const double h2 = StepOf(mode, N2);
+  const int marches = static_cast<int>(2 * methods.size()) + (onGrid_ ? 1 : 0);
   if (workers == kAutomaticWorkers) workers = AutomaticWorkerThreads(N, marches);
 
   // With an implicit input error the run ends before the first method that
@@ -77,7 +120,7 @@ RunPasses::RunPasses(const InputsAsRead& read, const MarchStarts& start, bool ke
   first_.resize(computed);
   for (std::size_t m = 0; m < computed; ++m) {
     const MethodDescription* method = methods[m];
-    const TVector2 from = start.First(m);
+    const TVector2 from = start.First(m, initial);
     const long long cost = static_cast<long long>(method->costPerStep) * N;
     if (grid != nullptr)
       first_[m] = schedule.Add(cost, [=] { return method->marchOnGrid(N, h, mode, *grid, from); });
@@ -85,11 +128,12 @@ RunPasses::RunPasses(const InputsAsRead& read, const MarchStarts& start, bool ke
       first_[m] = schedule.Add(cost, [=] { return method->marchToEnd(N, h, mode, from); });
   }
   if (!implicitInputError_) {
-    if (grid != nullptr) exact_ = schedule.Add(N, [=] { return ExactSolutionOn(N, *grid); });
+    if (grid != nullptr)
+      exact_ = schedule.Add(N, [=] { return ExactSolutionOn(mode, N, h, *grid); });
     second_.resize(methods.size());
     for (std::size_t m = 0; m < methods.size(); ++m) {
       const MethodDescription* method = methods[m];
-      const TVector2 from = start.Second(m);
+      const TVector2 from = start.Second(m, initial);
       second_[m] = schedule.Add(static_cast<long long>(method->costPerStep) * N2,
                                 [=] { return method->marchToEnd(N2, h2, mode, from); });
     }
@@ -114,7 +158,8 @@ const RunResults& RunPasses::FirstPass() {
     results_.T = std::move(*grid_);
     results_.YExact = std::move(exact.Y);
     results_.ZExact = std::move(exact.Z);
-    results_.exactEnd = {results_.YExact[std::size_t(N)], results_.ZExact[std::size_t(N)]};
+    if (results_.hasExact)
+      results_.exactEnd = {results_.YExact[std::size_t(N)], results_.ZExact[std::size_t(N)]};
   } else {
     results_.exactEnd = ExactAtLastGridPoint(N);
   }
@@ -129,6 +174,24 @@ const RunResults& RunPasses::FirstPass() {
     method.end = march.end;
     method.iterationCount = march.iterationCount;
     method.iterations = march.iterations;
+    method.failure = march.failure;
+  }
+  if (TypedProblemOf(results_.inputs) != nullptr) {
+    const double largest =
+        LargestSensibleValue(InitialValuesOf(results_.inputs), results_.YExact, results_.ZExact);
+    for (MethodResults& method : results_.methods)
+      method.unstableFrom =
+          UnstableFrom(results_.T, method.Y, method.Z, method.ValuePoints(), largest);
+  }
+  if (onGrid_ && !keepArrays_) {
+    // Marched on the grid for the check above alone: the pass keeps no arrays.
+    for (TGridArray* values : {&results_.T, &results_.YExact, &results_.ZExact})
+      TGridArray().swap(*values);
+    for (MethodResults& method : results_.methods) {
+      TGridArray().swap(method.Y);
+      TGridArray().swap(method.Z);
+      std::vector<int>().swap(method.stepIterations);
+    }
   }
   const MethodDescription* newton = FirstNewtonMethod(methods);
   results_.iterationCount = newton != nullptr ? results_.Of(*newton).iterationCount : 0;
@@ -141,7 +204,10 @@ const RunResults& RunPasses::SecondPass() {
     MethodResults& method = results_.methods[m];
     method.endOfSecondPass = march.end;
     method.iterationsOfSecondPass = march.iterations;
-    method.estimate = SummaryAtTheEnd(method.end, march.end, results_.exactEnd).estimate;
+    method.failureOfSecondPass = march.failure;
+    // A method that failed in either pass has no estimate.
+    method.estimate =
+        method.Failed() ? 0 : SummaryAtTheEnd(method.end, march.end, results_.exactEnd).estimate;
   }
   return results_;
 }

@@ -5,8 +5,10 @@
 
 namespace {
 
-std::vector<double> Differences(const TGridArray& values, const TGridArray& exact) {
-  const std::size_t count = values.size() < exact.size() ? values.size() : exact.size();
+std::vector<double> Differences(const TGridArray& values, const TGridArray& exact,
+                                std::size_t points) {
+  std::size_t count = values.size() < exact.size() ? values.size() : exact.size();
+  if (points < count) count = points;
   std::vector<double> differences(count);
   for (std::size_t i = 0; i < count; ++i) differences[i] = SignedError(values[i], exact[i]);
   return differences;
@@ -27,7 +29,7 @@ double LargerDifference(const TVector2& a, const TVector2& b) {
 std::vector<ErrorCurves> SignedErrors(const RunResults& results) {
   std::vector<ErrorCurves> errors;
   for (const MethodResults& method : results.methods)
-    errors.push_back({method.method, Differences(method.Y, results.YExact),
-                      Differences(method.Z, results.ZExact)});
+    errors.push_back({method.method, Differences(method.Y, results.YExact, method.ValuePoints()),
+                      Differences(method.Z, results.ZExact, method.ValuePoints())});
   return errors;
 }

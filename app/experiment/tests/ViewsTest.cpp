@@ -38,6 +38,8 @@ const DesignedView kDesigned[] = {
      "windows/ConvergenceView/geometry"},
     {View::NewtonIterations, "Итерации Ньютона", "Итерации Ньютона…", "F5", "Итерации Ньютона",
      "windows/NewtonTraceView/geometry"},
+    {View::PhasePlane, "Фазовая плоскость", "Фазовая плоскость…", "F6", nullptr,
+     "windows/PhasePlaneView/geometry"},
     {View::ValuesTable, "Таблица значений", "Таблица значений…", "Ctrl+T", nullptr,
      "windows/ValuesTableWindow/geometry"},
 };

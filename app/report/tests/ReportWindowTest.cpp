@@ -6,6 +6,7 @@
 #include <streambuf>
 
 #include "experiment/ExperimentRun.h"
+#include "experiment/Problem.h"
 #include "experiment/ResultsCsv.h"
 #include "report/ReportWindow.h"
 
@@ -154,6 +155,25 @@ TEST(ReportOutput, ACsvIsWrittenWholeOrIsAnError) {
     }
   }
   EXPECT_EQ(unflushable.str(), ResultsCsv(results));  // all of it handed on, none of it arrived
+}
+
+// A typed problem's method that a fault ended is told in English, as report
+// mode tells every error, before the four messages; the other method's
+// caption has its estimate.
+TEST(ReportWindow, TellsAFailedMethodInEnglish) {
+  const std::shared_ptr<const Problem> problem =
+      ReadProblem({"log", "-50*(y - 0.5)", "-50*(z - 0.5) + 0*log(y - 0.4)", "0", "1", "1", "1",
+                   "0.5 + 0.5*exp(-50*t)", "0.5 + 0.5*exp(-50*t)"});
+  std::ostringstream out;
+  ReportWindow window("10", "50", "0,000001", true, out);
+  RunExperiment(window, ",", ShippedMethods(), problem);
+  const std::string printed = out.str();
+  EXPECT_NE(printed.find("\nmessage: explicit method: Invalid floating point operation at step 2, "
+                         "t = 0,2; no values after it\nmessage: "),
+            std::string::npos)
+      << printed;
+  EXPECT_NE(printed.find("explicit: Е = —\n"), std::string::npos) << printed;
+  EXPECT_EQ(printed.find("implicit: Е = —"), std::string::npos) << printed;
 }
 
 }  // namespace

@@ -62,6 +62,9 @@ const TestClass kTestClasses[] = {
     {"ViewNumbersTest", NewViewNumbersTest},
     {"ViewTableTest", NewViewTableTest},
     {"ExtraMethodTest", NewExtraMethodTest},
+    {"PhasePlaneTest", NewPhasePlaneTest},
+    {"ProblemDialogTest", NewProblemDialogTest},
+    {"ProblemRunTest", NewProblemRunTest},
 };
 
 const TestClass* FindTestClass(const char* name) {

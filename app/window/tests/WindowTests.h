@@ -31,6 +31,9 @@ QObject* NewOneLanguageTest();
 QObject* NewViewNumbersTest();
 QObject* NewViewTableTest();
 QObject* NewExtraMethodTest();
+QObject* NewPhasePlaneTest();
+QObject* NewProblemDialogTest();
+QObject* NewProblemRunTest();
 
 // Settings of a test process, in a folder of their own that goes with it.
 void UseTemporarySettings();

@@ -33,8 +33,8 @@
 <context>
     <name>ChartMenu</name>
     <message>
-        <source>Правый щелчок или клавиша меню — результаты (F2), погрешность (F3), сходимость (F4), итерации Ньютона (F5), масштаб, сохранение графика и данных, отчёт (Ctrl+R), справка (F1)</source>
-        <translation>Right click or the menu key: results (F2), error (F3), convergence (F4), Newton iterations (F5), zoom, saving the chart and the data, report (Ctrl+R), help (F1)</translation>
+        <source>Правый щелчок или клавиша меню — результаты (F2), погрешность (F3), сходимость (F4), итерации Ньютона (F5), фазовая плоскость (F6), масштаб, сохранение графика и данных, отчёт (Ctrl+R), справка (F1)</source>
+        <translation>Right click or the menu key: results (F2), error (F3), convergence (F4), Newton iterations (F5), phase plane (F6), zoom, saving the chart and the data, report (Ctrl+R), help (F1)</translation>
     </message>
 </context>
 <context>
@@ -120,6 +120,10 @@
     <message>
         <source>Порядок уточнения</source>
         <translation>Order of the correction</translation>
+    </message>
+    <message>
+        <source>Уровней: %1 (N0 = %2, каждый следующий — 2N). %3.</source>
+        <translation>Levels: %1 (N0 = %2, each next one 2N). %3.</translation>
     </message>
 </context>
 <context>
@@ -266,6 +270,134 @@
         <source>данные не удалось записать</source>
         <translation>the data could not be written</translation>
     </message>
+    <message>
+        <source>неожиданный символ «%1» в позиции %2</source>
+        <translation>unexpected character “%1” at position %2</translation>
+    </message>
+    <message>
+        <source>выражение обрывается там, где ожидается число, имя или «(»</source>
+        <translation>the expression ends where a number, a name or “(” is due</translation>
+    </message>
+    <message>
+        <source>«%1» не может стоять в позиции %2</source>
+        <translation>“%1” cannot stand at position %2</translation>
+    </message>
+    <message>
+        <source>скобка «(» в позиции %1 не закрыта</source>
+        <translation>the “(” at position %1 is not closed</translation>
+    </message>
+    <message>
+        <source>неизвестное имя «%1» в позиции %2 (в точном решении возможны t и pi)</source>
+        <translation>unknown name “%1” at position %2 (the exact solution may name t and pi)</translation>
+    </message>
+    <message>
+        <source>неизвестное имя «%1» в позиции %2 (в y&apos; и z&apos; возможны t, y, z и pi)</source>
+        <translation>unknown name “%1” at position %2 (y&apos; and z&apos; may name t, y, z and pi)</translation>
+    </message>
+    <message>
+        <source>неизвестная функция «%1» в позиции %2 (функции: sqrt, exp, log, sin, cos, tan, atan, abs, sinh, cosh, tanh, asin, acos)</source>
+        <translation>unknown function “%1” at position %2 (the functions are sqrt, exp, log, sin, cos, tan, atan, abs, sinh, cosh, tanh, asin, acos)</translation>
+    </message>
+    <message>
+        <source>«%1» в позиции %2 — не функция</source>
+        <translation>“%1” at position %2 is not a function</translation>
+    </message>
+    <message>
+        <source>функция «%1» в позиции %2 принимает один аргумент</source>
+        <translation>the function “%1” at position %2 takes one argument</translation>
+    </message>
+    <message>
+        <source>«%1» в позиции %2: в выражениях дробная часть отделяется точкой</source>
+        <translation>“%1” at position %2: expressions write decimals with a point</translation>
+    </message>
+    <message>
+        <source>число «%1» в позиции %2 не читается</source>
+        <translation>the number “%1” at position %2 does not read</translation>
+    </message>
+    <message>
+        <source>выражение пусто</source>
+        <translation>the expression is empty</translation>
+    </message>
+    <message>
+        <source>«%1» — не число (дробная часть отделяется точкой)</source>
+        <translation>“%1” is not a number (decimals are written with a point)</translation>
+    </message>
+    <message>
+        <source>число «%1» слишком велико</source>
+        <translation>the number “%1” is too large</translation>
+    </message>
+    <message>
+        <source>t1 должно быть больше t0</source>
+        <translation>t1 must be greater than t0</translation>
+    </message>
+    <message>
+        <source>отрезок от t0 до t1 слишком длинный</source>
+        <translation>the interval from t0 to t1 is too long</translation>
+    </message>
+    <message>
+        <source>точное решение задают оба выражения, y и z, или ни одно</source>
+        <translation>the exact solution needs both y and z, or neither</translation>
+    </message>
+    <message>
+        <source>строка %1: текст не в кодировке UTF-8</source>
+        <translation>line %1: not UTF-8 text</translation>
+    </message>
+    <message>
+        <source>строка %1: нет знака «=» (строка имеет вид ключ = значение)</source>
+        <translation>line %1: no “=” (each line is key = value)</translation>
+    </message>
+    <message>
+        <source>строка %1: неизвестный ключ «%2» (ключи: name, y&apos;, z&apos;, t0, t1, y0, z0, y, z)</source>
+        <translation>line %1: unknown key “%2” (the keys are name, y&apos;, z&apos;, t0, t1, y0, z0, y, z)</translation>
+    </message>
+    <message>
+        <source>строка %1: ключ «%2» задан повторно</source>
+        <translation>line %1: the key “%2” is given a second time</translation>
+    </message>
+    <message>
+        <source>ни одна строка не задаёт %1</source>
+        <translation>no line gives %1</translation>
+    </message>
+    <message>
+        <source>строка %1: %2 без %3 (точное решение задают оба выражения или ни одно)</source>
+        <translation>line %1: %2 without %3 (the exact solution needs both, or neither)</translation>
+    </message>
+    <message>
+        <source>точное решение не удаётся проверить при t = %1: %2</source>
+        <translation>the exact solution cannot be checked at t = %1: %2</translation>
+    </message>
+    <message>
+        <source>точное решение не начинается с начального значения: |y(t0) − y0| = %1</source>
+        <translation>the exact solution does not start at the initial value: |y(t0) − y0| = %1</translation>
+    </message>
+    <message>
+        <source>точное решение не начинается с начального значения: |z(t0) − z0| = %1</source>
+        <translation>the exact solution does not start at the initial value: |z(t0) − z0| = %1</translation>
+    </message>
+    <message>
+        <source>точное решение не удовлетворяет уравнению y&apos; = f: при t = %1 |y&apos;(t) − f| = %2</source>
+        <translation>the exact solution does not satisfy y&apos; = f: at t = %1, |y&apos;(t) − f| = %2</translation>
+    </message>
+    <message>
+        <source>точное решение не удовлетворяет уравнению z&apos; = g: при t = %1 |z&apos;(t) − g| = %2</source>
+        <translation>the exact solution does not satisfy z&apos; = g: at t = %1, |z&apos;(t) − g| = %2</translation>
+    </message>
+    <message>
+        <source>%1 метод: %2 на шаге %3, t = %4; его значения дальше не вычислены</source>
+        <translation>%1 method: %2 at step %3, t = %4; no values after it</translation>
+    </message>
+    <message>
+        <source>%1 метод неустойчив: с t = %2 его значения вышли за разумные пределы</source>
+        <translation>%1 method is unstable: its values leave any sensible range from t = %2</translation>
+    </message>
+    <message>
+        <source>У задачи нет точного решения: истинные погрешности не вычисляются</source>
+        <translation>The problem has no exact solution: no true errors are computed</translation>
+    </message>
+    <message>
+        <source>строка %1: %2</source>
+        <translation>line %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>FileSaving</name>
@@ -288,6 +420,11 @@
     <message>
         <source>Справка</source>
         <translation>Help</translation>
+    </message>
+    <message>
+        <source>%1 (ключ %2, N = %3 по умолчанию).</source>
+        <extracomment>A preset in the guide: its title, its key (the NAME of --problem) and its number of steps.</extracomment>
+        <translation>%1 (key %2, default N = %3).</translation>
     </message>
 </context>
 <context>
@@ -467,6 +604,26 @@
         <source>Подпись «%1»: оценка погрешности</source>
         <translation>Caption “%1”: error estimate</translation>
     </message>
+    <message>
+        <source>Задача «%1»: система двух обыкновенных дифференциальных уравнений первого порядка на отрезке %2 ≤ t ≤ %3:</source>
+        <translation>Problem “%1”: a system of two first-order ordinary differential equations on the interval %2 ≤ t ≤ %3:</translation>
+    </message>
+    <message>
+        <source>начальные значения: y(%1) = %2, z(%1) = %3.</source>
+        <translation>initial values: y(%1) = %2, z(%1) = %3.</translation>
+    </message>
+    <message>
+        <source>Точное решение:</source>
+        <translation>Exact solution:</translation>
+    </message>
+    <message>
+        <source>Задача решается явным методом Эйлера и неявным методом Эйлера, уравнения каждого шага которого решаются методом Ньютона с точной матрицей Якоби. Погрешность каждого метода при t = %1 оценивается по расчётам с N и 2N шагами: большее из расхождений Y и Z.</source>
+        <translation>The problem is solved by the explicit Euler method and by the implicit Euler method, the equations of each of whose steps are solved by Newton&apos;s method with the exact Jacobian. The error of each method at t = %1 is estimated from the runs with N and 2N steps: the larger of the differences of Y and Z.</translation>
+    </message>
+    <message>
+        <source>Шаг h = (t1 − t0) / N = %1, сетка t = %2, %2 + h, …, %3. %4</source>
+        <translation>Step h = (t1 − t0) / N = %1, grid t = %2, %2 + h, …, %3. %4</translation>
+    </message>
 </context>
 <context>
     <name>LabReportDocument</name>
@@ -636,6 +793,13 @@ change(k − 1)²</translation>
     </message>
 </context>
 <context>
+    <name>PhasePlaneChart</name>
+    <message>
+        <source>Фазовая плоскость: Z в зависимости от Y</source>
+        <translation>Phase plane: Z against Y</translation>
+    </message>
+</context>
+<context>
     <name>PinnedCurves</name>
     <message>
         <source>Закрепить расчёт</source>
@@ -674,6 +838,119 @@ change(k − 1)²</translation>
     <message>
         <source>Режим презентации</source>
         <translation>Presentation mode</translation>
+    </message>
+</context>
+<context>
+    <name>ProblemDialog</name>
+    <message>
+        <source>Сохранить…</source>
+        <translation>Save…</translation>
+    </message>
+    <message>
+        <source>Применить</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Задача</source>
+        <translation>Problem</translation>
+    </message>
+    <message>
+        <source>Готовые задачи</source>
+        <translation>Presets</translation>
+    </message>
+    <message>
+        <source>точное y(t) =</source>
+        <translation>exact y(t) =</translation>
+    </message>
+    <message>
+        <source>точное z(t) =</source>
+        <translation>exact z(t) =</translation>
+    </message>
+    <message>
+        <source>Название</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Выражения: числа с точкой, t, y, z, pi, + − * / ^, скобки, sqrt exp log sin cos tan atan abs sinh cosh tanh asin acos. Точное решение — функции t, оба или ни одного.</source>
+        <translation>Expressions: numbers with a point, t, y, z, pi, + − * / ^, parentheses, sqrt exp log sin cos tan atan abs sinh cosh tanh asin acos. The exact solution: functions of t, both or neither.</translation>
+    </message>
+    <message>
+        <source>Открыть…</source>
+        <translation>Open…</translation>
+    </message>
+    <message>
+        <source>Без точного решения: истинные погрешности (F2, F3, F4) не показываются, оценки по половинному шагу — да.</source>
+        <translation>Without an exact solution: the true errors (F2, F3, F4) are not shown, the estimates by halving the step are.</translation>
+    </message>
+    <message>
+        <source>Открыть задачу</source>
+        <translation>Open a problem</translation>
+    </message>
+    <message>
+        <source>Задача (%1)</source>
+        <translation>Problem (%1)</translation>
+    </message>
+    <message>
+        <source>Не удалось открыть «%1»: %2</source>
+        <translation>Could not open “%1”: %2</translation>
+    </message>
+    <message>
+        <source>«%1»: %2</source>
+        <translation>“%1”: %2</translation>
+    </message>
+    <message>
+        <source>Сохранить задачу</source>
+        <translation>Save the problem</translation>
+    </message>
+    <message>
+        <source>своя задача</source>
+        <translation>own problem</translation>
+    </message>
+    <message>
+        <source>Графики: %1</source>
+        <translation>Charts: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ProblemMenu</name>
+    <message>
+        <source>Задача…</source>
+        <translation>Problem…</translation>
+    </message>
+</context>
+<context>
+    <name>Problems</name>
+    <message>
+        <source>Задание</source>
+        <translation>The exercise</translation>
+    </message>
+    <message>
+        <source>Задание практикума: нелинейная система y&apos; = z/t, z&apos; = z·(2z + y − 1)/((y − 1)·t) на отрезке [1, 2] с начальными значениями y(1) = 0,5, z(1) = 0,25 и точным решением y = t/(t + 1), z = t/(t + 1)². Система не жёсткая, и явный и неявный методы Эйлера ведут себя здесь похоже: погрешность обоих первого порядка, при удвоении N она уменьшается примерно вдвое, а метод Ньютона на каждом шаге неявного метода сходится за одну-две итерации. Формулы задания вычисляются программой так же, как всегда, до последней цифры.</source>
+        <translation>The exercise of the course: the nonlinear system y&apos; = z/t, z&apos; = z·(2z + y − 1)/((y − 1)·t) on [1, 2] with the initial values y(1) = 0.5, z(1) = 0.25 and the exact solution y = t/(t + 1), z = t/(t + 1)². The system is not stiff, and the explicit and the implicit Euler method behave alike here: the error of both is of first order, about halved when N is doubled, and Newton&apos;s method converges in one or two iterations at each step of the implicit method. The program computes the exercise&apos;s formulas as it always has, to the last digit.</translation>
+    </message>
+    <message>
+        <source>Жёсткая система</source>
+        <translation>A stiff system</translation>
+    </message>
+    <message>
+        <source>Жёсткая линейная система y&apos; = z, z&apos; = −1000·y − 1001·z на [0, 1], y(0) = 1, z(0) = 0. Собственные значения её матрицы λ = −1 и λ = −1000, и точное решение y = (1000·e^−t − e^−1000t)/999 складывается из медленной части и быстрой, которая затухает уже к t ≈ 0,005. Явный метод умножает каждую часть на каждом шаге на 1 + hλ, h = 1/N, и устойчив, лишь пока |1 + hλ| ≤ 1: для λ = −1 это h ≤ 2, то есть любое N, а для λ = −1000 — h ≤ 2/1000, то есть N ≥ 500. При N = 500 быстрая часть не растёт и не убывает, лишь меняет знак на каждом шаге; с N = 501 она затухает; при N &lt; 500 она растёт в |1 − 1000/N| раз за шаг (при N = 100 — в 9 раз), и решение уходит в бесконечность, тем позже, чем ближе N к 500. Неявный метод умножает её на 1/(1 + 1000h) &lt; 1 и устойчив при любом N: уже при N = 100 его погрешность при t = 1 меньше 0,01. Ради этого на каждом шаге и решают систему уравнений методом Ньютона; здесь она линейна, и хватает одной итерации.</source>
+        <translation>A stiff linear system y&apos; = z, z&apos; = −1000·y − 1001·z on [0, 1], y(0) = 1, z(0) = 0. The eigenvalues of its matrix are λ = −1 and λ = −1000, and the exact solution y = (1000·e^−t − e^−1000t)/999 is the sum of a slow part and a fast one that has died out by t ≈ 0.005. The explicit method multiplies each part by 1 + hλ at each step, h = 1/N, and is stable only while |1 + hλ| ≤ 1: for λ = −1 that is h ≤ 2, any N, for λ = −1000 it is h ≤ 2/1000, that is N ≥ 500. At N = 500 the fast part neither grows nor decays, it only changes its sign at each step; from N = 501 on it decays; below N = 500 it grows by |1 − 1000/N| at each step (9 times at N = 100), and the solution runs off to infinity, the later the closer N is to 500. The implicit method multiplies it by 1/(1 + 1000h) &lt; 1 and is stable at every N: already at N = 100 its error at t = 1 is below 0.01. This is what solving a system of equations by Newton&apos;s method at every step is paid for; here the system is linear, and one iteration suffices.</translation>
+    </message>
+    <message>
+        <source>Осциллятор</source>
+        <translation>The oscillator</translation>
+    </message>
+    <message>
+        <source>Гармонический осциллятор y&apos; = z, z&apos; = −y на [0, 20] (чуть больше трёх периодов), y(0) = 1, z(0) = 0, точное решение y = cos t, z = −sin t: на фазовой плоскости (Z от Y) это окружность радиуса 1, по которой решение обходит, сохраняя y² + z². Явный метод на каждом шаге увеличивает радиус в √(1 + h²) раз, и его кривая раскручивается наружу; неявный во столько же раз уменьшает радиус, и его кривая закручивается внутрь. При N = 200 (h = 0,1) к t = 20 радиус явного решения вырастает примерно в e ≈ 2,7 раза, а неявного во столько же раз уменьшается. Ни один из двух методов не сохраняет y² + z²; погрешность убывает с ростом N, но лишь как h.</source>
+        <translation>The harmonic oscillator y&apos; = z, z&apos; = −y on [0, 20] (a little over three periods), y(0) = 1, z(0) = 0, with the exact solution y = cos t, z = −sin t: in the phase plane (Z against Y) a circle of radius 1, which the solution goes round keeping y² + z². The explicit method enlarges the radius by √(1 + h²) at each step, and its curve spirals outward; the implicit one shrinks it as much, and its curve spirals inward. At N = 200 (h = 0.1) the radius of the explicit solution has grown about e ≈ 2.7 times by t = 20, and that of the implicit one has shrunk as much. Neither method keeps y² + z²; the error falls as N grows, but only like h.</translation>
+    </message>
+    <message>
+        <source>Предельный цикл</source>
+        <translation>A limit cycle</translation>
+    </message>
+    <message>
+        <source>Нелинейная система y&apos; = z − y·(y² + z² − 1), z&apos; = −y − z·(y² + z² − 1) на [0, 10], y(0) = 2, z(0) = 0. В полярных координатах r&apos; = −r·(r² − 1), а угол убывает с единичной скоростью: каждое решение, кроме нулевого, навивается на окружность r = 1, предельный цикл. Точное решение y = r·cos t, z = −r·sin t, r = 1/√(1 − 0,75·e^−2t). Уравнения неявного шага здесь кубические, и метод Ньютона при N = 20 (h = 0,5) делает на каждом шаге 3–4 итерации при Eps = 0,01 и 5 при Eps = 10⁻⁶, против одной-двух в линейных задачах; F5 показывает, как быстро убывают его поправки. При N = 10 явный метод уходит в бесконечность, уже при N = 20 он доходит до конца.</source>
+        <translation>The nonlinear system y&apos; = z − y·(y² + z² − 1), z&apos; = −y − z·(y² + z² − 1) on [0, 10], y(0) = 2, z(0) = 0. In polar coordinates r&apos; = −r·(r² − 1), and the angle decreases at unit speed: every solution but zero winds onto the circle r = 1, a limit cycle. The exact solution is y = r·cos t, z = −r·sin t, r = 1/√(1 − 0.75·e^−2t). The equations of the implicit step are cubic here, and at N = 20 (h = 0.5) Newton&apos;s method takes 3–4 iterations at each step with Eps = 0.01 and 5 with Eps = 10⁻⁶, against one or two in the linear problems; F5 shows how fast its corrections shrink. At N = 10 the explicit method runs off to infinity; at N = 20 already it reaches the end.</translation>
     </message>
 </context>
 <context>
@@ -846,6 +1123,14 @@ change(k − 1)²</translation>
     <message>
         <source>Таблица значений…</source>
         <translation>Table of values…</translation>
+    </message>
+    <message>
+        <source>Фазовая плоскость</source>
+        <translation>Phase plane</translation>
+    </message>
+    <message>
+        <source>Фазовая плоскость…</source>
+        <translation>Phase plane…</translation>
     </message>
 </context>
 </TS>

@@ -35,6 +35,10 @@ struct MethodConvergence {
   // order from this level's and the next level's, as the order above.
   double richardsonError = 0;
   std::optional<double> richardsonOrder;
+  // A typed problem's method that a fault ended in either march of the
+  // level: it has no numbers there (all of them 0, no orders), and the
+  // tables and the CSV leave its cells empty.
+  bool failed = false;
 };
 
 struct ConvergenceLevel {
@@ -53,6 +57,10 @@ struct ConvergenceStudy {
   int levelCount = 0;                    // the levels planned
   std::vector<ConvergenceLevel> levels;  // the levels done, all of them unless cancelled
   bool cancelled = false;
+  // Whether the problem has an exact solution: without one the true errors
+  // and their orders are 0 and none, and the tables and the CSV leave their
+  // cells empty (the estimates stay).
+  bool hasExact = true;
 };
 
 // Eight levels from N0 on, or fewer so that the 2N-step pass of the last one

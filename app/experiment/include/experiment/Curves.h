@@ -138,6 +138,10 @@ constexpr const CurveDescription& CurveOf(const MethodDescription* method, Compo
 // The values a curve shows in `results` (a run of a table that has its
 // method): a method's solution or the exact one on the grid.
 const TGridArray& CurveValues(const RunResults& results, const CurveDescription& curve);
+// How many grid points from 0 on hold the curve's values: a method's
+// ValuePoints (those before a fault that ended it), the exact solution's
+// all of them, or none for a problem without one.
+std::size_t PointsOfCurve(const RunResults& results, const CurveDescription& curve);
 
 // "Y" or "Z".
 constexpr std::string_view NameOf(Component component) {

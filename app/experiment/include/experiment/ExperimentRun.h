@@ -18,6 +18,7 @@
 // the numerics is a FloatingPointError; the window and report mode word them
 // and the rest (ErrorText.h).
 
+#include <memory>
 #include <string>
 
 #include "experiment/ExperimentWindow.h"
@@ -33,9 +34,11 @@ std::string EpsNotReachedMessage(double eps, const std::string& decimalSeparator
 // N = 0 the division by zero of its step), then the series of the curves of
 // `methods` emptied (CurvesOf), then CheckBox7 and, for its mode, K from Edit2
 // or Eps from Edit3, whose error is kept for the computing phase to raise in
-// its place. The inputs' methods are `methods`.
+// its place. The inputs' methods are `methods`, their problem `problem`
+// (null: the exercise).
 InputsAsRead ReadWindowInputs(ExperimentWindow& window, const std::string& decimalSeparator,
-                              const MethodTable& methods = ShippedMethods());
+                              const MethodTable& methods = ShippedMethods(),
+                              const std::shared_ptr<const Problem>& problem = nullptr);
 
 // The showing phase: Edit2, the points of the checked curves once the N-step
 // pass is done, then, once the 2N-step pass is done, the four messages, the
@@ -50,4 +53,5 @@ RunResults ShowRun(ExperimentWindow& window, const std::string& decimalSeparator
 // values on as many worker threads as pay. Numbers are read and written with
 // the user's decimal separator. Returns what the run computed.
 RunResults RunExperiment(ExperimentWindow& window, const std::string& decimalSeparator,
-                         const MethodTable& methods = ShippedMethods());
+                         const MethodTable& methods = ShippedMethods(),
+                         const std::shared_ptr<const Problem>& problem = nullptr);

@@ -43,4 +43,7 @@ class ExperimentWindow {
   // A modal message: returns when the user has closed it.
   virtual void ShowMessage(const std::string& text) = 0;
   virtual void SetCaption(CaptionLabel label, const std::string& text) = 0;
+  // Whether the run's own words (a method's failure, ErrorText.h) are the
+  // window's, in its interface's language, or a report mode's, in English.
+  virtual bool TellsInEnglish() const { return false; }
 };

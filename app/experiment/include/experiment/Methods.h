@@ -30,6 +30,20 @@ struct NewtonIterations {
   bool epsNotReached = false;  // tolerance mode: some step stopped at the iteration limit
 };
 
+// Where a march of a typed problem ended in a floating-point fault: the step
+// (1-based: the step from grid point step - 1 to grid point step) whose
+// formulas raised `fault`, and t of grid point `step`. The march's values
+// at grid points 0 .. step - 1 are its own; those after it are no values of
+// the method (the arrays hold the last one there, so that they stay the
+// grid's length and hold no NaN): whatever shows them stops at `step`. The
+// exercise's marches never fail this way: a fault ends its run
+// (FloatingPointError).
+struct MethodFailure {
+  int step = 0;
+  double t = 0;
+  FloatingPointFault fault = FloatingPointFault::None;
+};
+
 // What one march of a method hands back: with the arrays kept, its solution
 // on the grid and, for a method that uses Newton's method, the count of each
 // step (the step from T[i] to T[i+1] at index i); always its values at the
@@ -40,6 +54,9 @@ struct MethodMarch {
   TVector2 end{};
   int iterationCount = 0;  // as Edit2 shows it
   NewtonIterations iterations;
+  // A march of a typed problem that a fault ended; its end values are those
+  // of grid point failure->step - 1.
+  std::optional<MethodFailure> failure;
 };
 
 // Which unknown of the system a curve shows; its value is the unknown's index

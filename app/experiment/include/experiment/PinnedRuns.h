@@ -23,8 +23,8 @@
 inline constexpr std::size_t kMaxPinnedRuns = 3;
 
 // Whether two runs read the same inputs, and so computed the same results:
-// the same N, mode and methods, and the same K or Eps, whichever the mode
-// reads.
+// the same problem, N, mode and methods, and the same K or Eps, whichever
+// the mode reads.
 bool SameInputs(const RunInputs& a, const RunInputs& b);
 
 // How the implicit method's Newton iterations stop: "Eps = 0,001" or "K = 3".

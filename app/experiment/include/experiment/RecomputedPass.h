@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "experiment/RunInputs.h"
@@ -24,7 +25,10 @@ inline constexpr std::size_t kPassStretchPoints = 1024;
 // Grid points first .. first + points.T.size() - 1 of a pass: the grid, the
 // exact solution and each method's solution of `points` (its methods in the
 // order of the pass's inputs) hold them from index 0 on; its other members
-// are left unset.
+// are left unset, but for hasExact (a problem without an exact solution has
+// empty exact arrays) and each method's failure, whose step counts from the
+// stretch's first point (so that ValuePoints() are the stretch's points
+// before it, none when the failure came before the stretch).
 struct PassStretch {
   std::size_t first = 0;
   RunResults points;
@@ -86,4 +90,6 @@ class RecomputedPass {
   // The methods' values at grid points 0, kPassStretchPoints,
   // 2 kPassStretchPoints, ...
   std::vector<Values> at_;
+  // Where a fault ended each method's pass in the run, by its place.
+  std::vector<std::optional<MethodFailure>> failures_;
 };

@@ -5,7 +5,10 @@
 // values of every curve of the run's methods (CurvesOf: for the shipped
 // methods all six solutions), whatever the window drew. Each number is
 // written like printf's %.17g in the C locale ('.' as the decimal point
-// whatever the user's locale), so that it reads back to the same double.
+// whatever the user's locale), so that it reads back to the same double. A
+// curve without values leaves its fields empty: a typed problem's method
+// from the grid point where a fault ended it (MethodResults::ValuePoints),
+// the exact solution of a problem without one in every row.
 
 #include <array>
 #include <cstddef>

@@ -26,6 +26,11 @@ struct ResultsTable {
   std::string inputs;                // DescribeInputs
   std::vector<std::string> columns;  // the method columns' headings: the methods' names
   std::vector<ResultsRow> rows;
+  // Whether the problem has an exact solution; without one the rows of the
+  // exact values and the true errors have empty cells, which the view says
+  // (NoExactSolutionText). A method a fault ended has empty cells where its
+  // numbers would be.
+  bool hasExact = true;
 };
 
 ResultsTable MakeResultsTable(const RunResults& results, const std::string& decimalSeparator);

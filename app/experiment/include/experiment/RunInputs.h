@@ -6,6 +6,7 @@
 // exactly what a run does, with the same messages.
 
 #include <exception>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -16,8 +17,11 @@
 #include "experiment/Methods.h"
 #include "experiment/TextConversions.h"
 #include "numerics/FloatingPointFaults.h"
+#include "numerics/MyTypes.h"
 
 inline constexpr int kMaxSteps = 1000000;
+
+struct Problem;  // experiment/Problem.h
 
 // Input the user gave that the run rejects, typed by what it is rejected for
 // (Fault()) and the value that caused it: the text typed that does not
@@ -76,7 +80,38 @@ struct RunInputs {
   double Eps = 0;           // tolerance mode only
   // The methods the run marches, in this order (Methods.h).
   MethodTable methods = ShippedMethods();
+  // The problem the methods solve (Problem.h): null or the exercise's for the
+  // exercise, whose runs take its compiled formulas (MyFunct.h); any other a
+  // typed problem, marched by ProblemMarches.h on its own interval.
+  std::shared_ptr<const Problem> problem = nullptr;
 };
+
+// The problem of the inputs when it is a typed one; null for the exercise
+// (no problem, or the exercise's), whose runs take today's formulas.
+const Problem* TypedProblemOf(const RunInputs& inputs);
+// The problem's interval and its initial values: the exercise's [1, 2] from
+// (0.5, 0.25) unless the problem is a typed one.
+double StartOf(const RunInputs& inputs);
+double EndOf(const RunInputs& inputs);
+TVector2 InitialValuesOf(const RunInputs& inputs);
+// The step of n steps over the interval as a run computes it: StepSize(n)
+// for the exercise, (t1 - t0) / n for a typed problem (ProblemStepSize).
+double StepOf(const RunInputs& inputs, int n);
+// Grid point i of the grid of step h, with the bits a run's grid holds:
+// i h + 1 for the exercise (GridPoint), i h + t0 for a typed problem.
+double GridPointOf(const RunInputs& inputs, int i, double h);
+// The grid of n steps of h into T[0..n] (T sized for them).
+void FillGridOf(const RunInputs& inputs, int n, TGridArray& T, double h);
+// Whether the problem has an exact solution: the exercise has.
+bool HasExactSolution(const RunInputs& inputs);
+// The exact solution at grid point i of the grid of h as the run's exact
+// march stores it (at grid point 0 of the exercise its initial values);
+// {0, 0} for a problem without one.
+TVector2 ExactAt(const RunInputs& inputs, int i, double h);
+
+// Whether two inputs name the same problem: both the exercise, or typed
+// problems of the same text (ProblemText).
+bool SameProblem(const RunInputs& a, const RunInputs& b);
 
 // The inputs as a line above a view: "N = 100, окончание по условию, Eps = 0,01"
 // or "N = 100, фиксированное число итераций K = 50", numbers as the views

@@ -18,3 +18,5 @@ std::array<std::string, 4> EndValueMessages(const RunResults& results,
 // text of a method's caption (Label2 the explicit method's, Label3 the
 // implicit method's).
 std::string ErrorCaption(double estimate, const std::string& decimalSeparator);
+// "Е = —": the caption of a method a fault ended, which has no estimate.
+std::string NoEstimateCaption();

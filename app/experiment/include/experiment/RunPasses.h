@@ -17,6 +17,7 @@
 #include <exception>
 #include <future>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -48,18 +49,23 @@ int AutomaticWorkerThreads(int n, int marches = 4);
 
 // Where each march starts: by the method's place in the run's table, the
 // initial values of its march of the N-step pass and of the 2N-step pass; a
-// method past the end of either starts from the initial values. Tests start
-// one on the line y = 1, where the formulas divide by zero, to make that
-// march alone fail.
+// method past the end of either starts from the problem's initial values
+// (`initial`). Tests start one on the line y = 1, where the formulas divide
+// by zero, to make that march alone fail.
 struct MarchStarts {
   std::vector<TVector2> firstPass, secondPass;
 
-  TVector2 First(std::size_t method) const { return Of(firstPass, method); }
-  TVector2 Second(std::size_t method) const { return Of(secondPass, method); }
+  TVector2 First(std::size_t method, const TVector2& initial) const {
+    return Of(firstPass, method, initial);
+  }
+  TVector2 Second(std::size_t method, const TVector2& initial) const {
+    return Of(secondPass, method, initial);
+  }
 
  private:
-  static TVector2 Of(const std::vector<TVector2>& starts, std::size_t method) {
-    return method < starts.size() ? starts[method] : TVector2{kInitialY, kInitialZ};
+  static TVector2 Of(const std::vector<TVector2>& starts, std::size_t method,
+                     const TVector2& initial) {
+    return method < starts.size() ? starts[method] : initial;
   }
 };
 
@@ -96,6 +102,8 @@ class RunPasses {
   // Filled before the marches start and only read by them until the N-step
   // pass is done, when it moves into the results.
   std::shared_ptr<TGridArray> grid_;
+  bool keepArrays_ = false;  // as asked for
+  bool onGrid_ = false;      // the N-step pass marched on the grid
   std::exception_ptr implicitInputError_;
   // By the method's place in the table.
   std::vector<std::future<MethodMarch>> first_, second_;
@@ -103,12 +111,25 @@ class RunPasses {
   std::unique_ptr<TaskPool> workers_;  // none when the calling thread performs the marches
 };
 
-// A march of `method` of n steps from the initial values that keeps only its
-// values at the end, as the run's 2N-step pass performs it.
+// A march of `method` of n steps from the initial values of the inputs'
+// problem that keeps only its values at the end, as the run's 2N-step pass
+// performs it.
 MethodMarch MarchToTheEnd(const MethodDescription& method, int n, const RunInputs& mode);
 // The exact solution at the last grid point of N steps, with the bits the
-// exact march stores there.
+// exact march stores there: of the exercise, or of the inputs' problem
+// ({0, 0} for one without an exact solution).
 TVector2 ExactAtLastGridPoint(int N);
+TVector2 ExactAtLastGridPoint(const RunInputs& inputs, int N);
+
+// The first t of the grid T where |Y| or |Z| of a method's values (the
+// first `points` of them) exceeds kUnstableFactor times `largest`; none
+// when they stay within it.
+std::optional<double> UnstableFrom(const TGridArray& T, const TGridArray& Y, const TGridArray& Z,
+                                   std::size_t points, double largest);
+// The largest of |y0|, |z0| and the exact solution's |values| on the grid
+// (YExact, ZExact; empty for a problem without one).
+double LargestSensibleValue(const TVector2& initial, const TGridArray& YExact,
+                            const TGridArray& ZExact);
 
 // Both passes of a run with these inputs, computed alone, their faults raised
 // in the run's order. The inputs are those a run accepts (CheckRunInputs).

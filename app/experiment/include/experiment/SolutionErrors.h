@@ -24,7 +24,9 @@ inline double SignedError(double value, double exact) {
 }
 
 // The signed errors of a method's N-step pass at every grid point, Y - Y
-// exact and Z - Z exact; empty when the run kept no arrays.
+// exact and Z - Z exact; empty when the run kept no arrays or its problem has
+// no exact solution, and only up to the fault that ended a method
+// (MethodResults::ValuePoints).
 struct ErrorCurves {
   const MethodDescription* method = nullptr;
   std::vector<double> Y, Z;

@@ -1,6 +1,6 @@
 #pragma once
 
-// The windows the main one opens beside it, the views F2–F5 and the values
+// The windows the main one opens beside it, the views F2–F6 and the values
 // table, each described once: its title, its item in the chart's menu and
 // that item's key, the heading of the lab report's section that shows what
 // it shows, and where the settings remember its size and place. The menu,
@@ -13,7 +13,7 @@
 
 #include "experiment/InterfaceText.h"
 
-enum class View { Results, Errors, Convergence, NewtonIterations, ValuesTable };
+enum class View { Results, Errors, Convergence, NewtonIterations, PhasePlane, ValuesTable };
 
 struct ViewDescription {
   View view;
@@ -37,7 +37,7 @@ struct ViewDescription {
 inline constexpr const char* kViewsContext = "Views";
 
 // In the order of View.
-inline constexpr std::array<ViewDescription, 5> kViews{{
+inline constexpr std::array<ViewDescription, 6> kViews{{
     {View::Results, INTERFACE_TEXT_NOOP("Views", "Результаты"),
      INTERFACE_TEXT_NOOP("Views", "Результаты…"), "F2",
      INTERFACE_TEXT_NOOP("LabReport", "Результаты"), "windows/ResultsView/geometry"},
@@ -50,6 +50,9 @@ inline constexpr std::array<ViewDescription, 5> kViews{{
     {View::NewtonIterations, INTERFACE_TEXT_NOOP("Views", "Итерации Ньютона"),
      INTERFACE_TEXT_NOOP("Views", "Итерации Ньютона…"), "F5",
      INTERFACE_TEXT_NOOP("LabReport", "Итерации Ньютона"), "windows/NewtonTraceView/geometry"},
+    {View::PhasePlane, INTERFACE_TEXT_NOOP("Views", "Фазовая плоскость"),
+     INTERFACE_TEXT_NOOP("Views", "Фазовая плоскость…"), "F6", nullptr,
+     "windows/PhasePlaneView/geometry"},
     {View::ValuesTable, INTERFACE_TEXT_NOOP("Views", "Таблица значений"),
      INTERFACE_TEXT_NOOP("Views", "Таблица значений…"), "Ctrl+T", nullptr,
      "windows/ValuesTableWindow/geometry"},

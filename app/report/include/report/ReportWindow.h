@@ -29,6 +29,7 @@ class ReportWindow : public ExperimentWindow {
   void AddPoints(Series, const TGridArray&, const TGridArray&) override {}
   void ShowMessage(const std::string& text) override;
   void SetCaption(CaptionLabel label, const std::string& text) override;
+  bool TellsInEnglish() const override { return true; }
 
  private:
   void PrintLine(const char* label, const std::string& text);

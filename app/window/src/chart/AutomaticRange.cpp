@@ -18,7 +18,8 @@ QList<QList<QPointF>> PointsOfOtherVisibleSeries(const QChart& chart,
   QList<QList<QPointF>> points;
   for (const QAbstractSeries* series : chart.series())
     if (const auto* line = qobject_cast<const QXYSeries*>(series);
-        line != nullptr && line->isVisible() && !own.contains(series))
+        line != nullptr && line->isVisible() && !own.contains(series) &&
+        !line->property(kOutOfRangeProperty).toBool())
       points << line->points();
   return points;
 }

@@ -9,6 +9,8 @@
 #include <QSvgGenerator>
 #include <QtCharts/QChartView>
 
+#include "experiment/InterfaceText.h"
+#include "experiment/Problem.h"
 #include "experiment/RunInputs.h"
 #include "window/chart/ChartFonts.h"
 #include "window/chart/ChartMenu.h"
@@ -130,9 +132,15 @@ ChartCaptions MainChartCaptions(const QString& inputs) {
 
 ChartCaptions ChartExport::Captions() const {
   const auto results = lastRun_.Results();
-  return MainChartCaptions(
-      results ? QString::fromStdString(DescribeInputs(results->inputs, LocaleDecimalSeparator()))
-              : QString());
+  if (!results) return MainChartCaptions(QString());
+  QString inputs =
+      QString::fromStdString(DescribeInputs(results->inputs, LocaleDecimalSeparator()));
+  // A typed problem is named before its inputs, a preset by its title as the
+  // interface writes it; the exercise's line is as it always was.
+  if (const Problem* problem = TypedProblemOf(results->inputs); problem != nullptr)
+    inputs = QString::fromStdString(InterfaceText("Problems", problem->text.name.c_str())) +
+             QStringLiteral(": ") + inputs;
+  return MainChartCaptions(inputs);
 }
 
 ChartPicture& ChartExport::ActivePicture() const {

@@ -21,8 +21,8 @@ ChartMenu::ChartMenu(const MainChart& mainChart)
   });
   chart->setToolTip(
       tr("Правый щелчок или клавиша меню — результаты (F2), погрешность (F3), "
-         "сходимость (F4), итерации Ньютона (F5), масштаб, сохранение графика "
-         "и данных, отчёт (Ctrl+R), справка (F1)"));
+         "сходимость (F4), итерации Ньютона (F5), фазовая плоскость (F6), масштаб, "
+         "сохранение графика и данных, отчёт (Ctrl+R), справка (F1)"));
   // Sees the question whether the focused control keeps a key before the
   // shortcuts do, in every window.
   qApp->installEventFilter(this);

@@ -26,6 +26,7 @@
 #include "window/form/FormExperimentWindow.h"
 #include "window/form/InputFeedback.h"
 #include "window/form/WindowAdditions.h"
+#include "window/problem/ProblemMenu.h"
 
 namespace {
 
@@ -91,7 +92,6 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
                  kDesignedHeight - kDesignedChartHeight + 200);
 
   auto* chart = new QChart;
-  chart->setTitle(tr("Графики"));
   chart->legend()->setAlignment(Qt::AlignRight);
   chart->setPlotAreaBackgroundVisible(false);
   Chart1 = new QChartView(chart, this);
@@ -162,6 +162,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
 
   // A shipped method without designed controls has its own from the start.
   MakeAddedControls();
+  SetRunProblem(RememberedProblem());
   Additions = new WindowAdditions(*this);
 }
 
@@ -174,9 +175,10 @@ void TForm1::Button1Click() {
     FormExperimentWindow window(*this, [this] { Additions->RunComputing(); });
     try {
       const std::string separator = LocaleDecimalSeparator();
-      RunResults results = RunExperiment(window, separator, runMethods_);
+      RunResults results = RunExperiment(window, separator, runMethods_, runProblem_);
       RunReading reading = window.Reading();
       reading.decimalSeparator = separator;
+      reading.problem = runProblem_;
       Additions->RunSucceeded(std::move(results), std::move(reading));
     } catch (const InputError& e) {
       error = QString::fromUtf8(e.what());
@@ -201,6 +203,11 @@ void TForm1::SetRunMethods(MethodTable methods) {
   runMethods_ = std::move(methods);
   MakeAddedControls();
   Additions->RunMethodsChanged();
+}
+
+void TForm1::SetRunProblem(std::shared_ptr<const Problem> problem) {
+  runProblem_ = std::move(problem);
+  Chart1->chart()->setTitle(ChartTitleOf(*runProblem_));
 }
 
 void TForm1::MakeAddedControls() {

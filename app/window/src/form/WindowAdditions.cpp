@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QEvent>
+#include <QLineEdit>
 #include <QtCharts/QChartView>
 #include <functional>
 #include <type_traits>
@@ -13,6 +14,7 @@
 #include "window/chart/ChartMenu.h"
 #include "window/chart/CurveTooltip.h"
 #include "window/chart/PinnedCurves.h"
+#include "window/chart/UnstableCurves.h"
 #include "window/common/WindowFit.h"
 #include "window/form/FormControls.h"
 #include "window/form/InputFeedback.h"
@@ -21,13 +23,31 @@
 #include "window/look/HelpWindow.h"
 #include "window/look/LanguageMenu.h"
 #include "window/look/PresentationMode.h"
+#include "window/problem/ProblemMenu.h"
 #include "window/run/LastRun.h"
 #include "window/views/ConvergenceView.h"
 #include "window/views/ErrorChartView.h"
 #include "window/views/NewtonTraceView.h"
+#include "window/views/PhasePlaneView.h"
 #include "window/views/ResultsView.h"
 #include "window/views/ValuesTableWindow.h"
 #include "window/views/ViewWindow.h"
+
+namespace {
+
+// The problem the user applied becomes the runs', the settings keep it, N
+// becomes its preset's, when it is one as shipped, and the run follows. The
+// runs kept on the chart go when the problem is another one: only runs of
+// one problem are compared.
+void ApplyProblem(TForm1& form, const AppliedProblem& applied) {
+  if (!SameProblem(*form.RunProblem(), *applied.problem)) form.Additions->Pinned().Clear();
+  form.SetRunProblem(applied.problem);
+  RememberProblem(*applied.problem);
+  if (applied.steps) form.Edit1->setText(QString::number(*applied.steps));
+  form.Button1Click();
+}
+
+}  // namespace
 
 WindowAdditions::WindowAdditions(TForm1& form)
     : QObject(&form),
@@ -43,11 +63,18 @@ WindowAdditions::WindowAdditions(TForm1& form)
   addView(View::Errors, [this] { Open(errors_); });
   addView(View::Convergence, [this] { Open(convergence_); });
   addView(View::NewtonIterations, [this] { Open(newton_); });
-  // The chart's own items, after those of the views.
+  addView(View::PhasePlane, [this] { Open(phase_); });
+  // The chart's own items, after those of the views: the problem first,
+  // which every later one follows.
+  menu_->AddSeparator();
+  problem_ = new ProblemMenu(
+      form, *menu_, [&form] { return form.RunProblem(); },
+      [&form](const AppliedProblem& applied) { ApplyProblem(form, applied); });
   menu_->AddSeparator();
   explorer_ = new ChartExplorer(chart_, *menu_);
   pinned_ = new PinnedCurves(chart_, *lastRun_);
   tooltip_ = new CurveTooltip(chart_, *lastRun_, *pinned_);
+  unstable_ = new UnstableCurves(chart_);
   menu_->AddSeparator();
   appearance_ = new ChartAppearance(chart_, *lastRun_, *menu_);
   presentation_ = new PresentationMode(
@@ -114,6 +141,7 @@ void WindowAdditions::RunComputing() {
 }
 
 void WindowAdditions::RunSucceeded(RunResults results, RunReading reading) {
+  unstable_->Follow(results);
   lastRun_->Keep(std::move(results), std::move(reading));
 }
 

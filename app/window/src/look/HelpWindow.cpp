@@ -5,9 +5,12 @@
 #include <QFile>
 #include <QScreen>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QVBoxLayout>
 #include <memory>
 
+#include "experiment/InterfaceText.h"
+#include "experiment/ProblemPresets.h"
 #include "window/chart/ChartMenu.h"
 #include "window/chart/ChartPresentation.h"
 #include "window/common/WindowFit.h"
@@ -66,9 +69,52 @@ const QUrl kRussianGuide(QStringLiteral("qrc:/help/help_ru.html"));
 // The resource file of a guide's address.
 QString ResourceFile(const QUrl& guide) { return QLatin1Char(':') + guide.path(); }
 
+// Where each guide lists the presets; the file holds it once.
+const QString kPresetsPlace(QStringLiteral("<div class=\"presets\"></div>"));
+
+// The presets as the guide lists them, in the interface's language: each one's
+// title, key and number of steps, and its explanation.
+QString PresetsList() {
+  QString list;
+  for (const ProblemPreset& preset : kProblemPresets) {
+    const QString name = QString::fromStdString(InterfaceText("Problems", preset.name));
+    const QString explanation =
+        QString::fromStdString(InterfaceText("Problems", preset.explanation));
+    //: A preset in the guide: its title, its key (the NAME of --problem) and its number of steps.
+    const QString heading = HelpWindow::tr("%1 (ключ %2, N = %3 по умолчанию).")
+                                .arg(QStringLiteral("<b>%1</b>").arg(name.toHtmlEscaped()),
+                                     QStringLiteral("<code>%1</code>")
+                                         .arg(QString::fromUtf8(preset.key).toHtmlEscaped()),
+                                     QString::number(preset.defaultN));
+    list += QStringLiteral("<p class=\"f\">%1 %2</p>\n").arg(heading, explanation.toHtmlEscaped());
+  }
+  return list;
+}
+
+// The text browser of the guide: reads a guide from the resources with the
+// presets listed in place of its mark.
+class GuideBrowser : public QTextBrowser {
+ public:
+  explicit GuideBrowser(QWidget* parent) : QTextBrowser(parent) {}
+
+  QVariant loadResource(int type, const QUrl& name) override {
+    if (type != QTextDocument::HtmlResource || name.scheme() != QLatin1String("qrc"))
+      return QTextBrowser::loadResource(type, name);
+    QFile file(ResourceFile(name));
+    if (!file.open(QIODevice::ReadOnly))
+      qFatal("bug in the program: its guide %s cannot be read from its resources",
+             qPrintable(name.toString()));
+    QString guide = QString::fromUtf8(file.readAll());
+    if (guide.count(kPresetsPlace) != 1)
+      qFatal("bug in the program: its guide %s has no single place for the presets",
+             qPrintable(name.toString()));
+    return guide.replace(kPresetsPlace, PresetsList());
+  }
+};
+
 }  // namespace
 
-HelpWindow::HelpWindow() : browser_(new QTextBrowser(this)) {
+HelpWindow::HelpWindow() : browser_(new GuideBrowser(this)) {
   browser_->setObjectName(QStringLiteral("browser"));  // as a test finds it
   // Closing the main window ends the program even while the guide is open.
   setAttribute(Qt::WA_QuitOnClose, false);

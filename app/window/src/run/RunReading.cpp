@@ -30,5 +30,5 @@ class ReadingWindow : public ExperimentWindow {
 
 RunResults RunAgain(const RunReading& reading) {
   ReadingWindow window(reading);
-  return RunExperiment(window, reading.decimalSeparator);
+  return RunExperiment(window, reading.decimalSeparator, ShippedMethods(), reading.problem);
 }

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "experiment/ErrorText.h"
 #include "experiment/RunInputs.h"
 #include "window/common/UserLocale.h"
 #include "window/run/LastRun.h"
@@ -53,8 +54,11 @@ void RunView::Refresh() {
   if (lastRun_.Serial() == shownRun_) return;
   shownRun_ = lastRun_.Serial();
   showsNoRun_ = false;
-  inputs_->setText(tr("Последний расчёт: ") +
-                   QString::fromStdString(DescribeInputs(results->inputs, DecimalSeparator())));
+  QString inputs = tr("Последний расчёт: ") +
+                   QString::fromStdString(DescribeInputs(results->inputs, DecimalSeparator()));
+  if (!results->hasExact && ShowsTrueErrors())
+    inputs += '\n' + QString::fromStdString(NoExactSolutionText(ToldBy::Window));
+  inputs_->setText(inputs);
   ShowRun(*results);
   FitPresentationToContent();
 }

@@ -22,11 +22,14 @@
 
 #include "WindowTestSupport.h"
 #include "WindowTests.h"
+#include "experiment/InterfaceText.h"
+#include "experiment/ProblemPresets.h"
 #include "window/chart/ChartMenu.h"
 #include "window/common/WindowFit.h"
 #include "window/form/Unit1.h"
 #include "window/form/WindowAdditions.h"
 #include "window/look/HelpWindow.h"
+#include "window/look/InterfaceLanguage.h"
 
 namespace {
 
@@ -212,12 +215,17 @@ class HelpWindowTest : public QObject {
     QScrollBar* scroll = Named<QTextBrowser>(*help, "browser")->verticalScrollBar();
     QVERIFY(scroll->maximum() > 0);
     scroll->setValue(scroll->maximum() / 2);
+    // The guide's layout may still settle while it is closed and opened (a
+    // long document is laid out a piece at a time), which moves the maximum
+    // but not the place it was read at.
+    const int readAt = scroll->value();
+    QVERIFY(readAt > 0);
     const QPoint place = help->pos();
     QVERIFY(help->close());
     QVERIFY(!help->isVisible());
     QVERIFY(form->isVisible());
     QCOMPARE(PressF1(), help);
-    QCOMPARE(scroll->value(), scroll->maximum() / 2);
+    QCOMPARE(scroll->value(), readAt);
     QCOMPARE(help->pos(), place);
     QVERIFY(QTest::qWaitForWindowActive(help));
     Press(*help, Qt::Key_Escape);
@@ -325,7 +333,7 @@ class HelpWindowTest : public QObject {
     const char* const pieces[] = {
         // headings
         "Задача", "Явный метод Эйлера", "Неявный метод Эйлера", "Метод Ньютона для неявного шага",
-        "Сообщения и подписи «Е = …»", "Окна F2–F5", "График", "Клавиши и пункты меню графика",
+        "Сообщения и подписи «Е = …»", "Окна F2–F6", "График", "Клавиши и пункты меню графика",
         // the problem and its exact solution
         "y′ = z/t", "z′ = z(2z + y − 1)/((y − 1)t)", "y(1) = 0,5", "z(1) = 0,25", "t ∈ [1, 2]",
         "y = t/(t + 1)", "z = t/(t + 1)2",
@@ -387,6 +395,40 @@ class HelpWindowTest : public QObject {
     for (const QString& section : sections)
       QVERIFY2(read.linkTargets.contains(section), qPrintable(section));
     for (const QString& key : MenuKeys()) QVERIFY2(read.text.contains(key), qPrintable(key));
+  }
+
+  // The guide lists every preset, in the interface's language, from the table
+  // the program ships them in: its title, its key (the NAME of --problem),
+  // its number of steps and its explanation, as the problem dialog shows it.
+  void listsEveryPresetWithItsExplanation_data() {
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QUrl>("guide");
+    QTest::newRow("ru") << int(InterfaceLanguage::Russian) << kRussianGuide;
+    QTest::newRow("en") << int(InterfaceLanguage::English) << kEnglishGuide;
+  }
+  void listsEveryPresetWithItsExplanation() {
+    QFETCH(int, language);
+    QFETCH(QUrl, guide);
+    const std::unique_ptr<QTranslator> translation(
+        InstallInterfaceTranslation(InterfaceLanguage(language)));
+    HelpWindow* help = PressF1();
+    QVERIFY(help != nullptr);
+    QCOMPARE(Named<QTextBrowser>(*help, "browser")->source(), guide);
+    const QString text = ReadText(*help);
+    for (const ProblemPreset& preset : kProblemPresets) {
+      const QString name = QString::fromStdString(InterfaceText("Problems", preset.name));
+      const QString explanation =
+          QString::fromStdString(InterfaceText("Problems", preset.explanation)).simplified();
+      // The English texts are the translation's, not the Russian sources.
+      if (language == int(InterfaceLanguage::English))
+        QVERIFY2(explanation != QString::fromUtf8(preset.explanation).simplified(), preset.key);
+      const QString heading = language == int(InterfaceLanguage::English)
+                                  ? QStringLiteral("%1 (key %2, default N = %3).")
+                                  : QString::fromUtf8("%1 (ключ %2, N = %3 по умолчанию).");
+      const QString listed =
+          heading.arg(name, QString::fromUtf8(preset.key)).arg(preset.defaultN) + ' ' + explanation;
+      QVERIFY2(text.contains(listed), qPrintable(listed));
+    }
   }
 
   // The guide, its window's title and its menu item follow the interface's

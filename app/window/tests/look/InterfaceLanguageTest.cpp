@@ -24,6 +24,9 @@
 #include "WindowTestSupport.h"
 #include "WindowTests.h"
 #include "experiment/ErrorText.h"
+#include "experiment/ExactSolutionCheck.h"
+#include "experiment/Problem.h"
+#include "experiment/ProblemFile.h"
 #include "experiment/RunInputs.h"
 #include "window/chart/ChartMenu.h"
 #include "window/common/MessageBox.h"
@@ -233,6 +236,25 @@ class InterfaceLanguageTest : public QObject {
          "This locale writes decimals with '٫': 0٫5", "this locale writes decimals with '٫': 0٫5"},
         {"data not written", DataNotWrittenText, "данные не удалось записать",
          "the data could not be written", "the data could not be written"},
+        {"a problem's expression",
+         failure(std::make_exception_ptr(
+             ProblemError(ProblemField::G, ProblemFault::Expression, "-y + x",
+                          ExpressionError(ExpressionFault::UnknownName, 5, "x")))),
+         "z': неизвестное имя «x» в позиции 6 (в y' и z' возможны t, y, z и pi)",
+         "z': unknown name “x” at position 6 (y' and z' may name t, y, z and pi)",
+         "z': unknown name 'x' at position 6 (y' and z' may name t, y, z and pi)"},
+        {"a problem file's line",
+         failure(std::make_exception_ptr(ProblemFileError(3, ProblemFileFault::RepeatedKey, "t0"))),
+         "строка 3: ключ «t0» задан повторно", "line 3: the key “t0” is given a second time",
+         "line 3: the key 't0' is given a second time"},
+        {"an exact solution that fails",
+         [](ToldBy toldBy) {
+           return ExactSolutionMismatchText(toldBy, {ExactSolutionPart::EquationZ, 1.5, 0.03125, 1},
+                                            ",");
+         },
+         "точное решение не удовлетворяет уравнению z' = g: при t = 1,5 |z'(t) − g| = 3,1250E-02",
+         "the exact solution does not satisfy z' = g: at t = 1,5, |z'(t) − g| = 3,1250E-02",
+         "the exact solution does not satisfy z' = g: at t = 1,5, |z'(t) - g| = 3,1250E-02"},
     };
     for (const InterfaceLanguage language :
          {InterfaceLanguage::Russian, InterfaceLanguage::English}) {

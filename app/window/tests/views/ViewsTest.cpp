@@ -47,6 +47,7 @@
 #include "window/views/ErrorChartView.h"
 #include "window/views/NewtonChangeChart.h"
 #include "window/views/NewtonTraceView.h"
+#include "window/views/PhasePlaneView.h"
 #include "window/views/ResultsView.h"
 #include "window/views/TextTableModel.h"
 
@@ -128,7 +129,7 @@ class ViewsTest : public QObject {
     QTest::mouseClick(form->Button1, Qt::LeftButton);
   }
 
-  // Presses the key of view number `item` (0 = F2 ... 3 = F5) on the main
+  // Presses the key of view number `item` (0 = F2 ... 4 = F6) on the main
   // window; true when the view is open then.
   [[nodiscard]] bool PressKey(int item) {
     form->activateWindow();
@@ -152,8 +153,10 @@ class ViewsTest : public QObject {
         return Opened<ErrorChartView>();
       case 2:
         return Opened<ConvergenceView>();
-      default:
+      case 3:
         return Opened<NewtonTraceView>();
+      default:
+        return Opened<PhasePlaneView>();
     }
   }
 
@@ -163,6 +166,7 @@ class ViewsTest : public QObject {
     QTest::newRow("Погрешность F3") << 1;
     QTest::newRow("Сходимость F4") << 2;
     QTest::newRow("Итерации Ньютона F5") << 3;
+    QTest::newRow("Фазовая плоскость F6") << 4;
   }
 
  private slots:
@@ -179,15 +183,17 @@ class ViewsTest : public QObject {
   void chartMenuListsTheViewsWithTheirKeys() {
     // The views come first; the chart's own items follow after a separator.
     const QList<QAction*> actions = Named<QMenu>(*form, "chartMenu")->actions();
-    QVERIFY(actions.size() > 4);
-    QVERIFY(actions[4]->isSeparator());
-    const QStringList texts{"Результаты…", "Погрешность…", "Сходимость…", "Итерации Ньютона…"};
-    for (int i = 0; i < 4; ++i) {
+    QVERIFY(actions.size() > 5);
+    QVERIFY(actions[5]->isSeparator());
+    const QStringList texts{"Результаты…", "Погрешность…", "Сходимость…", "Итерации Ньютона…",
+                            "Фазовая плоскость…"};
+    for (int i = 0; i < 5; ++i) {
       QCOMPARE(actions[i]->text(), texts[i]);
       QCOMPARE(actions[i]->shortcut(), QKeySequence(Qt::Key_F2 + i));
     }
     const QString tip = form->Chart1->toolTip();
-    for (const char* key : {"F2", "F3", "F4", "F5"}) QVERIFY2(tip.contains(key), qPrintable(tip));
+    for (const char* key : {"F2", "F3", "F4", "F5", "F6"})
+      QVERIFY2(tip.contains(key), qPrintable(tip));
   }
 
   void eachViewOpensFromItsKeyAndSaysThereIsNoResult_data() { AddItemColumns(); }

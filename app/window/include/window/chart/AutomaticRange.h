@@ -14,7 +14,12 @@ class QChart;
 // point the axes keep their range and the result is false.
 bool FitAxesToCurves(QChart& chart, const QList<QList<QPointF>>& curves);
 
-// The points of each visible series of `chart` but those of `own`, in the
-// chart's order: the kept runs' curves drawn beside a run's own.
+// A series with this property true gives the chart no range: the curve of a
+// method whose values left any sensible range (UnstableCurves).
+inline constexpr char kOutOfRangeProperty[] = "outOfRange";
+
+// The points of each visible series of `chart` but those of `own` and those
+// out of range, in the chart's order: the kept runs' curves drawn beside a
+// run's own.
 QList<QList<QPointF>> PointsOfOtherVisibleSeries(const QChart& chart,
                                                  const QList<const QAbstractSeries*>& own);

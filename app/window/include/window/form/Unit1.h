@@ -3,6 +3,7 @@
 // Room form/: the designed form, its run, its additions and the one adapter to its controls.
 
 #include <QWidget>
+#include <memory>
 #include <vector>
 
 #include "experiment/Methods.h"
@@ -14,6 +15,7 @@ class QLineEdit;
 class QLineSeries;
 class QPushButton;
 class QResizeEvent;
+struct Problem;
 class WindowAdditions;
 
 // The main window: the chart with its curves on the left (the designed six and
@@ -82,6 +84,13 @@ class TForm1 : public QWidget {
   // earlier table still have theirs.
   void SetRunMethods(MethodTable methods);
 
+  // The problem the runs solve: the one the settings keep at first
+  // (RememberedProblem), the exercise when they keep none.
+  const std::shared_ptr<const Problem>& RunProblem() const { return runProblem_; }
+  // Makes `problem` the runs' problem from the next run on; the chart's title
+  // names it (the exercise's is the designed one).
+  void SetRunProblem(std::shared_ptr<const Problem> problem);
+
  signals:
   // A resize has laid the chart and the column out.
   void LaidOut();
@@ -103,4 +112,5 @@ class TForm1 : public QWidget {
 
   int columnWidening_ = 0;
   MethodTable runMethods_ = ShippedMethods();
+  std::shared_ptr<const Problem> runProblem_;
 };

@@ -21,9 +21,12 @@ class LabReportMenu;
 class LanguageMenu;
 class LastRun;
 class NewtonTraceView;
+class PhasePlaneView;
 class PresentationMode;
 class PinnedCurves;
+class ProblemMenu;
 class ResultsView;
+class UnstableCurves;
 class TForm1;
 class ValuesTableWindow;
 class ViewWindow;
@@ -31,7 +34,7 @@ class WindowFit;
 
 // What the program adds to the designed window: the last run's results, the
 // chart's context menu, and the views reached from it and from their keys
-// (F2–F5 and the values table, as the table of views names them, kViews; each
+// (F2–F6 and the values table, as the table of views names them, kViews; each
 // made when it is first opened); exploring the chart, its look, the
 // runs kept on it for comparison and its export; the presentation mode; the lab
 // report; the guide ("Справка…" F1); the window's fit to the screen and the
@@ -86,13 +89,16 @@ class WindowAdditions : public QObject {
   MainChart chart_;
   LastRun* lastRun_;
   ChartMenu* menu_;
+  ProblemMenu* problem_;
   ResultsView* results_ = nullptr;
   ErrorChartView* errors_ = nullptr;
   ConvergenceView* convergence_ = nullptr;
   NewtonTraceView* newton_ = nullptr;
+  PhasePlaneView* phase_ = nullptr;
   ChartExplorer* explorer_;
   PinnedCurves* pinned_;
   CurveTooltip* tooltip_;
+  UnstableCurves* unstable_;
   ChartAppearance* appearance_;
   PresentationMode* presentation_;
   ChartExport* export_;

@@ -10,7 +10,8 @@ class QTextBrowser;
 
 // "Справка": the user's guide to the problem, the two methods' formulas, the
 // messages, captions, views, keys and menu items, read from the program's
-// resources into a text browser, whose links go to the guide's sections. An
+// resources into a text browser, whose links go to the guide's sections, with
+// the presets listed from their table in the interface's language. An
 // ordinary window of its own, not tied to the main one (it stays apart and may
 // lie behind it), closed with the main window; Esc closes it. Its texts and
 // its guide follow the interface's language when that changes, and it

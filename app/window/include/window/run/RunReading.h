@@ -5,6 +5,7 @@
 // makes the same run, bit for bit, whatever the form shows by then.
 
 #include <map>
+#include <memory>
 #include <string>
 
 #include "experiment/ExperimentWindow.h"
@@ -14,6 +15,8 @@ struct RunReading {
   std::map<EditField, std::string> texts;
   bool toTolerance = true;  // CheckBox7
   std::string decimalSeparator;
+  // The problem the run solved (null: the exercise).
+  std::shared_ptr<const Problem> problem;
 };
 
 // The run of that reading performed again, with its arrays, on a window that

@@ -24,6 +24,7 @@ class NewtonTraceView : public RunView {
  protected:
   void ShowRun(const RunResults& results) override;
   void ShowNoRun() override;
+  bool ShowsTrueErrors() const override { return false; }
 
  private:
   void ShowSelectedStep();

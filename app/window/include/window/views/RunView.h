@@ -31,6 +31,9 @@ class RunView : public ViewWindow {
   // the view opens and for each new run while it is open.
   virtual void ShowRun(const RunResults& results) = 0;
   virtual void ShowNoRun() = 0;
+  // Whether the view shows true errors, against the exact solution: the
+  // inputs line then says when the run's problem has none.
+  virtual bool ShowsTrueErrors() const { return true; }
 
   // Where a view puts its own widgets, below the inputs line.
   QVBoxLayout* Content() const { return content_; }

@@ -1,6 +1,6 @@
 #pragma once
 
-// Room views/: the views F2-F5 and the values table: their windows, tables and charts.
+// Room views/: the views F2-F6 and the values table: their windows, tables and charts.
 
 #include <QByteArray>
 #include <QKeySequence>
