@@ -8,7 +8,6 @@
 #include "window/chart/ChartPresentation.h"
 #include "window/chart/PinnedCurves.h"
 #include "window/chart/ThinnedCurves.h"
-#include "window/common/SaveDialog.h"
 #include "window/run/LastRun.h"
 #include "window/views/ErrorChart.h"
 
@@ -26,20 +25,7 @@ ErrorChartView::ErrorChartView(const LastRun& lastRun, const QWidget& mainWindow
       pinned_(pinned),
       errors_(new ErrorChart),
       chart_(new QChartView(errors_, this)) {
-  chart_->setObjectName(QStringLiteral("chart"));  // as a test finds it
-  chart_->setRenderHint(QPainter::Antialiasing);
-  chart_->setMinimumSize(kLeastChartSize);
-  Content()->addWidget(chart_);
-  picture_ = new ChartPicture(
-      *chart_,
-      [this] {
-        return CaptionsOfTitledAxes(
-            *errors_, shown_ ? QString::fromStdString(DescribeInputs(*shown_, DecimalSeparator()))
-                             : QString());
-      },
-      [this] { return RunFileName(QStringLiteral("errors"), shown_ ? shown_->N : 0); }, this);
-  picture_->AddContextMenu();
-  picture_->SetAvailable(false);
+  picture_ = AddRunChart(chart_, *errors_, kLeastChartSize, QStringLiteral("errors"), shown_);
   resize(760, 520);
   if (pinned_ != nullptr)
     connect(pinned_, &PinnedCurves::Changed, this, [this] {

@@ -6,7 +6,6 @@
 #include "window/chart/ChartPicture.h"
 #include "window/chart/ChartPresentation.h"
 #include "window/chart/SeriesDecimation.h"
-#include "window/common/SaveDialog.h"
 #include "window/views/PhasePlaneChart.h"
 
 namespace {
@@ -21,20 +20,7 @@ PhasePlaneView::PhasePlaneView(const LastRun& lastRun, const QWidget& mainWindow
     : RunView(lastRun, View::PhasePlane, mainWindow),
       plane_(new PhasePlaneChart),
       chart_(new QChartView(plane_, this)) {
-  chart_->setObjectName(QStringLiteral("chart"));  // as a test finds it
-  chart_->setRenderHint(QPainter::Antialiasing);
-  chart_->setMinimumSize(kLeastChartSize);
-  Content()->addWidget(chart_);
-  picture_ = new ChartPicture(
-      *chart_,
-      [this] {
-        return CaptionsOfTitledAxes(
-            *plane_, shown_ ? QString::fromStdString(DescribeInputs(*shown_, DecimalSeparator()))
-                            : QString());
-      },
-      [this] { return RunFileName(QStringLiteral("phase"), shown_ ? shown_->N : 0); }, this);
-  picture_->AddContextMenu();
-  picture_->SetAvailable(false);
+  picture_ = AddRunChart(chart_, *plane_, kLeastChartSize, QStringLiteral("phase"), shown_);
   resize(640, 620);
 }
 

@@ -2,9 +2,12 @@
 
 #include <QLabel>
 #include <QVBoxLayout>
+#include <QtCharts/QChartView>
 
 #include "experiment/ErrorText.h"
 #include "experiment/RunInputs.h"
+#include "window/chart/ChartPicture.h"
+#include "window/common/SaveDialog.h"
 #include "window/common/UserLocale.h"
 #include "window/run/LastRun.h"
 
@@ -61,4 +64,23 @@ void RunView::Refresh() {
   inputs_->setText(inputs);
   ShowRun(*results);
   FitPresentationToContent();
+}
+
+ChartPicture* RunView::AddRunChart(QChartView* view, const QChart& chart, QSize leastSize,
+                                   const QString& fileStem, const std::optional<RunInputs>& shown) {
+  view->setObjectName(QStringLiteral("chart"));  // as a test finds it
+  view->setRenderHint(QPainter::Antialiasing);
+  view->setMinimumSize(leastSize);
+  Content()->addWidget(view);
+  auto* picture = new ChartPicture(
+      *view,
+      [&chart, &shown] {
+        return CaptionsOfTitledAxes(
+            chart,
+            shown ? QString::fromStdString(DescribeInputs(*shown, DecimalSeparator())) : QString());
+      },
+      [fileStem, &shown] { return RunFileName(fileStem, shown ? shown->N : 0); }, this);
+  picture->AddContextMenu();
+  picture->SetAvailable(false);
+  return picture;
 }

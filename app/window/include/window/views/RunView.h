@@ -1,13 +1,18 @@
 #pragma once
 
+#include <QSize>
 #include <QString>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "experiment/RunResults.h"
 #include "window/views/ViewWindow.h"
 
+class ChartPicture;
 class LastRun;
+class QChart;
+class QChartView;
 class QLabel;
 class QVBoxLayout;
 
@@ -37,6 +42,12 @@ class RunView : public ViewWindow {
 
   // Where a view puts its own widgets, below the inputs line.
   QVBoxLayout* Content() const { return content_; }
+  // Puts `view`, which shows `chart`, below the inputs line, at least
+  // `leastSize`, with the picture commands of its context menu (at first not
+  // available): the picture's inputs line is that of `shown` (none while it
+  // is empty), its file named after `fileStem` and the shown run's N.
+  ChartPicture* AddRunChart(QChartView* view, const QChart& chart, QSize leastSize,
+                            const QString& fileStem, const std::optional<RunInputs>& shown);
   static std::string DecimalSeparator();
   // LastRun::Serial() of the run the view shows, 0 when none.
   std::uint64_t ShownRun() const { return showsNoRun_ ? 0 : shownRun_; }
