@@ -70,7 +70,7 @@ inline void From(int first, int count, double h, const RunInputs&, TGridArray& Y
 
 }  // namespace heun
 
-inline constexpr MethodDescription kHeunMethod{
+inline constexpr MethodDescription kUnshippedHeunMethod{
     "heun",
     "Хойн",
     "метод Хойна",
@@ -87,4 +87,6 @@ inline constexpr MethodDescription kHeunMethod{
     nullptr};
 
 // The shipped table with Heun's method added after its two methods.
-inline MethodTable WithHeun() { return {&kExplicitMethod, &kImplicitMethod, &kHeunMethod}; }
+inline MethodTable WithHeun() {
+  return {&kExplicitMethod, &kImplicitMethod, &kUnshippedHeunMethod};
+}
