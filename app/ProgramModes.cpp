@@ -96,9 +96,9 @@ void AddOptions(QCommandLineParser& parser) {
       {"methods",
        QString::fromStdString(
            "Report modes: the methods, their keys separated by commas (" + MethodKeys(" and ") +
-           "); the list names explicit and implicit and any of the others, each once; the "
-           "added methods' columns follow today's, in the table's order (default "
-           "explicit,implicit)."),
+           "); the list names explicit and implicit and any of the others, each once, in any "
+           "order; the added methods' columns follow those of explicit and implicit, in the "
+           "order of the keys above (default explicit,implicit)."),
        "LIST"},
       {"list-problems",
        "Print the preset problems, one a line: its NAME for --problem, a tab, its title."},

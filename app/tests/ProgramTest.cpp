@@ -1622,7 +1622,7 @@ class ProgramTest : public QObject {
     const QStringList header = r.out.value(0).split(',');
     QCOMPARE(header.size(), 12 + 10);
     for (const QString& key : keys) {
-      const int column = header.indexOf(key + "_order");
+      const qsizetype column = header.indexOf(key + "_order");
       QVERIFY2(column > 0, qPrintable(key));
       const double expected = key == "heun" || key == "trapezoid" ? 2 : 1;
       for (int level = 1; level + 1 < r.out.size(); ++level) {  // the last has no order
