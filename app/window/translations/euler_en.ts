@@ -223,6 +223,46 @@
         <source>неявный</source>
         <translation>implicit</translation>
     </message>
+    <message>
+        <source>Метод Хойна</source>
+        <translation>Heun</translation>
+    </message>
+    <message>
+        <source>метод Хойна</source>
+        <translation>Heun&apos;s method</translation>
+    </message>
+    <message>
+        <source>Хойн</source>
+        <translation>Heun</translation>
+    </message>
+    <message>
+        <source>Y Хойн</source>
+        <translation>Y Heun</translation>
+    </message>
+    <message>
+        <source>Z Хойн</source>
+        <translation>Z Heun</translation>
+    </message>
+    <message>
+        <source>Метод трапеций</source>
+        <translation>Trapezoid</translation>
+    </message>
+    <message>
+        <source>метод трапеций</source>
+        <translation>trapezoidal rule</translation>
+    </message>
+    <message>
+        <source>трапеции</source>
+        <translation>trapezoid</translation>
+    </message>
+    <message>
+        <source>Y трапеции</source>
+        <translation>Y trapezoid</translation>
+    </message>
+    <message>
+        <source>Z трапеции</source>
+        <translation>Z trapezoid</translation>
+    </message>
 </context>
 <context>
     <name>ErrorChart</name>
@@ -687,6 +727,13 @@
     <message>
         <source>Язык: English</source>
         <translation>Language: English</translation>
+    </message>
+</context>
+<context>
+    <name>MethodsMenu</name>
+    <message>
+        <source>Методы</source>
+        <translation>Methods</translation>
     </message>
 </context>
 <context>
