@@ -730,6 +730,13 @@
     </message>
 </context>
 <context>
+    <name>MethodsMenu</name>
+    <message>
+        <source>Методы</source>
+        <translation>Methods</translation>
+    </message>
+</context>
+<context>
     <name>NewtonChangeChart</name>
     <message>
         <source>изменение</source>

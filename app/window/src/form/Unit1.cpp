@@ -220,6 +220,7 @@ void TForm1::ShowAddedEstimates(const RunResults& results, const std::string& de
         method.Failed() ? NoEstimateCaption() : ErrorCaption(method.estimate, decimalSeparator)));
     label->adjustSize();
   }
+  FitAddedColumn();
 }
 
 void TForm1::SetRunProblem(std::shared_ptr<const Problem> problem) {
@@ -287,13 +288,14 @@ void TForm1::MakeAddedControls() {
     AddedSeries[k]->setVisible(false);
     AddedBoxes[k]->hide();
   }
+  FitAddedColumn();
 }
 
 void TForm1::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   // How far the layout is from its design now, and how far it must be.
-  const int dx =
-      (width() - kDesignedWidth - columnWidening_) - (Chart1->width() - kDesignedChartWidth);
+  const int dx = (width() - kDesignedWidth - columnWidening_ - addedWidth_) -
+                 (Chart1->width() - kDesignedChartWidth);
   const int dy = (height() - kDesignedHeight) - (Chart1->height() - kDesignedChartHeight);
   if (dx != 0 || dy != 0) {
     Chart1->resize(Chart1->width() + dx, Chart1->height() + dy);
@@ -301,6 +303,22 @@ void TForm1::resizeEvent(QResizeEvent* event) {
       if (child != Chart1 && !child->isWindow()) child->move(child->x() + dx, child->y());
   }
   emit LaidOut();
+}
+
+void TForm1::FitAddedColumn() {
+  constexpr int kMargin = 8;
+  int overflow = -addedWidth_;  // none shown: the column as designed
+  for (const std::vector<QLabel*>* labels : {&AddedCaptions, &AddedEstimates})
+    for (const QLabel* label : *labels)
+      if (!label->isHidden())
+        overflow = std::max(overflow, label->geometry().right() + 1 + kMargin - width());
+  const int widening = std::max(0, addedWidth_ + overflow);
+  const int dx = widening - addedWidth_;
+  if (dx == 0) return;
+  addedWidth_ = widening;
+  Chart1->resize(Chart1->width() - dx, Chart1->height());
+  for (QWidget* child : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+    if (child != Chart1 && !child->isWindow()) child->move(child->x() - dx, child->y());
 }
 
 void TForm1::SetColumnWidening(int pixels) {

@@ -117,7 +117,13 @@ class TForm1 : public QWidget {
   // The estimates of the added methods of `results` under their captions.
   void ShowAddedEstimates(const RunResults& results, const std::string& decimalSeparator);
 
+  // The chart gives up the room the added column needs beyond the window's
+  // right edge, the whole column moving left by it (none without added
+  // methods: the window as designed).
+  void FitAddedColumn();
+
   int columnWidening_ = 0;
+  int addedWidth_ = 0;
   MethodTable runMethods_ = ShippedMethods();
   std::shared_ptr<const Problem> runProblem_;
 };
