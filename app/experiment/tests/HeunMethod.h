@@ -75,6 +75,7 @@ inline constexpr MethodDescription kUnshippedHeunMethod{
     "Хойн",
     "метод Хойна",
     "Хойна",
+    "Метод Хойна",
     {{{"Y Хойна", Rgb{0, 160, 160}, LineStyle::Solid, "Y Хойна"},
       {"Z Хойна", Rgb{160, 0, 160}, LineStyle::Solid, "Z Хойна"}}},
     Rgb{0, 160, 160},

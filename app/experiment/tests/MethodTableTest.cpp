@@ -350,7 +350,7 @@ TEST(MethodTable, TheLabReportShowsIt) {
       if (const auto* t = std::get_if<TextTable>(&block))
         headers.insert(headers.end(), t->headers.begin(), t->headers.end());
     }
-  EXPECT_EQ(std::count(paragraphs.begin(), paragraphs.end(), "Хойн метод:"), 2);
+  EXPECT_EQ(std::count(paragraphs.begin(), paragraphs.end(), "Метод Хойна:"), 2);
   EXPECT_EQ(std::count(paragraphs.begin(), paragraphs.end(), "Явный метод:"), 2);
   EXPECT_EQ(std::count(headers.begin(), headers.end(), "Хойн"), 1);
   EXPECT_EQ(std::count(headers.begin(), headers.end(), "Оценка,\nметод Хойна"), 1);

@@ -122,6 +122,10 @@ struct MethodDescription {
   // "Y явный − Y точное" and "погрешность, явный"; UTF-8, translated under
   // kCurvesContext.
   const char* legendName;
+  // Its name where a sentence begins with it: "Явный метод" in "Явный метод:"
+  // above its table and in the messages of its failure; UTF-8, translated
+  // under kCurvesContext.
+  const char* sentenceName;
   // Its Y and its Z curve, in the order of Component.
   std::array<CurveLook, 2> curves;
   // The colour of its lines on the convergence chart (its error, estimate
@@ -191,6 +195,7 @@ inline constexpr MethodDescription kExplicitMethod{
     INTERFACE_TEXT_NOOP("Curves", "Явный"),
     INTERFACE_TEXT_NOOP("Curves", "явный метод"),
     INTERFACE_TEXT_NOOP("Curves", "явный"),
+    INTERFACE_TEXT_NOOP("Curves", "Явный метод"),
     {{{INTERFACE_TEXT_NOOP("Curves", "Y"), Rgb{255, 0, 0}, LineStyle::Dashed, "Y"},
       {INTERFACE_TEXT_NOOP("Curves", "Z"), Rgb{0, 128, 0}, LineStyle::Dashed, "Z"}}},
     Rgb{255, 0, 0},
@@ -207,6 +212,7 @@ inline constexpr MethodDescription kImplicitMethod{
     INTERFACE_TEXT_NOOP("Curves", "Неявный"),
     INTERFACE_TEXT_NOOP("Curves", "неявный метод"),
     INTERFACE_TEXT_NOOP("Curves", "неявный"),
+    INTERFACE_TEXT_NOOP("Curves", "Неявный метод"),
     {{{INTERFACE_TEXT_NOOP("Curves", "Y неявное"), Rgb{255, 128, 0}, LineStyle::Dotted,
        "Y неявное"},
       {INTERFACE_TEXT_NOOP("Curves", "Z неявное"), Rgb{0, 0, 0}, LineStyle::Dotted, "Z неявное"}}},
@@ -230,6 +236,7 @@ inline constexpr MethodDescription kHeunMethod{
     INTERFACE_TEXT_NOOP("Curves", "Метод Хойна"),
     INTERFACE_TEXT_NOOP("Curves", "метод Хойна"),
     INTERFACE_TEXT_NOOP("Curves", "Хойн"),
+    INTERFACE_TEXT_NOOP("Curves", "Метод Хойна"),
     {{{INTERFACE_TEXT_NOOP("Curves", "Y Хойн"), Rgb{0, 160, 160}, LineStyle::DashDot, "Y Хойн"},
       {INTERFACE_TEXT_NOOP("Curves", "Z Хойн"), Rgb{160, 0, 160}, LineStyle::DashDot, "Z Хойн"}}},
     Rgb{0, 160, 160},
@@ -246,6 +253,7 @@ inline constexpr MethodDescription kTrapezoidMethod{
     INTERFACE_TEXT_NOOP("Curves", "Метод трапеций"),
     INTERFACE_TEXT_NOOP("Curves", "метод трапеций"),
     INTERFACE_TEXT_NOOP("Curves", "трапеции"),
+    INTERFACE_TEXT_NOOP("Curves", "Метод трапеций"),
     {{{INTERFACE_TEXT_NOOP("Curves", "Y трапеции"), Rgb{140, 70, 0}, LineStyle::DashDotDot,
        "Y трапеции"},
       {INTERFACE_TEXT_NOOP("Curves", "Z трапеции"), Rgb{110, 110, 110}, LineStyle::DashDotDot,
