@@ -307,6 +307,15 @@ void TForm1::resizeEvent(QResizeEvent* event) {
 
 void TForm1::FitAddedColumn() {
   constexpr int kMargin = 8;
+  // Right of the designed boxes and of the designed estimates as the last
+  // run left them, which may be wider than the boxes.
+  if (!AddedCaptions.empty()) {
+    const int left = std::max({CheckBox4->x() + 56, Label2->geometry().right() + 1 + kMargin,
+                               Label3->geometry().right() + 1 + kMargin});
+    for (const std::vector<QLabel*>* labels : {&AddedCaptions, &AddedEstimates})
+      for (QLabel* label : *labels) label->move(left, label->y());
+    for (QCheckBox* box : AddedBoxes) box->move(left, box->y());
+  }
   int overflow = -addedWidth_;  // none shown: the column as designed
   for (const std::vector<QLabel*>* labels : {&AddedCaptions, &AddedEstimates})
     for (const QLabel* label : *labels)

@@ -99,6 +99,25 @@ QStringList OutsideTheForm(const TForm1& form) {
   return outside;
 }
 
+// The added controls that overlap a designed one, as "added/designed".
+QStringList OverlappingTheDesigned(const TForm1& form) {
+  QStringList overlapping;
+  const auto children = form.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+  for (const QWidget* added : children) {
+    if (!added->isVisible() || added->isWindow() || added == form.Chart1 ||
+        !(added->objectName().startsWith(QLatin1String("heun")) ||
+          added->objectName().startsWith(QLatin1String("trapezoid"))))
+      continue;
+    for (const QWidget* designed : children)
+      if (designed != added && designed->isVisible() && !designed->isWindow() &&
+          !designed->objectName().startsWith(QLatin1String("heun")) &&
+          !designed->objectName().startsWith(QLatin1String("trapezoid")) &&
+          designed->geometry().intersects(added->geometry()))
+        overlapping << added->objectName() + QLatin1Char('/') + designed->objectName();
+  }
+  return overlapping;
+}
+
 }  // namespace
 
 class MethodsMenuTest : public QObject {
@@ -205,6 +224,8 @@ class MethodsMenuTest : public QObject {
     }
     const QStringList outside = OutsideTheForm(*form);
     QVERIFY2(outside.isEmpty(), qPrintable(outside.join(", ")));
+    const QStringList overlapping = OverlappingTheDesigned(*form);
+    QVERIFY2(overlapping.isEmpty(), qPrintable(overlapping.join(", ")));
     const QString shots = qEnvironmentVariable("EULER_SHOTS");
     if (!shots.isEmpty())
       QVERIFY(form->grab().save(
