@@ -5,10 +5,12 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QLabel>
 #include <QMenu>
 #include <QSettings>
+#include <QTableView>
 #include <QtCharts/QChart>
 #include <QtCharts/QChartView>
 #include <QtCharts/QLineSeries>
@@ -191,6 +193,33 @@ class MethodsMenuTest : public QObject {
     RunWithSteps(*form, QStringLiteral("100"));
     QString wrong = ShowsAsIts(*form, kAddedMethods[1], true);
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+  }
+
+  // F5 traces the implicit method until the trapezoidal rule, on, is chosen
+  // in it; the choice shows that method's iterates, and choosing back the
+  // implicit one shows its own again.
+  void f5TracesTheChosenNewtonMethod() {
+    const auto form = ShownForm();
+    Toggle(*form, QStringLiteral("trapezoid"));
+    RunWithSteps(*form, QStringLiteral("10"));
+    ViewWindow* f5 = OpenByKey(*form, 3);
+    QVERIFY(f5 != nullptr);
+    auto* method = f5->findChild<QComboBox*>(QStringLiteral("method"));
+    QVERIFY(method != nullptr && method->isVisible());
+    QCOMPARE(method->count(), 2);
+    QCOMPARE(method->itemText(0), QStringLiteral("Неявный"));
+    QCOMPARE(method->itemText(1), QStringLiteral("Метод трапеций"));
+    const QAbstractItemModel* table = f5->findChild<QTableView*>(QStringLiteral("table"))->model();
+    const auto firstIterate = [table] { return table->index(1, 3).data().toString(); };
+    const QString implicitY = firstIterate();
+    QVERIFY(!implicitY.isEmpty());
+    emit method->activated(1);
+    QCOMPARE(method->currentIndex(), 1);
+    const QString trapezoidY = firstIterate();
+    QVERIFY(!trapezoidY.isEmpty());
+    QVERIFY2(trapezoidY != implicitY, qPrintable(trapezoidY));
+    emit method->activated(0);
+    QCOMPARE(firstIterate(), implicitY);
   }
 
   void aKeptValueThatIsNoBoolIsOff() {
