@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QStringList>
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -20,6 +21,7 @@
 #include "experiment/NewtonTrace.h"
 #include "experiment/ProblemFile.h"
 #include "experiment/ProblemPresets.h"
+#include "experiment/RunMessages.h"
 #include "report/ReportFailure.h"
 #include "report/ReportOutput.h"
 #include "report/ReportWindow.h"
@@ -41,6 +43,17 @@ std::string PresetKeys(const char* lastJoin) {
   for (std::size_t i = 0; i < kProblemPresets.size(); ++i) {
     if (i > 0) keys += i + 1 < kProblemPresets.size() ? ", " : lastJoin;
     keys += kProblemPresets[i].key;
+  }
+  return keys;
+}
+
+// The methods' keys, "explicit, implicit, heun and trapezoid".
+std::string MethodKeys(const char* lastJoin) {
+  const MethodTable& all = AllMethods();
+  std::string keys;
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    if (i > 0) keys += i + 1 < all.size() ? ", " : lastJoin;
+    keys += all[i]->key;
   }
   return keys;
 }
@@ -80,6 +93,13 @@ void AddOptions(QCommandLineParser& parser) {
            ") or a problem FILE (a name containing / or ending in .txt; the format is under "
            "PROBLEM FILES in the manual page and in the README); default the exercise."),
        "NAME|FILE"},
+      {"methods",
+       QString::fromStdString(
+           "Report modes: the methods, their keys separated by commas (" + MethodKeys(" and ") +
+           "); the list names explicit and implicit and any of the others, each once, in any "
+           "order; the added methods' columns follow those of explicit and implicit, in the "
+           "order of the keys above (default explicit,implicit)."),
+       "LIST"},
       {"list-problems",
        "Print the preset problems, one a line: its NAME for --problem, a tab, its title."},
       {"n",
@@ -104,7 +124,7 @@ void AddOptions(QCommandLineParser& parser) {
 }
 
 // The inputs of the report modes; the window has fields for them.
-const QStringList kReportInputOptions{"problem", "n", "k", "eps", "fixed"};
+const QStringList kReportInputOptions{"problem", "methods", "n", "k", "eps", "fixed"};
 // The fields of the lab report's title block, by their names.
 QStringList AuthorOptions() {
   QStringList options;
@@ -157,6 +177,20 @@ QStringList ParsedArguments(int argc, char** argv) {
   parser.showVersion();
 }
 
+// The estimate of each method without a caption of its own (whose line the
+// window prints as it sets it), "KEY: <caption>", a line each, after the
+// run's lines.
+std::string UncaptionedEstimateLines(const RunResults& results, const std::string& separator) {
+  std::string lines;
+  for (const MethodResults& method : results.methods)
+    if (!method.method->caption)
+      lines += std::string(method.method->key) + ": " +
+               VisibleText(method.Failed() ? NoEstimateCaption()
+                                           : ErrorCaption(method.estimate, separator)) +
+               "\n";
+  return lines;
+}
+
 int Report(const QCommandLineParser& parser) {
   // --csv FILE after the report's lines: FILE through QSaveFile (SaveResultsCsv),
   // "-" standard output.
@@ -169,12 +203,15 @@ int Report(const QCommandLineParser& parser) {
     csvFile = FileName(csvTyped);
     if (!csvFile) return UsageError(NotAFileNameMessage("--csv", csvTyped));
   }
+  const CommandLineMethods methods = ReadCommandLineMethods(parser);
+  if (methods.failure != 0) return methods.failure;
   const CommandLineProblem chosen = ReadCommandLineProblem(parser);
   if (chosen.failure != 0) return chosen.failure;
   const std::string separator = LocaleDecimalSeparator();
-  ReportWindow window(
-      InputText(parser, "n", chosen.stepCount), InputText(parser, "k", kInitialIterationCount),
-      InputText(parser, "eps", InitialTolerance(separator)), !parser.isSet("fixed"), std::cout);
+  ReportWindow window(InputText(parser, "n", chosen.stepCount),
+                      InputText(parser, "k", kInitialIterationCount),
+                      InputText(parser, "eps", InitialTolerance(separator)), !parser.isSet("fixed"),
+                      std::cout, methods.methods);
   window.SetShowsCurves(csv);  // the run keeps its arrays for the file
   // A line that cannot be written (ReportWriteError) ends the run like any
   // other error: a report cut short is not a success; so does a CSV file.
@@ -186,7 +223,8 @@ int Report(const QCommandLineParser& parser) {
                       VisibleText("problem: " + chosen.title + " on [" + chosen.problem->text.t0 +
                                   ", " + chosen.problem->text.t1 + "]") +
                           "\n");
-    const RunResults results = RunExperiment(window, separator, ShippedMethods(), chosen.problem);
+    const RunResults results = RunExperiment(window, separator, methods.methods, chosen.problem);
+    WriteReportText(std::cout, UncaptionedEstimateLines(results, separator));
     // The window marks a curve that left any sensible range on its chart;
     // here a note says from which t.
     for (const MethodResults& method : results.methods)
@@ -209,11 +247,12 @@ int Report(const QCommandLineParser& parser) {
 // The report modes' inputs from the command line, read and checked as a run
 // reads them.
 RunInputs CommandLineInputs(const QCommandLineParser& parser, const CommandLineProblem& chosen,
-                            const std::string& separator) {
+                            const MethodTable& methods, const std::string& separator) {
   RunInputs inputs =
       ReadRunInputs(InputText(parser, "n", chosen.stepCount), !parser.isSet("fixed"),
                     InputText(parser, "k", kInitialIterationCount),
                     InputText(parser, "eps", InitialTolerance(separator)), separator);
+  inputs.methods = methods;
   inputs.problem = chosen.problem;
   return inputs;
 }
@@ -222,10 +261,13 @@ RunInputs CommandLineInputs(const QCommandLineParser& parser, const CommandLineP
 // or a table that cannot be written, is an error as in report mode.
 int PrintCsv(const QCommandLineParser& parser,
              const std::function<std::string(const RunInputs&)>& table) {
+  const CommandLineMethods methods = ReadCommandLineMethods(parser);
+  if (methods.failure != 0) return methods.failure;
   const CommandLineProblem chosen = ReadCommandLineProblem(parser);
   if (chosen.failure != 0) return chosen.failure;
   try {
-    WriteReportText(std::cout, table(CommandLineInputs(parser, chosen, LocaleDecimalSeparator())));
+    WriteReportText(std::cout, table(CommandLineInputs(parser, chosen, methods.methods,
+                                                       LocaleDecimalSeparator())));
   } catch (...) {
     return Failure(std::current_exception());
   }
@@ -335,6 +377,42 @@ CommandLineProblem ReadCommandLineProblem(const QCommandLineParser& parser) {
       PrintWarning(
           (NamesAProblemFile(typed) ? typed + ": " : std::string()) +
           ExactSolutionMismatchText(ToldBy::ReportMode, *mismatch, LocaleDecimalSeparator()));
+  return chosen;
+}
+
+CommandLineMethods ReadCommandLineMethods(const QCommandLineParser& parser) {
+  CommandLineMethods chosen;
+  if (!parser.isSet("methods")) return chosen;
+  const std::string typed = TypedBytes(parser.value("methods"));
+  const auto usage = [&chosen](const std::string& message) {
+    chosen.failure = UsageError("--methods takes keys " + MethodKeys(" and ") +
+                                ", separated by commas; " + message);
+    return chosen;
+  };
+  std::vector<std::string> keys;
+  for (std::size_t from = 0;;) {
+    const std::size_t comma = typed.find(',', from);
+    keys.push_back(typed.substr(from, comma == std::string::npos ? comma : comma - from));
+    if (comma == std::string::npos) break;
+    from = comma + 1;
+  }
+  MethodTable named;
+  try {
+    named = MethodsByKeys(keys);
+  } catch (const UnknownMethodKeyError& e) {
+    return usage("not '" + e.key() + "'");
+  }
+  for (std::size_t i = 0; i < named.size(); ++i)
+    for (std::size_t j = 0; j < i; ++j)
+      if (named[i] == named[j]) return usage("'" + keys[i] + "' is named twice");
+  for (const MethodDescription* shipped : ShippedMethods())
+    if (std::find(named.begin(), named.end(), shipped) == named.end())
+      return usage("the list names " + std::string(shipped->key) +
+                   ", whose columns every output has");
+  chosen.methods.clear();
+  for (const MethodDescription* method : AllMethods())
+    if (std::find(named.begin(), named.end(), method) != named.end())
+      chosen.methods.push_back(method);
   return chosen;
 }
 

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "experiment/LabReport.h"
+#include "experiment/Methods.h"
 #include "experiment/Problem.h"
 
 class QCommandLineParser;
@@ -90,6 +91,22 @@ struct CommandLineProblem {
 // when the problem's exact solution fails its check, which does not stop
 // the run.
 CommandLineProblem ReadCommandLineProblem(const QCommandLineParser& parser);
+
+// The methods of the report modes, as --methods gives them.
+struct CommandLineMethods {
+  // The shipped methods without --methods; otherwise those of the list, in
+  // the order of the table of methods (AllMethods) whatever the list's, so
+  // that the columns of every output stay in their places.
+  MethodTable methods = ShippedMethods();
+  // Not 0: the list cannot be used, its error is printed, and this is the
+  // exit status (2).
+  int failure = 0;
+};
+
+// --methods LIST: keys separated by commas, each at most once; the list
+// names the shipped methods, whose columns every output has, and any of the
+// others.
+CommandLineMethods ReadCommandLineMethods(const QCommandLineParser& parser);
 
 // Prints what ended a report mode and returns its exit status.
 int Failure(const std::exception_ptr& failure);

@@ -177,23 +177,28 @@ class WindowInThisProcess : public WindowModes {
     if (!LabReportFormatOf(*file))
       return UsageError("--lab-report takes a file name ending in " +
                         std::string(kLabReportEndings) + ", not '" + typed + "'");
+    const CommandLineMethods methods = ReadCommandLineMethods(parser);
+    if (methods.failure != 0) return methods.failure;
     const CommandLineProblem chosen = ReadCommandLineProblem(parser);
     if (chosen.failure != 0) return chosen.failure;
     const std::string separator = LocaleDecimalSeparator();
     try {
       std::ostringstream lines;  // report mode's; the lab report says the same in its own words
-      ReportWindow window(
-          InputText(parser, "n", chosen.stepCount), InputText(parser, "k", kInitialIterationCount),
-          InputText(parser, "eps", InitialTolerance(separator)), !parser.isSet("fixed"), lines);
+      ReportWindow window(InputText(parser, "n", chosen.stepCount),
+                          InputText(parser, "k", kInitialIterationCount),
+                          InputText(parser, "eps", InitialTolerance(separator)),
+                          !parser.isSet("fixed"), lines, methods.methods);
       // No arrays: the report's charts compute the pass again as they thin
       // its curves (LabReportDocument), so that no more than a stretch of it
       // is held at a time.
       window.SetShowsCurves(false);
-      const RunResults results = RunExperiment(window, separator, ShippedMethods(), chosen.problem);
+      const RunResults results = RunExperiment(window, separator, methods.methods, chosen.problem);
       // The charts need the window's kind of application, and the form, never
-      // shown, gives the main chart its look.
+      // shown, gives the main chart its look, with the series of the run's
+      // methods.
       const OffscreenApplication application(argv[0]);
       TForm1 form;
+      form.SetRunMethods(methods.methods);
       LabReportOf(form, results, LabReportDate(), CommandLineAuthor(parser)).Save(*file);
     } catch (...) {
       return Failure(std::current_exception());

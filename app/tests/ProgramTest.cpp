@@ -1510,6 +1510,225 @@ class ProgramTest : public QObject {
     QVERIFY2(days.contains(date.captured(1)), qPrintable(date.captured(1)));
   }
 
+  // --methods: without it, or with the shipped methods alone in either
+  // order, every mode prints today's bytes; with all four, in any order, the
+  // added methods' columns follow today's, which stay as they are, in the
+  // table's order; --newton traces the implicit method whatever the list.
+  void methodsAppendTheirColumnsAfterTodays_data() {
+    QTest::addColumn<QStringList>("mode");
+    QTest::addColumn<QStringList>("appended");  // to the first line, for each added method
+    // --report: the notes of added methods unstable (Heun's is on the stiff
+    // preset at N = 100, as the explicit method is).
+    QTest::addColumn<int>("addedNotes");
+    const QStringList none;
+    QTest::newRow("--report") << QStringList{"--report"} << none << 0;
+    QTest::newRow("--report --fixed")
+        << QStringList{"--report", "--fixed", "-k", "3", "-n", "10"} << none << 0;
+    QTest::newRow("--report --problem stiff")
+        << QStringList{"--report", "--problem", "stiff"} << none << 1;
+    QTest::newRow("--convergence")
+        << QStringList{"--convergence"}
+        << QStringList{"heun_estimate,heun_error,heun_order,heun_richardson_error,"
+                       "heun_richardson_order",
+                       "trapezoid_estimate,trapezoid_error,trapezoid_order,"
+                       "trapezoid_richardson_error,trapezoid_richardson_order"}
+        << 0;
+    QTest::newRow("--convergence --problem oscillator")
+        << QStringList{"--convergence", "--problem", "oscillator"}
+        << QStringList{"heun_estimate,heun_error,heun_order,heun_richardson_error,"
+                       "heun_richardson_order",
+                       "trapezoid_estimate,trapezoid_error,trapezoid_order,"
+                       "trapezoid_richardson_error,trapezoid_richardson_order"}
+        << 0;
+    QTest::newRow("--newton") << QStringList{"--newton"} << none << 0;
+    QTest::newRow("--newton --fixed")
+        << QStringList{"--newton", "--fixed", "-k", "3", "-n", "5"} << none << 0;
+  }
+
+  void methodsAppendTheirColumnsAfterTodays() {
+    QFETCH(QStringList, mode);
+    QFETCH(QStringList, appended);
+    QFETCH(int, addedNotes);
+    const Result today = RunProgram(mode);
+    QCOMPARE(today.exitCode, 0);
+    for (const char* shipped : {"explicit,implicit", "implicit,explicit"}) {
+      const Result same = RunProgram(mode + QStringList{"--methods", shipped});
+      QCOMPARE(same.exitCode, 0);
+      QCOMPARE(same.err, today.err);
+      QCOMPARE(same.outBytes, today.outBytes);
+    }
+    const Result all =
+        RunProgram(mode + QStringList{"--methods", "explicit,implicit,heun,trapezoid"});
+    QCOMPARE(all.exitCode, 0);
+    QCOMPARE(all.err, today.err);
+    // The list's order is not the columns'.
+    QCOMPARE(
+        RunProgram(mode + QStringList{"--methods", "trapezoid,implicit,heun,explicit"}).outBytes,
+        all.outBytes);
+    if (mode.first() == "--report") {
+      // Today's lines first (the notes of unstable methods after the
+      // estimates), then each added method's estimate, as today's are given.
+      const auto isNote = [](const QString& line) { return line.startsWith("note: "); };
+      QStringList todays = today.out, notes;
+      std::copy_if(todays.begin(), todays.end(), std::back_inserter(notes), isNote);
+      todays.erase(std::remove_if(todays.begin(), todays.end(), isNote), todays.end());
+      QCOMPARE(all.out.mid(0, todays.size()), todays);
+      const QRegularExpression estimate(R"(^Е = \d,\d+(E-?\d+)?$)");
+      const QStringList keys{"heun", "trapezoid"};
+      for (int m = 0; m < 2; ++m) {
+        const QString line = all.out.value(todays.size() + m);
+        QVERIFY2(line.startsWith(keys[m] + ": "), qPrintable(line));
+        QVERIFY2(estimate.match(line.section(": ", 1)).hasMatch(), qPrintable(line));
+      }
+      // Today's notes, then those of an added method that left the range.
+      const QStringList allNotes = all.out.mid(todays.size() + 2);
+      QCOMPARE(allNotes.mid(0, notes.size()), notes);
+      for (const QString& note : allNotes.mid(notes.size()))
+        QVERIFY2(note.startsWith("note: heun ") || note.startsWith("note: trapezoid "),
+                 qPrintable(note));
+      QCOMPARE(allNotes.size(), notes.size() + addedNotes);
+      return;
+    }
+    QCOMPARE(all.out.size(), today.out.size());
+    // A table: each line is today's line with the added columns after it.
+    QCOMPARE(all.out.value(0), appended.isEmpty() ? today.out.value(0)
+                                                  : today.out.value(0) + "," + appended.join(','));
+    for (int line = 1; line < today.out.size(); ++line) {
+      QVERIFY2(all.out[line].startsWith(today.out[line] + (appended.isEmpty() ? "" : ",")),
+               qPrintable(all.out[line]));
+      if (appended.isEmpty()) QCOMPARE(all.out[line], today.out[line]);
+    }
+  }
+
+  // The study's added columns: order 2 of both methods from N0 = 100, on the
+  // exercise, where the Euler methods have 1 beside them, and on the
+  // oscillator (where at h = 0.2 the Euler methods are still far from theirs).
+  void addedMethodsOfSecondOrderInTheStudy_data() {
+    QTest::addColumn<QStringList>("problem");
+    QTest::addColumn<QStringList>("keys");
+    QTest::newRow("the exercise") << QStringList{}
+                                  << QStringList{"explicit", "implicit", "heun", "trapezoid"};
+    QTest::newRow("the oscillator")
+        << QStringList{"--problem", "oscillator", "-n", "100"} << QStringList{"heun", "trapezoid"};
+  }
+
+  void addedMethodsOfSecondOrderInTheStudy() {
+    QFETCH(QStringList, problem);
+    QFETCH(QStringList, keys);
+    const Result r = RunProgram(
+        QStringList{"--convergence", "--methods", "explicit,implicit,heun,trapezoid"} + problem,
+        "C");
+    QCOMPARE(r.exitCode, 0);
+    const QStringList header = r.out.value(0).split(',');
+    QCOMPARE(header.size(), 12 + 10);
+    for (const QString& key : keys) {
+      const qsizetype column = header.indexOf(key + "_order");
+      QVERIFY2(column > 0, qPrintable(key));
+      const double expected = key == "heun" || key == "trapezoid" ? 2 : 1;
+      for (int level = 1; level + 1 < r.out.size(); ++level) {  // the last has no order
+        bool ok = false;
+        const double order = r.out[level].split(',').value(column).toDouble(&ok);
+        QVERIFY2(ok && std::abs(order - expected) <= 0.05,
+                 qPrintable(QString("%1_order %2 at level %3").arg(key).arg(order).arg(level)));
+      }
+    }
+  }
+
+  // --csv appends the added methods' Y and Z after today's columns, a line
+  // each as today's.
+  void methodsInTheRunsCsv() {
+    const QStringList run{"--report", "--n", "4", "--csv", "-"};
+    const Result today = RunProgram(run);
+    const Result all =
+        RunProgram(run + QStringList{"--methods", "explicit,implicit,heun,trapezoid"});
+    QCOMPARE(all.exitCode, 0);
+    QCOMPARE(all.out.size(), today.out.size() + 2);  // the estimates' lines
+    const int csv = static_cast<int>(today.out.indexOf(QRegularExpression("^t,.*")));
+    QVERIFY(csv > 0);
+    QCOMPARE(all.out.value(csv + 2),
+             today.out[csv].chopped(1) + ",Y Хойн,Z Хойн,Y трапеции,Z трапеции\r");
+    for (int line = csv + 1; line < today.out.size(); ++line) {
+      const QString todays = today.out[line].chopped(1);  // without its CR
+      const QString withAll = all.out.value(line + 2);
+      QVERIFY2(withAll.startsWith(todays + ",") && withAll.endsWith('\r'), qPrintable(withAll));
+      QCOMPARE(withAll.count(','), todays.count(',') + 4);
+    }
+  }
+
+  // Without --methods the lab report is today's; with the four, the run and
+  // its report name the added methods too.
+  void methodsInTheLabReport() {
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString today = folder.filePath("today.html"), shipped = folder.filePath("shipped.html"),
+                  all = folder.filePath("all.html");
+    QCOMPARE(RunProgram({"--lab-report", today, "--n", "10"}).exitCode, 0);
+    QCOMPARE(RunProgram({"--lab-report", shipped, "--n", "10", "--methods", "implicit,explicit"})
+                 .exitCode,
+             0);
+    QCOMPARE(Contents(shipped), Contents(today));
+    const Result r = RunProgram(
+        {"--lab-report", all, "--n", "10", "--methods", "explicit,implicit,heun,trapezoid"});
+    QCOMPARE(r.exitCode, 0);
+    QCOMPARE(WithoutPlatformNotes(r.err), QString());
+    const QString text = LabReportText(all);
+    for (const char* part : {"Метод Хойна", "Метод трапеций"})
+      QVERIFY2(text.contains(QString::fromUtf8(part)), part);
+  }
+
+  // A list the program cannot use: status 2, its key named, nothing run.
+  void methodsListMistakes_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("error");
+    const QString keys =
+        "error: --methods takes keys explicit, implicit, heun and trapezoid, separated by "
+        "commas; ";
+    QTest::newRow("an unknown key")
+        << QStringList{"--report", "--methods", "explicit,implicit,rk4"} << keys + "not 'rk4'\n";
+    QTest::newRow("a key in capitals")
+        << QStringList{"--convergence", "--methods", "explicit,implicit,Heun"}
+        << keys + "not 'Heun'\n";
+    QTest::newRow("an empty key") << QStringList{"--newton", "--methods", "explicit,,implicit"}
+                                  << keys + "not ''\n";
+    QTest::newRow("an empty list") << QStringList{"--report", "--methods", ""} << keys + "not ''\n";
+    QTest::newRow("a space after a comma")
+        << QStringList{"--report", "--methods", "explicit, implicit"} << keys + "not ' implicit'\n";
+    QTest::newRow("a control character")
+        << QStringList{"--report", "--methods", "explicit,implicit,\x1b[1m"}
+        << keys + "not '\\e[1m'\n";
+    QTest::newRow("a key twice") << QStringList{"--report", "--methods",
+                                                "explicit,implicit,heun,heun"}
+                                 << keys + "'heun' is named twice\n";
+    QTest::newRow("a shipped key twice")
+        << QStringList{"--lab-report", "report.pdf", "--methods", "explicit,implicit,explicit"}
+        << keys + "'explicit' is named twice\n";
+    QTest::newRow("without the implicit method")
+        << QStringList{"--convergence", "--methods", "explicit,heun"}
+        << keys + "the list names implicit, whose columns every output has\n";
+    QTest::newRow("without the explicit method")
+        << QStringList{"--report", "--methods", "implicit,trapezoid"}
+        << keys + "the list names explicit, whose columns every output has\n";
+    QTest::newRow("without its value")
+        << QStringList{"--report", "--methods"} << "error: Missing value after '--methods'.\n";
+    QTest::newRow("the window")
+        << QStringList{"--methods", "explicit,implicit,heun"}
+        << "error: --methods is used only with --report, --convergence, --newton or "
+           "--lab-report\n";
+    QTest::newRow("--screenshot")
+        << QStringList{"--screenshot", "window.png", "--methods", "explicit,implicit"}
+        << "error: --methods is used only with --report, --convergence, --newton or "
+           "--lab-report\n";
+  }
+
+  void methodsListMistakes() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, error);
+    const Result r = RunProgram(arguments);
+    QCOMPARE(r.exitCode, 2);
+    QCOMPARE(r.err, error);
+    QCOMPARE(r.out, QStringList());
+  }
+
   // The window's icon is an SVG drawing built into the program, which Qt can
   // read only through its SVG image plugin.
   void windowIconLoads() {

@@ -165,6 +165,48 @@ void ToleranceMarch(int n, double h, double Eps, ToleranceState& state, const Va
   });
 }
 
+// Heun's steps from v, kept in `values`.
+template <class Values>
+void HeunMarch(int n, double h, TVector2& v, const Values& values) {
+  MarchWithFaultReplay(n, v, [&](int i, TVector2& x, auto checked) {
+    constexpr bool kChecked = decltype(checked)::value;
+    const double t = values.template Time<kChecked>(i);
+    const double tNext = values.template Time<kChecked>(i + 1);
+    kernels::HeunStep<kChecked>(h, t, tNext, x);
+    values.Keep(i + 1, x);
+  });
+}
+
+// The trapezoidal rule's K iterations a step from X, kept in `values`.
+template <class Values>
+void TrapezoidFixedCountMarch(int n, int K, double h, TVector2& X, const Values& values) {
+  MarchWithFaultReplay(n, X, [&](int i, TVector2& x, auto checked) {
+    constexpr bool kChecked = decltype(checked)::value;
+    const double tOld = values.template Time<kChecked>(i);
+    const double t = values.template Time<kChecked>(i + 1);
+    if (K > 0) kernels::TrapezoidFixedCountStep<kChecked>(x, K, tOld, t, h);
+    values.Keep(i + 1, x);
+  });
+}
+
+// The trapezoidal rule's steps to Eps from state.X, kept in `values`, the
+// counts as ToleranceMarch's.
+template <class Values>
+void TrapezoidToleranceMarch(int n, double h, double Eps, ToleranceState& state,
+                             const Values& values, int* countOfStep) {
+  MarchWithFaultReplay(n, state, [&](int i, ToleranceState& s, auto checked) {
+    constexpr bool kChecked = decltype(checked)::value;
+    const double tOld = values.template Time<kChecked>(i);
+    const double t = values.template Time<kChecked>(i + 1);
+    const int count = kernels::TrapezoidToleranceStep<kChecked>(s.X, Eps, kMaxNewtonIterations,
+                                                                tOld, t, h, s.epsNotReached);
+    if (s.K < count) s.K = count;
+    s.totalIterations += count;
+    if (countOfStep != nullptr) countOfStep[i] = count;
+    values.Keep(i + 1, s.X);
+  });
+}
+
 // Hands each report of the kernels' loop on to a NewtonLoopObserver.
 struct ForwardTo {
   NewtonLoopObserver& observer;
@@ -374,4 +416,80 @@ void GridAndExactFrom(int first, int count, double h, TGridArray& T, TGridArray&
     YExact[k] = kernels::ExactY<kChecked>(T[k]);
     ZExact[k] = kernels::ExactZ<kChecked>(T[k]);
   });
+}
+
+void HeunStepsFrom(int first, int count, double h, TGridArray& Y, TGridArray& Z) {
+  RequireSize("HeunStepsFrom", count, Y, Z);
+  if (count <= 0) return;
+  TVector2 v{Y[0], Z[0]};
+  HeunMarch(count, h, v, GridStretch(first, h, Y, Z));
+}
+
+void HeunStepsToEnd(int n, double h, double& Y, double& Z) {
+  TVector2 v{Y, Z};
+  HeunMarch(n, h, v, EndValuesOnly(h));
+  Y = v[0];
+  Z = v[1];
+}
+
+void TrapezoidFixedCountFrom(int first, int count, int K, double h, TGridArray& Y, TGridArray& Z,
+                             std::vector<int>* stepIterations) {
+  RequireSize("TrapezoidFixedCountFrom", count, Y, Z);
+  if (count > 0) {
+    TVector2 X{Y[0], Z[0]};
+    TrapezoidFixedCountMarch(count, K, h, X, GridStretch(first, h, Y, Z));
+  }
+  if (stepIterations != nullptr)
+    stepIterations->assign(static_cast<std::size_t>(std::max(count, 0)), FixedCountIterations(K));
+}
+
+void TrapezoidFixedCountToEnd(int n, int K, double h, double& Y, double& Z,
+                              long long* totalIterations) {
+  TVector2 X{Y, Z};
+  TrapezoidFixedCountMarch(n, K, h, X, EndValuesOnly(h));
+  Y = X[0];
+  Z = X[1];
+  if (totalIterations != nullptr)
+    *totalIterations = static_cast<long long>(std::max(n, 0)) * FixedCountIterations(K);
+}
+
+void TrapezoidToToleranceFrom(int first, int count, int& K, double h, double Eps, TGridArray& Y,
+                              TGridArray& Z, bool* epsNotReached,
+                              std::vector<int>* stepIterations) {
+  RequireSize("TrapezoidToToleranceFrom", count, Y, Z);
+  ToleranceState state{{0, 0}, -1, false, 0};
+  std::vector<int> counts(stepIterations != nullptr ? static_cast<std::size_t>(std::max(count, 0))
+                                                    : 0);
+  if (count > 0) {
+    state.X = {Y[0], Z[0]};
+    TrapezoidToleranceMarch(count, h, Eps, state, GridStretch(first, h, Y, Z),
+                            counts.empty() ? nullptr : counts.data());
+  }
+  K = state.K;
+  if (epsNotReached != nullptr) *epsNotReached = state.epsNotReached;
+  if (stepIterations != nullptr) *stepIterations = std::move(counts);
+}
+
+void TrapezoidToToleranceToEnd(int n, int& K, double h, double Eps, double& Y, double& Z,
+                               bool* epsNotReached, long long* totalIterations) {
+  ToleranceState state{{Y, Z}, -1, false, 0};
+  TrapezoidToleranceMarch(n, h, Eps, state, EndValuesOnly(h), nullptr);
+  K = state.K;
+  Y = state.X[0];
+  Z = state.X[1];
+  if (epsNotReached != nullptr) *epsNotReached = state.epsNotReached;
+  if (totalIterations != nullptr) *totalIterations = state.totalIterations;
+}
+
+void TrapezoidFixedCountStep(TVector2& X, int K, double tOld, double t, double h,
+                             NewtonLoopObserver& observer) {
+  ClearFloatingPointFaults();
+  kernels::TrapezoidFixedCountStep<true>(X, K, tOld, t, h, ForwardTo{observer});
+}
+
+int TrapezoidToToleranceStep(TVector2& X, double Eps, double tOld, double t, double h,
+                             bool& epsNotReached, NewtonLoopObserver& observer) {
+  ClearFloatingPointFaults();
+  return kernels::TrapezoidToleranceStep<true>(X, Eps, kMaxNewtonIterations, tOld, t, h,
+                                               epsNotReached, ForwardTo{observer});
 }

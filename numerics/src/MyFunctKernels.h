@@ -155,6 +155,66 @@ inline void NewtonUpdate(TVector2& X, double Yold, double Zold, double t, double
   GaussSolve<kChecked>(2, J, X, r);
 }
 
+// The model problem's right-hand side at (t, Y, Z) in long double, its
+// results left unrounded:
+//   dY = Z / t,  dZ = (Z ((2Z + Y) - 1)) / ((Y - 1) t).
+inline Extended SlopeY(double t, double /*Y*/, double Z) { return Extended(Z) / t; }
+
+inline Extended SlopeZ(double t, double Y, double Z) {
+  return (Extended(Z) * ((2 * Extended(Z) + Y) - 1)) / ((Extended(Y) - 1) * t);
+}
+
+// One step of Heun's method from x at t to tNext: the predictor is the
+// explicit Euler step (ExplicitY, ExplicitZ, each stored), then
+//   Y_new = (h / 2) (dY(t, x) + dY(tNext, predictor)) + Y, Z_new likewise,
+// both sums and the product in long double, each new value stored.
+template <bool kChecked>
+inline void HeunStep(double h, double t, double tNext, TVector2& x) {
+  const double yPredicted = ExplicitY<kChecked>(h, t, x[0], x[1]);
+  const double zPredicted = ExplicitZ<kChecked>(h, t, x[0], x[1]);
+  const Extended halfH = Extended(h) / 2;
+  const Extended dY = SlopeY(t, x[0], x[1]) + SlopeY(tNext, yPredicted, zPredicted);
+  const Extended dZ = SlopeZ(t, x[0], x[1]) + SlopeZ(tNext, yPredicted, zPredicted);
+  const double y = Stored<kChecked>(halfH * dY + x[0]);
+  x[1] = Stored<kChecked>(halfH * dZ + x[1]);
+  x[0] = y;
+}
+
+// The trapezoidal rule's step equations for X = (Y, Z) at t = t_{i+1} from
+// (Yold, Zold) at t_i, whose slopes (SlopeY, SlopeZ at t_i, in long double)
+// are oldDY, oldDZ:
+//   F1 = (Y - Yold) - (h / 2) (oldDY + Z / t),
+//   F2 = (Z - Zold) - (h / 2) (oldDZ + dZ(t, Y, Z)).
+template <bool kChecked>
+inline double TrapezoidResidualY(double h, double t, double Y, double Z, double Yold,
+                                 Extended oldDY) {
+  return Stored<kChecked>((Extended(Y) - Yold) - Extended(h) / 2 * (oldDY + SlopeY(t, Y, Z)));
+}
+
+template <bool kChecked>
+inline double TrapezoidResidualZ(double h, double t, double Y, double Z, double Zold,
+                                 Extended oldDZ) {
+  return Stored<kChecked>((Extended(Z) - Zold) - Extended(h) / 2 * (oldDZ + SlopeZ(t, Y, Z)));
+}
+
+// One Newton iteration of the trapezoidal rule's step to t: X becomes the
+// solution of J(X) X_new = J(X) X - F(X), J = I - (h / 2) d(dY, dZ)/d(Y, Z) at
+// (t, X): the implicit Euler method's Jacobian (JacobianMatrix) for the step
+// h / 2, which halving a double gives exactly.
+template <bool kChecked>
+inline void TrapezoidUpdate(TVector2& X, double Yold, double Zold, Extended oldDY, Extended oldDZ,
+                            double t, double h) {
+  TMatrix2 J;
+  JacobianMatrix<kChecked>(J, h / 2, t, X[0], X[1]);
+  TVector2 r;
+  MatVecProduct<kChecked>(2, J, X, r);
+  r[0] = Stored<kChecked>(Extended(r[0]) -
+                          TrapezoidResidualY<kChecked>(h, t, X[0], X[1], Yold, oldDY));
+  r[1] = Stored<kChecked>(Extended(r[1]) -
+                          TrapezoidResidualZ<kChecked>(h, t, X[0], X[1], Zold, oldDZ));
+  GaussSolve<kChecked>(2, J, X, r);
+}
+
 // Who watches the Newton loop of one step. The drivers' loops are watched by
 // nobody: this observer's calls compile to nothing. Another one (see
 // NewtonLoopObserver in MyFunct.h) has the same two calls.
@@ -245,6 +305,33 @@ inline int ToleranceStep(TVector2& X, double Eps, int maxIterations, double Yold
                          Observer&& observer = Observer{}) {
   return ToleranceLoop<kChecked>(
       X, Eps, maxIterations, [&](TVector2& x) { NewtonUpdate<kChecked>(x, Yold, Zold, t, h); },
+      epsNotReached, std::forward<Observer>(observer));
+}
+
+// The trapezoidal rule's K Newton iterations of the step from X at tOld to t
+// (FixedCountLoop), starting from X.
+template <bool kChecked, class Observer = NoNewtonLoopObserver>
+inline void TrapezoidFixedCountStep(TVector2& X, int K, double tOld, double t, double h,
+                                    Observer&& observer = Observer{}) {
+  const TVector2 old = X;
+  const Extended oldDY = SlopeY(tOld, old[0], old[1]);
+  const Extended oldDZ = SlopeZ(tOld, old[0], old[1]);
+  FixedCountLoop(
+      X, K, [&](TVector2& x) { TrapezoidUpdate<kChecked>(x, old[0], old[1], oldDY, oldDZ, t, h); },
+      std::forward<Observer>(observer));
+}
+
+// The trapezoidal rule's iterations of the step from X at tOld to t to Eps
+// (ToleranceLoop).
+template <bool kChecked, class Observer = NoNewtonLoopObserver>
+inline int TrapezoidToleranceStep(TVector2& X, double Eps, int maxIterations, double tOld, double t,
+                                  double h, bool& epsNotReached, Observer&& observer = Observer{}) {
+  const TVector2 old = X;
+  const Extended oldDY = SlopeY(tOld, old[0], old[1]);
+  const Extended oldDZ = SlopeZ(tOld, old[0], old[1]);
+  return ToleranceLoop<kChecked>(
+      X, Eps, maxIterations,
+      [&](TVector2& x) { TrapezoidUpdate<kChecked>(x, old[0], old[1], oldDY, oldDZ, t, h); },
       epsNotReached, std::forward<Observer>(observer));
 }
 

@@ -74,6 +74,68 @@ int ImplicitStep(const CompiledSystem& system, const ProblemNewtonMode& mode, TV
   return std::max(mode.K, 0);
 }
 
+// One step of Heun's method from X at t to tNext: the explicit Euler step as
+// the predictor, then (h / 2) (f(t, X) + f(tNext, predictor)) + X.
+void HeunStep(const CompiledSystem& system, double h, double t, double tNext, TVector2& X) {
+  long double f = 0, g = 0, fNext = 0, gNext = 0;
+  system.EvaluateValuesUnchecked(t, X[0], X[1], f, g);  // the march tests the flags a step
+  const double yPredicted = Stored<false>(Extended(h) * f + X[0]);
+  const double zPredicted = Stored<false>(Extended(h) * g + X[1]);
+  system.EvaluateValuesUnchecked(tNext, yPredicted, zPredicted, fNext, gNext);
+  const Extended halfH = Extended(h) / 2;
+  const double y = Stored<false>(halfH * (f + fNext) + X[0]);
+  X[1] = Stored<false>(halfH * (g + gNext) + X[1]);
+  X[0] = y;
+}
+
+// One Newton iteration of the trapezoidal rule's step to t from (Yold, Zold),
+// whose slopes are oldF, oldG: X becomes the solution of
+// J(X) X_new = J(X) X - F(X), F = (Y - Yold - h/2 (oldF + f), Z - Zold -
+// h/2 (oldG + g)), J = I - h/2 d(f, g)/d(y, z).
+template <bool kChecked>
+void TrapezoidUpdate(const CompiledSystem& system, TVector2& X, double Yold, double Zold,
+                     Extended oldF, Extended oldG, double t, double h) {
+  SystemValues v{};
+  if constexpr (kChecked)
+    system.Evaluate(t, X[0], X[1], v);
+  else
+    system.EvaluateUnchecked(t, X[0], X[1], v);  // the march tests the flags a step
+  const Extended halfH = Extended(h) / 2;
+  TMatrix2 J;
+  J[0][0] = Stored<kChecked>(1 - halfH * v.fy);
+  J[0][1] = Stored<kChecked>(-(halfH * v.fz));
+  J[1][0] = Stored<kChecked>(-(halfH * v.gy));
+  J[1][1] = Stored<kChecked>(1 - halfH * v.gz);
+  TVector2 r;
+  kernels::MatVecProduct<kChecked>(2, J, X, r);
+  const double F1 = Stored<kChecked>((Extended(X[0]) - Yold) - halfH * (oldF + v.f));
+  const double F2 = Stored<kChecked>((Extended(X[1]) - Zold) - halfH * (oldG + v.g));
+  r[0] = Stored<kChecked>(Extended(r[0]) - F1);
+  r[1] = Stored<kChecked>(Extended(r[1]) - F2);
+  kernels::GaussSolve<kChecked>(2, J, X, r);
+}
+
+// The Newton loop of one step of the trapezoidal rule from X at tOld to t.
+template <bool kChecked, class Observer = kernels::NoNewtonLoopObserver>
+int TrapezoidStep(const CompiledSystem& system, const ProblemNewtonMode& mode, TVector2& X,
+                  double tOld, double t, double h, bool& epsNotReached,
+                  Observer&& observer = Observer{}) {
+  const TVector2 old = X;
+  long double oldF = 0, oldG = 0;
+  if constexpr (kChecked)
+    system.EvaluateValues(tOld, old[0], old[1], oldF, oldG);
+  else
+    system.EvaluateValuesUnchecked(tOld, old[0], old[1], oldF, oldG);
+  const auto update = [&](TVector2& x) {
+    TrapezoidUpdate<kChecked>(system, x, old[0], old[1], oldF, oldG, t, h);
+  };
+  if (mode.toTolerance)
+    return kernels::ToleranceLoop<kChecked>(X, mode.Eps, kMaxNewtonIterations, update,
+                                            epsNotReached, std::forward<Observer>(observer));
+  if (mode.K > 0) kernels::FixedCountLoop(X, mode.K, update, std::forward<Observer>(observer));
+  return std::max(mode.K, 0);
+}
+
 // count steps from grid point `first` on: step(k, X) the step from grid
 // point first + k, keep(k, X) the values at grid point first + k. Each step
 // works on a copy of the current values and is taken once its formulas
@@ -141,6 +203,39 @@ std::optional<StepFault> ImplicitMarch(const CompiledSystem& system, const Probl
       [&](int k, TVector2& x) {
         const int c = ImplicitStep<false>(system, mode, x, GridPointOf<false>(first + k + 1, grid),
                                           grid.h, done.epsNotReached);
+        if (done.largest < c) done.largest = c;
+        done.total += c;
+        if (countOfStep != nullptr) countOfStep[k] = c;
+      },
+      keep);
+  if (counts != nullptr) *counts = done;
+  return fault;
+}
+
+template <class Keep>
+std::optional<StepFault> HeunMarch(const CompiledSystem& system, const ProblemGrid& grid, int first,
+                                   int count, TVector2& X, const Keep& keep) {
+  return March(
+      first, count, X,
+      [&](int k, TVector2& x) {
+        HeunStep(system, grid.h, GridPointOf<false>(first + k, grid),
+                 GridPointOf<false>(first + k + 1, grid), x);
+      },
+      keep);
+}
+
+template <class Keep>
+std::optional<StepFault> TrapezoidMarch(const CompiledSystem& system, const ProblemGrid& grid,
+                                        const ProblemNewtonMode& mode, int first, int count,
+                                        TVector2& X, const Keep& keep, ProblemNewtonCounts* counts,
+                                        int* countOfStep) {
+  ProblemNewtonCounts done;
+  const std::optional<StepFault> fault = March(
+      first, count, X,
+      [&](int k, TVector2& x) {
+        const int c = TrapezoidStep<false>(system, mode, x, GridPointOf<false>(first + k, grid),
+                                           GridPointOf<false>(first + k + 1, grid), grid.h,
+                                           done.epsNotReached);
         if (done.largest < c) done.largest = c;
         done.total += c;
         if (countOfStep != nullptr) countOfStep[k] = c;
@@ -245,6 +340,73 @@ int ProblemImplicitStep(const CompiledSystem& system, const ProblemNewtonMode& m
     void Repeats(int iteration, int period) const { observer.Repeats(iteration, period); }
   };
   const int count = ImplicitStep<true>(system, mode, X, t, h, epsNotReached, ForwardTo{observer});
+  ThrowIfFloatingPointFault(X[0]);
+  return count;
+}
+
+std::optional<StepFault> ProblemHeunFrom(const CompiledSystem& system, const ProblemGrid& grid,
+                                         int first, int count, TGridArray& Y, TGridArray& Z) {
+  RequireSize("ProblemHeunFrom", count, Y, Z);
+  if (count <= 0) return std::nullopt;
+  TVector2 X{Y[0], Z[0]};
+  const KeepInArrays keep{Y, Z};
+  const std::optional<StepFault> fault = HeunMarch(system, grid, first, count, X, keep);
+  keep.FillAfter(fault, first, count);
+  return fault;
+}
+
+std::optional<StepFault> ProblemHeunToEnd(const CompiledSystem& system, const ProblemGrid& grid,
+                                          int n, double& Y, double& Z) {
+  TVector2 X{Y, Z};
+  const std::optional<StepFault> fault = HeunMarch(system, grid, 0, n, X, KeepNothing{});
+  Y = X[0];
+  Z = X[1];
+  return fault;
+}
+
+std::optional<StepFault> ProblemTrapezoidFrom(const CompiledSystem& system, const ProblemGrid& grid,
+                                              const ProblemNewtonMode& mode, int first, int count,
+                                              TGridArray& Y, TGridArray& Z,
+                                              ProblemNewtonCounts* counts,
+                                              std::vector<int>* countOfStep) {
+  RequireSize("ProblemTrapezoidFrom", count, Y, Z);
+  if (countOfStep != nullptr) countOfStep->assign(std::size_t(std::max(count, 0)), 0);
+  if (count <= 0) {
+    if (counts != nullptr) *counts = {};
+    return std::nullopt;
+  }
+  TVector2 X{Y[0], Z[0]};
+  const KeepInArrays keep{Y, Z};
+  const std::optional<StepFault> fault =
+      TrapezoidMarch(system, grid, mode, first, count, X, keep, counts,
+                     countOfStep != nullptr ? countOfStep->data() : nullptr);
+  keep.FillAfter(fault, first, count);
+  return fault;
+}
+
+std::optional<StepFault> ProblemTrapezoidToEnd(const CompiledSystem& system,
+                                               const ProblemGrid& grid,
+                                               const ProblemNewtonMode& mode, int n, double& Y,
+                                               double& Z, ProblemNewtonCounts* counts) {
+  TVector2 X{Y, Z};
+  const std::optional<StepFault> fault =
+      TrapezoidMarch(system, grid, mode, 0, n, X, KeepNothing{}, counts, nullptr);
+  Y = X[0];
+  Z = X[1];
+  return fault;
+}
+
+int ProblemTrapezoidStep(const CompiledSystem& system, const ProblemNewtonMode& mode, TVector2& X,
+                         double tOld, double t, double h, bool& epsNotReached,
+                         NewtonLoopObserver& observer) {
+  ClearFloatingPointFaults();
+  struct ForwardTo {
+    NewtonLoopObserver& observer;
+    void Iterated(int iteration, const TVector2& x) const { observer.Iterated(iteration, x); }
+    void Repeats(int iteration, int period) const { observer.Repeats(iteration, period); }
+  };
+  const int count =
+      TrapezoidStep<true>(system, mode, X, tOld, t, h, epsNotReached, ForwardTo{observer});
   ThrowIfFloatingPointFault(X[0]);
   return count;
 }

@@ -1,6 +1,7 @@
 // Both passes of an experiment run, as a window that draws them has them
 // computed and as report mode computes them, beside the limit of a run: its
-// longest march alone. And a convergence study, eight levels or fewer, beside
+// longest march alone; with all four methods, beside the trapezoidal rule's
+// 2N-step march. And a convergence study, eight levels or fewer, beside
 // its levels run one after another. The CSV file of a run's N-step pass,
 // alone and after the run, and with kept runs; a kept run's pass computed
 // again.
@@ -155,6 +156,25 @@ BENCHMARK_CAPTURE(Run, tolerance_concurrent, kTolerance, kWindow, kOneAMarch, fa
     ->Apply(ThresholdSizes);
 BENCHMARK_CAPTURE(Run, fixed_k50_sequential, kFixed50, kWindow, 0, false)->Apply(Sizes);
 BENCHMARK_CAPTURE(Run, fixed_k50_concurrent, kFixed50, kWindow, kOneAMarch, false)->Apply(Sizes);
+
+// A run of all four methods, as a window that draws them and as report mode,
+// beside its longest march alone: the trapezoidal rule's 2n steps.
+void FourMethods(benchmark::State& state, Iteration iteration, bool keepArrays) {
+  RunInputs inputs = InputsOf(static_cast<int>(state.range(0)), iteration);
+  inputs.methods = AllMethods();
+  const auto run = [&] {
+    benchmark::DoNotOptimize(ComputePasses(inputs, {}, keepArrays).Of(kTrapezoidMethod).estimate);
+  };
+  const Reference longest{
+      "trapezoid_2n", [inputs] {
+        benchmark::DoNotOptimize(MarchToTheEnd(kTrapezoidMethod, 2 * inputs.N, inputs).end.data());
+      }};
+  MeasureBeside(state, run, {longest});
+}
+
+BENCHMARK_CAPTURE(FourMethods, tolerance, kTolerance, kWindow)->Apply(Sizes);
+BENCHMARK_CAPTURE(FourMethods, fixed_k50, kFixed50, kWindow)->Apply(Sizes);
+BENCHMARK_CAPTURE(FourMethods, report_tolerance, kTolerance, kReport)->Apply(Sizes);
 
 // The levels of a study one after another, each the passes of a run without
 // arrays, as the study computed them before it shared their marches: on the

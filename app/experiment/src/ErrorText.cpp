@@ -337,7 +337,7 @@ namespace {
 // key in a report mode.
 std::string MethodNamed(ToldBy toldBy, const MethodDescription& method) {
   if (toldBy == ToldBy::ReportMode) return std::string(method.key) + " method";
-  return InterfaceText(kCurvesContext, method.name);
+  return InterfaceText(kCurvesContext, method.sentenceName);
 }
 
 }  // namespace
@@ -351,8 +351,7 @@ std::string MethodFailureText(ToldBy toldBy, const MethodDescription& method,
     return MethodNamed(toldBy, method) + ": " + fault + " at step " + step + ", t = " + t +
            "; no values after it";
   return WithArguments(
-      InterfaceText("ErrorText",
-                    "%1 метод: %2 на шаге %3, t = %4; его значения дальше не вычислены"),
+      InterfaceText("ErrorText", "%1: %2 на шаге %3, t = %4; его значения дальше не вычислены"),
       {MethodNamed(toldBy, method), fault, step, t});
 }
 
@@ -363,8 +362,7 @@ std::string UnstableMethodText(ToldBy toldBy, const MethodDescription& method, d
     return MethodNamed(toldBy, method) +
            " is unstable: its values leave any sensible range from t = " + from;
   return WithArguments(
-      InterfaceText("ErrorText",
-                    "%1 метод неустойчив: с t = %2 его значения вышли за разумные пределы"),
+      InterfaceText("ErrorText", "%1 неустойчив: с t = %2 его значения вышли за разумные пределы"),
       {MethodNamed(toldBy, method), from});
 }
 

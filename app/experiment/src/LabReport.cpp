@@ -32,7 +32,7 @@ std::string MethodName(const MethodDescription& method) {
 
 // "Явный метод:", above a table of the method's.
 LabReportParagraph AboveTableOf(const MethodDescription& method) {
-  return Text(WithArguments(InterfaceText("LabReport", "%1 метод:"), {MethodName(method)}));
+  return Text(InterfaceText(kCurvesContext, method.sentenceName) + ":");
 }
 
 LabReportSection ProblemSection(const std::string& sep) {

@@ -1,7 +1,9 @@
 #include "experiment/Methods.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
+#include <utility>
 
 #include "experiment/Problem.h"
 #include "experiment/RunInputs.h"
@@ -24,6 +26,11 @@ NewtonIterations Iterations(const RunInputs& mode, int K, long long total, bool 
   iterations.mean = steps > 0 ? static_cast<double>(total) / steps : 0;
   iterations.epsNotReached = epsNotReached;
   return iterations;
+}
+
+// The index of the grid point t of the grid t0 + i h.
+int GridIndexOf(double t, double t0, double h) {
+  return static_cast<int>(std::lround((static_cast<long double>(t) - t0) / h));
 }
 
 // A typed problem's grid of step h.
@@ -96,6 +103,60 @@ MethodMarch ImplicitToEnd(const Problem& problem, int n, double h, const RunInpu
   ProblemNewtonCounts counts;
   march.failure = FailureOf(ProblemImplicitToEnd(*problem.system, grid, NewtonModeOf(mode), n,
                                                  march.end[0], march.end[1], &counts),
+                            grid);
+  const int K = mode.toTolerance ? counts.largest : mode.K;
+  march.iterationCount = K;
+  march.iterations =
+      Iterations(mode, K, counts.total, counts.epsNotReached, StepsDone(n, march.failure));
+  return march;
+}
+
+MethodMarch HeunOnGrid(const Problem& problem, int n, double h, const TVector2& start) {
+  MethodMarch march;
+  march.Y = Started(n, start[0]);
+  march.Z = Started(n, start[1]);
+  const ProblemGrid grid = GridOf(problem, h);
+  march.failure = FailureOf(ProblemHeunFrom(*problem.system, grid, 0, n, march.Y, march.Z), grid);
+  march.end = {march.Y[std::size_t(n)], march.Z[std::size_t(n)]};
+  return march;
+}
+
+MethodMarch HeunToEnd(const Problem& problem, int n, double h, const TVector2& start) {
+  MethodMarch march;
+  march.end = start;
+  const ProblemGrid grid = GridOf(problem, h);
+  march.failure =
+      FailureOf(ProblemHeunToEnd(*problem.system, grid, n, march.end[0], march.end[1]), grid);
+  return march;
+}
+
+MethodMarch TrapezoidOnGrid(const Problem& problem, int n, double h, const RunInputs& mode,
+                            const TVector2& start) {
+  MethodMarch march;
+  march.Y = Started(n, start[0]);
+  march.Z = Started(n, start[1]);
+  const ProblemGrid grid = GridOf(problem, h);
+  ProblemNewtonCounts counts;
+  march.failure = FailureOf(ProblemTrapezoidFrom(*problem.system, grid, NewtonModeOf(mode), 0, n,
+                                                 march.Y, march.Z, &counts, &march.stepIterations),
+                            grid);
+  march.stepIterations.resize(std::size_t(StepsDone(n, march.failure)));
+  march.end = {march.Y[std::size_t(n)], march.Z[std::size_t(n)]};
+  const int K = mode.toTolerance ? counts.largest : mode.K;
+  march.iterationCount = K;
+  march.iterations =
+      Iterations(mode, K, counts.total, counts.epsNotReached, StepsDone(n, march.failure));
+  return march;
+}
+
+MethodMarch TrapezoidToEnd(const Problem& problem, int n, double h, const RunInputs& mode,
+                           const TVector2& start) {
+  MethodMarch march;
+  march.end = start;
+  const ProblemGrid grid = GridOf(problem, h);
+  ProblemNewtonCounts counts;
+  march.failure = FailureOf(ProblemTrapezoidToEnd(*problem.system, grid, NewtonModeOf(mode), n,
+                                                  march.end[0], march.end[1], &counts),
                             grid);
   const int K = mode.toTolerance ? counts.largest : mode.K;
   march.iterationCount = K;
@@ -209,6 +270,110 @@ int Step(TVector2& X, const RunInputs& mode, double t, double h, bool& limitReac
 
 }  // namespace implicit_euler
 
+namespace heun_method {
+
+MethodMarch OnGrid(int n, double h, const RunInputs& mode, const TGridArray&,
+                   const TVector2& start) {
+  if (const Problem* problem = TypedProblemOf(mode))
+    return typed::HeunOnGrid(*problem, n, h, start);
+  MethodMarch march;
+  march.Y = Started(n, start[0]);
+  march.Z = Started(n, start[1]);
+  HeunStepsFrom(0, n, h, march.Y, march.Z);
+  march.end = {march.Y[std::size_t(n)], march.Z[std::size_t(n)]};
+  return march;
+}
+
+MethodMarch ToEnd(int n, double h, const RunInputs& mode, const TVector2& start) {
+  if (const Problem* problem = TypedProblemOf(mode)) return typed::HeunToEnd(*problem, n, h, start);
+  MethodMarch march;
+  march.end = start;
+  HeunStepsToEnd(n, h, march.end[0], march.end[1]);
+  return march;
+}
+
+void From(int first, int count, double h, const RunInputs& mode, TGridArray& Y, TGridArray& Z) {
+  if (const Problem* problem = TypedProblemOf(mode)) {
+    ProblemHeunFrom(*problem->system, GridOf(*problem, h), first, count, Y, Z);
+    return;
+  }
+  HeunStepsFrom(first, count, h, Y, Z);
+}
+
+}  // namespace heun_method
+
+namespace trapezoid_rule {
+
+MethodMarch OnGrid(int n, double h, const RunInputs& mode, const TGridArray&,
+                   const TVector2& start) {
+  if (const Problem* problem = TypedProblemOf(mode))
+    return typed::TrapezoidOnGrid(*problem, n, h, mode, start);
+  MethodMarch march;
+  int K = mode.K;  // the largest count of a step in tolerance mode
+  bool epsNotReached = false;
+  march.Y = Started(n, start[0]);
+  march.Z = Started(n, start[1]);
+  if (mode.toTolerance)
+    TrapezoidToToleranceFrom(0, n, K, h, mode.Eps, march.Y, march.Z, &epsNotReached,
+                             &march.stepIterations);
+  else
+    TrapezoidFixedCountFrom(0, n, mode.K, h, march.Y, march.Z, &march.stepIterations);
+  long long total = 0;
+  for (int count : march.stepIterations) total += count;
+  march.end = {march.Y[std::size_t(n)], march.Z[std::size_t(n)]};
+  march.iterationCount = K;
+  march.iterations = Iterations(mode, K, total, epsNotReached, n);
+  return march;
+}
+
+MethodMarch ToEnd(int n, double h, const RunInputs& mode, const TVector2& start) {
+  if (const Problem* problem = TypedProblemOf(mode))
+    return typed::TrapezoidToEnd(*problem, n, h, mode, start);
+  MethodMarch march;
+  int K = mode.K;
+  long long total = 0;
+  bool epsNotReached = false;
+  march.end = start;
+  if (mode.toTolerance)
+    TrapezoidToToleranceToEnd(n, K, h, mode.Eps, march.end[0], march.end[1], &epsNotReached,
+                              &total);
+  else
+    TrapezoidFixedCountToEnd(n, mode.K, h, march.end[0], march.end[1], &total);
+  march.iterationCount = K;
+  march.iterations = Iterations(mode, K, total, epsNotReached, n);
+  return march;
+}
+
+void From(int first, int count, double h, const RunInputs& mode, TGridArray& Y, TGridArray& Z) {
+  if (const Problem* problem = TypedProblemOf(mode)) {
+    ProblemTrapezoidFrom(*problem->system, GridOf(*problem, h), NewtonModeOf(mode), first, count, Y,
+                         Z);
+    return;
+  }
+  int K = 0;
+  if (mode.toTolerance)
+    TrapezoidToToleranceFrom(first, count, K, h, mode.Eps, Y, Z);
+  else
+    TrapezoidFixedCountFrom(first, count, mode.K, h, Y, Z);
+}
+
+int Step(TVector2& X, const RunInputs& mode, double t, double h, bool& limitReached,
+         NewtonLoopObserver& observer) {
+  if (const Problem* problem = TypedProblemOf(mode)) {
+    const ProblemGrid grid = GridOf(*problem, h);
+    const double tOld = ProblemGridPoint(GridIndexOf(t, grid.t0, h) - 1, grid);
+    return ProblemTrapezoidStep(*problem->system, NewtonModeOf(mode), X, tOld, t, h, limitReached,
+                                observer);
+  }
+  const double tOld = GridPoint(GridIndexOf(t, 1, h) - 1, h);
+  if (mode.toTolerance)
+    return TrapezoidToToleranceStep(X, mode.Eps, tOld, t, h, limitReached, observer);
+  TrapezoidFixedCountStep(X, mode.K, tOld, t, h, observer);
+  return std::max(mode.K, 0);
+}
+
+}  // namespace trapezoid_rule
+
 const MethodTable& ShippedMethods() {
   static const MethodTable methods(kShippedMethodRows.begin(), kShippedMethodRows.end());
   return methods;
@@ -218,4 +383,26 @@ const MethodDescription* FirstNewtonMethod(const MethodTable& methods) {
   for (const MethodDescription* method : methods)
     if (method->UsesNewton()) return method;
   return nullptr;
+}
+
+const MethodTable& AllMethods() {
+  static const MethodTable methods{&kExplicitMethod, &kImplicitMethod, &kHeunMethod,
+                                   &kTrapezoidMethod};
+  return methods;
+}
+
+UnknownMethodKeyError::UnknownMethodKeyError(std::string key)
+    : std::runtime_error("unknown method key: " + key), key_(std::move(key)) {}
+
+MethodTable MethodsByKeys(const std::vector<std::string>& keys) {
+  MethodTable methods;
+  for (const std::string& key : keys) {
+    const auto& all = AllMethods();
+    const auto row = std::find_if(all.begin(), all.end(), [&](const MethodDescription* method) {
+      return method->key == key;
+    });
+    if (row == all.end()) throw UnknownMethodKeyError(key);
+    methods.push_back(*row);
+  }
+  return methods;
 }

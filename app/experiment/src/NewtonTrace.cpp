@@ -79,10 +79,11 @@ bool EveryStepTookOneIteration(const NewtonIterations& pass) {
   return pass.largest == 1 && pass.mean == 1;
 }
 
-NewtonTrace TraceNewton(const RunInputs& inputs) {
+NewtonTrace TraceNewton(const RunInputs& inputs, const MethodDescription* method) {
   NewtonTrace trace;
   trace.inputs = inputs;
-  trace.method = FirstNewtonMethod(inputs.methods);
+  trace.method =
+      method != nullptr && method->UsesNewton() ? method : FirstNewtonMethod(inputs.methods);
   if (trace.method == nullptr) return trace;
   const double h = StepOf(inputs, inputs.N);
   TVector2 X = InitialValuesOf(inputs);

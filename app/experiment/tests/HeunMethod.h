@@ -70,11 +70,12 @@ inline void From(int first, int count, double h, const RunInputs&, TGridArray& Y
 
 }  // namespace heun
 
-inline constexpr MethodDescription kHeunMethod{
+inline constexpr MethodDescription kUnshippedHeunMethod{
     "heun",
     "Хойн",
     "метод Хойна",
     "Хойна",
+    "Метод Хойна",
     {{{"Y Хойна", Rgb{0, 160, 160}, LineStyle::Solid, "Y Хойна"},
       {"Z Хойна", Rgb{160, 0, 160}, LineStyle::Solid, "Z Хойна"}}},
     Rgb{0, 160, 160},
@@ -87,4 +88,6 @@ inline constexpr MethodDescription kHeunMethod{
     nullptr};
 
 // The shipped table with Heun's method added after its two methods.
-inline MethodTable WithHeun() { return {&kExplicitMethod, &kImplicitMethod, &kHeunMethod}; }
+inline MethodTable WithHeun() {
+  return {&kExplicitMethod, &kImplicitMethod, &kUnshippedHeunMethod};
+}

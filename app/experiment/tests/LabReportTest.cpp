@@ -334,7 +334,7 @@ TEST(ConvergenceTable, NoteOfADoneAndOfACancelledStudy) {
   EXPECT_EQ(ConvergenceNote(cancelled), "Расчёт прерван: готово уровней 3 из 8 (N0 = 100).");
   EXPECT_EQ(MakeConvergenceTable(cancelled, ",").rows.size(), 3u);
   // A method the study did not march is a fault of the program.
-  EXPECT_THROW(MakeConvergenceTable(done, kHeunMethod, ","), std::logic_error);
+  EXPECT_THROW(MakeConvergenceTable(done, kUnshippedHeunMethod, ","), std::logic_error);
 }
 
 }  // namespace

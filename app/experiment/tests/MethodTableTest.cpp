@@ -84,12 +84,12 @@ TEST(MethodTable, CurvesOfAMethodWithoutDesignedControlsComeAfterTheDesignedOnes
        {0, 1, 2, 3, 4, 5, 6, 7},
        {0, 1, 2, 3, 4, 5, 7, 8}},
       {"first",
-       {&kHeunMethod, &kExplicitMethod},
+       {&kUnshippedHeunMethod, &kExplicitMethod},
        {"Y Хойна", "Z Хойна", "Y точное", "Z точное", "Y", "Z"},
        {6, 7, 2, 3, 0, 1},
        {7, 8, 2, 3, 0, 1}},
       {"alone",
-       {&kHeunMethod},
+       {&kUnshippedHeunMethod},
        {"Y Хойна", "Z Хойна", "Y точное", "Z точное"},
        {6, 7, 2, 3},
        {7, 8, 2, 3}},
@@ -120,7 +120,7 @@ TEST(MethodTable, ARunMarchesAMethodAddedToItsTable) {
     RecordedRun run = RunOf(in, true, WithHeun());
     const RunResults& r = run.results;
     ASSERT_EQ(r.methods.size(), 3u);
-    EXPECT_EQ(r.methods[2].method, &kHeunMethod);
+    EXPECT_EQ(r.methods[2].method, &kUnshippedHeunMethod);
     for (const MethodDescription* method : ShippedMethods()) {
       SCOPED_TRACE(method->key);
       EXPECT_TRUE(SameBits(r.Of(*method).end, shipped.results.Of(*method).end));
@@ -129,7 +129,7 @@ TEST(MethodTable, ARunMarchesAMethodAddedToItsTable) {
       EXPECT_TRUE(::SameBits(r.Of(*method).estimate, shipped.results.Of(*method).estimate));
     }
     EXPECT_EQ(r.iterationCount, shipped.results.iterationCount);
-    const MethodResults& heun = r.Of(kHeunMethod);
+    const MethodResults& heun = r.Of(kUnshippedHeunMethod);
     const std::size_t N = std::size_t(r.inputs.N);
     ASSERT_EQ(heun.Y.size(), N + 1);
     EXPECT_TRUE(SameBits(heun.end, HeunByHand(r.inputs.N)));
@@ -192,7 +192,7 @@ TEST(MethodTable, FaultsInTheOrderOfTheTable) {
   const TVector2 fine{kInitialY, kInitialZ}, divides{1, 0.25}, invalid{1, 0};
   const std::exception_ptr epsRejected =
       std::make_exception_ptr(std::runtime_error("Eps rejected"));
-  const MethodTable heunBeforeImplicit{&kExplicitMethod, &kHeunMethod, &kImplicitMethod};
+  const MethodTable heunBeforeImplicit{&kExplicitMethod, &kUnshippedHeunMethod, &kImplicitMethod};
   const struct {
     const char* what;
     MethodTable methods;
@@ -237,7 +237,7 @@ TEST(MethodTable, ResultsTableHasAColumnForIt) {
   const RunResults r = RunOf({}, true, WithHeun()).results;
   const ResultsTable table = MakeResultsTable(r, ",");
   EXPECT_EQ(table.columns, (std::vector<std::string>{"Явный", "Неявный", "Хойн"}));
-  const MethodResults& heun = r.Of(kHeunMethod);
+  const MethodResults& heun = r.Of(kUnshippedHeunMethod);
   const auto cell = [&](const std::string& label) {
     for (const ResultsRow& row : table.rows)
       if (row.label == label) return row.cells.at(2);
@@ -264,9 +264,9 @@ TEST(MethodTable, ConvergenceStudyAndFileHaveIt) {
   const ConvergenceStudy study = RunConvergenceStudy(InputsWith(WithHeun()));
   ASSERT_EQ(study.levels.size(), plain.levels.size());
   for (std::size_t l = 0; l < study.levels.size(); ++l) {
-    const MethodConvergence& heun = study.levels[l].Of(kHeunMethod);
+    const MethodConvergence& heun = study.levels[l].Of(kUnshippedHeunMethod);
     const RunResults run = ComputePasses(InputsWith(WithHeun(), study.levels[l].N), {}, false);
-    EXPECT_TRUE(::SameBits(heun.estimate, run.Of(kHeunMethod).estimate)) << l;
+    EXPECT_TRUE(::SameBits(heun.estimate, run.Of(kUnshippedHeunMethod).estimate)) << l;
     if (l + 2 < study.levels.size()) {
       EXPECT_NEAR(*heun.order, 2, 0.1) << l;
     }
@@ -281,22 +281,23 @@ TEST(MethodTable, ConvergenceStudyAndFileHaveIt) {
     const std::vector<std::string> fields = Split(lines[l], ",");
     ASSERT_EQ(fields.size(), 17u);
     EXPECT_EQ(lines[l].substr(0, plainLines[l].size() + 1), plainLines[l] + ",");
-    const MethodConvergence& heun = study.levels[l - 1].Of(kHeunMethod);
+    const MethodConvergence& heun = study.levels[l - 1].Of(kUnshippedHeunMethod);
     EXPECT_EQ(fields[12], CsvNumber(heun.estimate));
     EXPECT_EQ(fields[13], CsvNumber(heun.trueError));
     EXPECT_EQ(fields[15], CsvNumber(heun.richardsonError));
   }
   // A table of one method: its five columns alone.
-  EXPECT_EQ(
-      Split(Split(ConvergenceCsv(RunConvergenceStudy(InputsWith({&kHeunMethod}))), "\n")[0], ","),
-      (std::vector<std::string>{"N", "h", "heun_estimate", "heun_error", "heun_order",
-                                "heun_richardson_error", "heun_richardson_order"}));
+  EXPECT_EQ(Split(Split(ConvergenceCsv(RunConvergenceStudy(InputsWith({&kUnshippedHeunMethod}))),
+                        "\n")[0],
+                  ","),
+            (std::vector<std::string>{"N", "h", "heun_estimate", "heun_error", "heun_order",
+                                      "heun_richardson_error", "heun_richardson_order"}));
 
   const ConvergenceTable table = MakeConvergenceTable(study, ",");
   ASSERT_EQ(table.headers.size(), 2u + 3 * 5);
   EXPECT_EQ(table.headers[12], "Оценка,\nметод Хойна");
   EXPECT_EQ(table.headers.back(), "Порядок уточнения,\nметод Хойна");
-  EXPECT_EQ(MakeConvergenceTable(study, kHeunMethod, ",").headers.size(), 7u);
+  EXPECT_EQ(MakeConvergenceTable(study, kUnshippedHeunMethod, ",").headers.size(), 7u);
 }
 
 // A run of it kept for comparison has its row in its comparison table and
@@ -308,10 +309,10 @@ TEST(MethodTable, KeptRunsAndTheDataFileHaveIt) {
   // The same inputs with another table are other inputs.
   EXPECT_FALSE(SameInputs(kept->inputs, RunOf({"3000"}).results.inputs));
   const RunResults last = RunOf({"10"}, true, WithHeun()).results;
-  const TextTable comparison = ComparisonTable(pinned, last, kHeunMethod, ",");
+  const TextTable comparison = ComparisonTable(pinned, last, kUnshippedHeunMethod, ",");
   ASSERT_EQ(comparison.rows.size(), 2u);
-  EXPECT_EQ(comparison.rows[0][3], FullNumberText(kept->Of(kHeunMethod).end[0], ","));
-  EXPECT_EQ(comparison.rows[1][4], FullNumberText(last.Of(kHeunMethod).end[1], ","));
+  EXPECT_EQ(comparison.rows[0][3], FullNumberText(kept->Of(kUnshippedHeunMethod).end[0], ","));
+  EXPECT_EQ(comparison.rows[1][4], FullNumberText(last.Of(kUnshippedHeunMethod).end[1], ","));
 
   // Its own file from its arrays, and the kept run's columns computed again:
   // the same numbers.
@@ -328,7 +329,7 @@ TEST(MethodTable, KeptRunsAndTheDataFileHaveIt) {
     ASSERT_EQ(fields.size(), 18u) << i;
     EXPECT_EQ(std::vector<std::string>(fields.begin() + 9, fields.end()), Split(own[i], ",")) << i;
   }
-  EXPECT_EQ(Split(own[1 + 3000], ",").at(7), CsvNumber(kept->Of(kHeunMethod).end[0]));
+  EXPECT_EQ(Split(own[1 + 3000], ",").at(7), CsvNumber(kept->Of(kUnshippedHeunMethod).end[0]));
 }
 
 // The lab report shows it in each of its tables of methods: the results
@@ -349,29 +350,29 @@ TEST(MethodTable, TheLabReportShowsIt) {
       if (const auto* t = std::get_if<TextTable>(&block))
         headers.insert(headers.end(), t->headers.begin(), t->headers.end());
     }
-  EXPECT_EQ(std::count(paragraphs.begin(), paragraphs.end(), "Хойн метод:"), 2);
+  EXPECT_EQ(std::count(paragraphs.begin(), paragraphs.end(), "Метод Хойна:"), 2);
   EXPECT_EQ(std::count(paragraphs.begin(), paragraphs.end(), "Явный метод:"), 2);
   EXPECT_EQ(std::count(headers.begin(), headers.end(), "Хойн"), 1);
   EXPECT_EQ(std::count(headers.begin(), headers.end(), "Оценка,\nметод Хойна"), 1);
 
   const std::vector<ErrorCurves> errors = SignedErrors(r);
   ASSERT_EQ(errors.size(), 3u);
-  EXPECT_EQ(errors[2].method, &kHeunMethod);
-  EXPECT_EQ(errors[2].Y.back(), SignedError(r.Of(kHeunMethod).end[0], r.exactEnd[0]));
+  EXPECT_EQ(errors[2].method, &kUnshippedHeunMethod);
+  EXPECT_EQ(errors[2].Y.back(), SignedError(r.Of(kUnshippedHeunMethod).end[0], r.exactEnd[0]));
 }
 
 // The trace is of the first method that uses Newton's method, wherever it
 // stands; a table without one has no trace.
 TEST(MethodTable, TheTraceIsOfTheFirstNewtonMethod) {
   const NewtonTrace shipped = TraceNewton(InputsWith(ShippedMethods()));
-  const NewtonTrace heunFirst = TraceNewton(InputsWith({&kHeunMethod, &kImplicitMethod}));
+  const NewtonTrace heunFirst = TraceNewton(InputsWith({&kUnshippedHeunMethod, &kImplicitMethod}));
   EXPECT_EQ(heunFirst.method, &kImplicitMethod);
   ASSERT_EQ(heunFirst.steps.size(), shipped.steps.size());
   EXPECT_EQ(heunFirst.steps.back().Y, shipped.steps.back().Y);
-  const NewtonTrace none = TraceNewton(InputsWith({&kExplicitMethod, &kHeunMethod}));
+  const NewtonTrace none = TraceNewton(InputsWith({&kExplicitMethod, &kUnshippedHeunMethod}));
   EXPECT_EQ(none.method, nullptr);
   EXPECT_TRUE(none.steps.empty());
-  EXPECT_EQ(ComputePasses(InputsWith({&kExplicitMethod, &kHeunMethod})).iterationCount, 0);
+  EXPECT_EQ(ComputePasses(InputsWith({&kExplicitMethod, &kUnshippedHeunMethod})).iterationCount, 0);
 }
 
 }  // namespace

@@ -260,13 +260,13 @@ INSTANTIATE_TEST_SUITE_P(Runs, PhaseRangeTest,
 // solution's, as the run's curves order them; one without the exact solution
 // on its grid and one that kept no arrays have what they can.
 TEST(PhaseCurves, FollowTheRunsTableAndItsArrays) {
-  const MethodTable withHeun{&kExplicitMethod, &kImplicitMethod, &kHeunMethod};
+  const MethodTable withHeun{&kExplicitMethod, &kImplicitMethod, &kUnshippedHeunMethod};
   const RunResults r = RunOf({"10"}, true, withHeun).results;
   const PhasePlane plane = PhaseCurvesOf(r, 100);
   ASSERT_EQ(plane.curves.size(), 4u);
-  EXPECT_EQ(plane.curves[3].method, &kHeunMethod);
+  EXPECT_EQ(plane.curves[3].method, &kUnshippedHeunMethod);
   EXPECT_EQ(plane.curves[3].points.size(), 11u);
-  EXPECT_EQ(plane.curves[3].points.back().y, r.Of(kHeunMethod).Y.back());
+  EXPECT_EQ(plane.curves[3].points.back().y, r.Of(kUnshippedHeunMethod).Y.back());
 
   RunResults noExact = r;
   noExact.YExact.clear();

@@ -238,7 +238,7 @@ TEST(PinnedRuns, ComparisonTableHasARowForEachRun) {
       LargerDifference(pinned.Runs()[1]->Of(kExplicitMethod).end, pinned.Runs()[1]->exactEnd);
   EXPECT_NEAR(at10 / at20, 2, 0.3);
   // A method the last run did not march is a fault of the program.
-  EXPECT_THROW(ComparisonTable(pinned, last, kHeunMethod, ","), std::logic_error);
+  EXPECT_THROW(ComparisonTable(pinned, last, kUnshippedHeunMethod, ","), std::logic_error);
 }
 
 // The section is the last, after the Newton steps', when a run is kept, and

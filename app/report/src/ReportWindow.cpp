@@ -5,8 +5,11 @@
 #include "report/VisibleText.h"
 
 ReportWindow::ReportWindow(std::string n, std::string k, std::string eps, bool toTolerance,
-                           std::ostream& out)
-    : texts_{std::move(n), std::move(k), std::move(eps)}, toTolerance_(toTolerance), out_(out) {}
+                           std::ostream& out, MethodTable methods)
+    : texts_{std::move(n), std::move(k), std::move(eps)},
+      toTolerance_(toTolerance),
+      out_(out),
+      methods_(std::move(methods)) {}
 
 std::string ReportWindow::Text(EditField field) const { return texts_[static_cast<int>(field)]; }
 
@@ -22,9 +25,10 @@ bool ReportWindow::Checked(CheckBox box) const {
 void ReportWindow::ShowMessage(const std::string& text) { PrintLine("message: ", text); }
 
 void ReportWindow::SetCaption(CaptionLabel label, const std::string& text) {
-  PrintLine(label == CaptionLabel::Label2 ? "explicit: " : "implicit: ", text);
+  for (const MethodDescription* method : methods_)
+    if (method->caption == label) PrintLine(std::string(method->key) + ": ", text);
 }
 
-void ReportWindow::PrintLine(const char* label, const std::string& text) {
+void ReportWindow::PrintLine(const std::string& label, const std::string& text) {
   WriteReportText(out_, label + VisibleText(text) + '\n');
 }

@@ -65,6 +65,7 @@ const TestClass kTestClasses[] = {
     {"PhasePlaneTest", NewPhasePlaneTest},
     {"ProblemDialogTest", NewProblemDialogTest},
     {"ProblemRunTest", NewProblemRunTest},
+    {"MethodsMenuTest", NewMethodsMenuTest},
 };
 
 const TestClass* FindTestClass(const char* name) {

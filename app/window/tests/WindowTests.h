@@ -34,6 +34,7 @@ QObject* NewExtraMethodTest();
 QObject* NewPhasePlaneTest();
 QObject* NewProblemDialogTest();
 QObject* NewProblemRunTest();
+QObject* NewMethodsMenuTest();
 
 // Settings of a test process, in a folder of their own that goes with it.
 void UseTemporarySettings();

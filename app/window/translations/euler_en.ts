@@ -223,6 +223,54 @@
         <source>неявный</source>
         <translation>implicit</translation>
     </message>
+    <message>
+        <source>Метод Хойна</source>
+        <translation>Heun</translation>
+    </message>
+    <message>
+        <source>метод Хойна</source>
+        <translation>Heun&apos;s method</translation>
+    </message>
+    <message>
+        <source>Хойн</source>
+        <translation>Heun</translation>
+    </message>
+    <message>
+        <source>Y Хойн</source>
+        <translation>Y Heun</translation>
+    </message>
+    <message>
+        <source>Z Хойн</source>
+        <translation>Z Heun</translation>
+    </message>
+    <message>
+        <source>Метод трапеций</source>
+        <translation>Trapezoid</translation>
+    </message>
+    <message>
+        <source>метод трапеций</source>
+        <translation>trapezoidal rule</translation>
+    </message>
+    <message>
+        <source>трапеции</source>
+        <translation>trapezoid</translation>
+    </message>
+    <message>
+        <source>Y трапеции</source>
+        <translation>Y trapezoid</translation>
+    </message>
+    <message>
+        <source>Z трапеции</source>
+        <translation>Z trapezoid</translation>
+    </message>
+    <message>
+        <source>Явный метод</source>
+        <translation>Explicit method</translation>
+    </message>
+    <message>
+        <source>Неявный метод</source>
+        <translation>Implicit method</translation>
+    </message>
 </context>
 <context>
     <name>ErrorChart</name>
@@ -383,20 +431,20 @@
         <translation>the exact solution does not satisfy z&apos; = g: at t = %1, |z&apos;(t) − g| = %2</translation>
     </message>
     <message>
-        <source>%1 метод: %2 на шаге %3, t = %4; его значения дальше не вычислены</source>
-        <translation>%1 method: %2 at step %3, t = %4; no values after it</translation>
-    </message>
-    <message>
-        <source>%1 метод неустойчив: с t = %2 его значения вышли за разумные пределы</source>
-        <translation>%1 method is unstable: its values leave any sensible range from t = %2</translation>
-    </message>
-    <message>
         <source>У задачи нет точного решения: истинные погрешности не вычисляются</source>
         <translation>The problem has no exact solution: no true errors are computed</translation>
     </message>
     <message>
         <source>строка %1: %2</source>
         <translation>line %1: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 на шаге %3, t = %4; его значения дальше не вычислены</source>
+        <translation>%1: %2 at step %3, t = %4; no values after it</translation>
+    </message>
+    <message>
+        <source>%1 неустойчив: с t = %2 его значения вышли за разумные пределы</source>
+        <translation>%1 is unstable: its values leave any sensible range from t = %2</translation>
     </message>
 </context>
 <context>
@@ -597,10 +645,6 @@
         <translation>Teacher</translation>
     </message>
     <message>
-        <source>%1 метод:</source>
-        <translation>%1 method:</translation>
-    </message>
-    <message>
         <source>Подпись «%1»: оценка погрешности</source>
         <translation>Caption “%1”: error estimate</translation>
     </message>
@@ -687,6 +731,13 @@
     <message>
         <source>Язык: English</source>
         <translation>Language: English</translation>
+    </message>
+</context>
+<context>
+    <name>MethodsMenu</name>
+    <message>
+        <source>Методы</source>
+        <translation>Methods</translation>
     </message>
 </context>
 <context>
@@ -933,10 +984,6 @@ change(k − 1)²</translation>
         <translation>A stiff system</translation>
     </message>
     <message>
-        <source>Жёсткая линейная система y&apos; = z, z&apos; = −1000·y − 1001·z на [0, 1], y(0) = 1, z(0) = 0. Собственные значения её матрицы λ = −1 и λ = −1000, и точное решение y = (1000·e^−t − e^−1000t)/999 складывается из медленной части и быстрой, которая затухает уже к t ≈ 0,005. Явный метод умножает каждую часть на каждом шаге на 1 + hλ, h = 1/N, и устойчив, лишь пока |1 + hλ| ≤ 1: для λ = −1 это h ≤ 2, то есть любое N, а для λ = −1000 — h ≤ 2/1000, то есть N ≥ 500. При N = 500 быстрая часть не растёт и не убывает, лишь меняет знак на каждом шаге; с N = 501 она затухает; при N &lt; 500 она растёт в |1 − 1000/N| раз за шаг (при N = 100 — в 9 раз), и решение уходит в бесконечность, тем позже, чем ближе N к 500. Неявный метод умножает её на 1/(1 + 1000h) &lt; 1 и устойчив при любом N: уже при N = 100 его погрешность при t = 1 меньше 0,01. Ради этого на каждом шаге и решают систему уравнений методом Ньютона; здесь она линейна, и хватает одной итерации.</source>
-        <translation>A stiff linear system y&apos; = z, z&apos; = −1000·y − 1001·z on [0, 1], y(0) = 1, z(0) = 0. The eigenvalues of its matrix are λ = −1 and λ = −1000, and the exact solution y = (1000·e^−t − e^−1000t)/999 is the sum of a slow part and a fast one that has died out by t ≈ 0.005. The explicit method multiplies each part by 1 + hλ at each step, h = 1/N, and is stable only while |1 + hλ| ≤ 1: for λ = −1 that is h ≤ 2, any N, for λ = −1000 it is h ≤ 2/1000, that is N ≥ 500. At N = 500 the fast part neither grows nor decays, it only changes its sign at each step; from N = 501 on it decays; below N = 500 it grows by |1 − 1000/N| at each step (9 times at N = 100), and the solution runs off to infinity, the later the closer N is to 500. The implicit method multiplies it by 1/(1 + 1000h) &lt; 1 and is stable at every N: already at N = 100 its error at t = 1 is below 0.01. This is what solving a system of equations by Newton&apos;s method at every step is paid for; here the system is linear, and one iteration suffices.</translation>
-    </message>
-    <message>
         <source>Осциллятор</source>
         <translation>The oscillator</translation>
     </message>
@@ -951,6 +998,10 @@ change(k − 1)²</translation>
     <message>
         <source>Нелинейная система y&apos; = z − y·(y² + z² − 1), z&apos; = −y − z·(y² + z² − 1) на [0, 10], y(0) = 2, z(0) = 0. В полярных координатах r&apos; = −r·(r² − 1), а угол убывает с единичной скоростью: каждое решение, кроме нулевого, навивается на окружность r = 1, предельный цикл. Точное решение y = r·cos t, z = −r·sin t, r = 1/√(1 − 0,75·e^−2t). Уравнения неявного шага здесь кубические, и метод Ньютона при N = 20 (h = 0,5) делает на каждом шаге 3–4 итерации при Eps = 0,01 и 5 при Eps = 10⁻⁶, против одной-двух в линейных задачах; F5 показывает, как быстро убывают его поправки. При N = 10 явный метод уходит в бесконечность, уже при N = 20 он доходит до конца.</source>
         <translation>The nonlinear system y&apos; = z − y·(y² + z² − 1), z&apos; = −y − z·(y² + z² − 1) on [0, 10], y(0) = 2, z(0) = 0. In polar coordinates r&apos; = −r·(r² − 1), and the angle decreases at unit speed: every solution but zero winds onto the circle r = 1, a limit cycle. The exact solution is y = r·cos t, z = −r·sin t, r = 1/√(1 − 0.75·e^−2t). The equations of the implicit step are cubic here, and at N = 20 (h = 0.5) Newton&apos;s method takes 3–4 iterations at each step with Eps = 0.01 and 5 with Eps = 10⁻⁶, against one or two in the linear problems; F5 shows how fast its corrections shrink. At N = 10 the explicit method runs off to infinity; at N = 20 already it reaches the end.</translation>
+    </message>
+    <message>
+        <source>Жёсткая линейная система y&apos; = z, z&apos; = −1000·y − 1001·z на [0, 1], y(0) = 1, z(0) = 0. Собственные значения её матрицы λ = −1 и λ = −1000, и точное решение y = (1000·e^−t − e^−1000t)/999 складывается из медленной части и быстрой, которая затухает уже к t ≈ 0,005. Явный метод умножает каждую часть на каждом шаге на 1 + hλ, h = 1/N, и устойчив, лишь пока |1 + hλ| ≤ 1: для λ = −1 это h ≤ 2, то есть любое N, а для λ = −1000 — h ≤ 2/1000, то есть N ≥ 500. При N = 500 быстрая часть не растёт и не убывает, лишь меняет знак на каждом шаге; с N = 501 она затухает; при N &lt; 500 она растёт в |1 − 1000/N| раз за шаг (при N = 100 — в 9 раз), и решение уходит в бесконечность, тем позже, чем ближе N к 500. Неявный метод умножает её на 1/(1 + 1000h) &lt; 1 и устойчив при любом N: уже при N = 100 его погрешность при t = 1 меньше 0,01. Ради этого на каждом шаге и решают систему уравнений методом Ньютона; здесь она линейна, и хватает одной итерации. Метод трапеций (в меню «Методы») умножает быструю часть на (1 − 500h)/(1 + 500h): по модулю это меньше 1 при любом N, и решение остаётся ограниченным, но при N &lt; 500 множитель отрицателен (при N = 100 — −2/3, при N = 20 — −0,92), и быстрая часть звенит, меняя знак на каждом шаге, там, где неявный метод Эйлера её гасит.</source>
+        <translation>A stiff linear system y&apos; = z, z&apos; = −1000·y − 1001·z on [0, 1], y(0) = 1, z(0) = 0. The eigenvalues of its matrix are λ = −1 and λ = −1000, and the exact solution y = (1000·e^−t − e^−1000t)/999 is the sum of a slow part and a fast one that has died out by t ≈ 0.005. The explicit method multiplies each part by 1 + hλ at each step, h = 1/N, and is stable only while |1 + hλ| ≤ 1: for λ = −1 that is h ≤ 2, any N, for λ = −1000 it is h ≤ 2/1000, that is N ≥ 500. At N = 500 the fast part neither grows nor decays, it only changes its sign at each step; from N = 501 on it decays; below N = 500 it grows by |1 − 1000/N| at each step (9 times at N = 100), and the solution runs off to infinity, the later the closer N is to 500. The implicit method multiplies it by 1/(1 + 1000h) &lt; 1 and is stable at every N: already at N = 100 its error at t = 1 is below 0.01. This is what solving a system of equations by Newton&apos;s method at every step is paid for; here the system is linear, and one iteration suffices. The trapezoidal rule (under “Methods”) multiplies the fast part by (1 − 500h)/(1 + 500h): below 1 in size at every N, so the solution stays bounded, but for N &lt; 500 the factor is negative (−2/3 at N = 100, −0.92 at N = 20), and the fast part rings, changing its sign at every step, where the implicit Euler method damps it.</translation>
     </message>
 </context>
 <context>

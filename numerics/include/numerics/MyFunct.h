@@ -3,7 +3,9 @@
 // The model problem on t in [1, 2]
 //   y' = z / t,  z' = z (2z + y - 1) / ((y - 1) t),  y(1) = 0.5, z(1) = 0.25,
 // solved by the explicit Euler method, by the implicit Euler method with
-// Newton's method for each step, and by its exact solution
+// Newton's method for each step, by the two second-order methods beside them
+// (Heun's method and the trapezoidal rule, at the end of this file), and by
+// its exact solution
 //   y = t / (t + 1),  z = t / (t + 1)^2.
 //
 // Every formula is evaluated in long double and rounded to double where its
@@ -157,3 +159,53 @@ void ImplicitToToleranceFrom(int first, int count, double h, double Eps, TGridAr
 // store (at grid point 0 the initial values, which a march starts from).
 void GridAndExactFrom(int first, int count, double h, TGridArray& T, TGridArray& YExact,
                       TGridArray& ZExact);
+
+// The second-order partners of the two Euler methods, in the shapes of the
+// marches above: resumed at any grid point (the march on a whole grid is the
+// one from grid point 0), to the end, and, for the trapezoidal rule, a traced
+// step. The slopes of the problem, dY = Z / t and
+// dZ = (Z ((2Z + Y) - 1)) / ((Y - 1) t), are evaluated in long double and
+// never stored.
+//
+// Heun's method (the explicit trapezoidal rule), order 2: from (Y, Z) at t_i
+// the predictor is the explicit Euler step (ExplicitStepY, ExplicitStepZ,
+// stored), then
+//   Y[i+1] = (h / 2) (dY(t_i, Y, Z) + dY(t_{i+1}, predictor)) + Y[i],
+//   Z[i+1] = (h / 2) (dZ(t_i, Y, Z) + dZ(t_{i+1}, predictor)) + Z[i].
+//
+// The trapezoidal rule (implicit, Crank-Nicolson), order 2: X = (Y, Z) at
+// t_{i+1} solves
+//   F1 = (Y - Y[i]) - (h / 2) (dY(t_i, Y[i], Z[i]) + Z / t_{i+1}) = 0,
+//   F2 = (Z - Z[i]) - (h / 2) (dZ(t_i, Y[i], Z[i]) + dZ(t_{i+1}, Y, Z)) = 0,
+// by Newton's method from the previous step's result, each update the
+// solution of J(X) X_new = J(X) X - F(X) with the exact Jacobian
+// J = I - (h / 2) d(dY, dZ)/d(Y, Z) at (t_{i+1}, X) (JacobianMatrix for h / 2),
+// solved by GaussSolve; it stops as the implicit Euler method does (K
+// iterations with the cycle skip, or to Eps from kInitialToleranceChange at
+// most kMaxNewtonIterations times) and counts as it does.
+
+// Heun's method on the stretch (as ExplicitStepsFrom) and to the end (as
+// ExplicitStepsToEnd).
+void HeunStepsFrom(int first, int count, double h, TGridArray& Y, TGridArray& Z);
+void HeunStepsToEnd(int n, double h, double& Y, double& Z);
+
+// The trapezoidal rule with K iterations a step, on the stretch and to the
+// end; *stepIterations (sized count) and *totalIterations as above.
+void TrapezoidFixedCountFrom(int first, int count, int K, double h, TGridArray& Y, TGridArray& Z,
+                             std::vector<int>* stepIterations = nullptr);
+void TrapezoidFixedCountToEnd(int n, int K, double h, double& Y, double& Z,
+                              long long* totalIterations = nullptr);
+// The trapezoidal rule iterated to Eps, on the stretch and to the end; K and
+// *epsNotReached as ImplicitToTolerance sets them.
+void TrapezoidToToleranceFrom(int first, int count, int& K, double h, double Eps, TGridArray& Y,
+                              TGridArray& Z, bool* epsNotReached = nullptr,
+                              std::vector<int>* stepIterations = nullptr);
+void TrapezoidToToleranceToEnd(int n, int& K, double h, double Eps, double& Y, double& Z,
+                               bool* epsNotReached = nullptr, long long* totalIterations = nullptr);
+// One step of the trapezoidal rule from X at tOld to t, by the loops of the
+// marches above with every update reported (as ImplicitFixedCountStep and
+// ImplicitToToleranceStep).
+void TrapezoidFixedCountStep(TVector2& X, int K, double tOld, double t, double h,
+                             NewtonLoopObserver& observer);
+int TrapezoidToToleranceStep(TVector2& X, double Eps, double tOld, double t, double h,
+                             bool& epsNotReached, NewtonLoopObserver& observer);

@@ -1,6 +1,7 @@
 #pragma once
 
-// The explicit and the implicit Euler method for a typed problem
+// The explicit and the implicit Euler method, Heun's method and the
+// trapezoidal rule for a typed problem
 //   y' = f(t, y, z),  z' = g(t, y, z)  on [t0, t1]
 // compiled into a CompiledSystem, on the grid t0 + i h with h = (t1 - t0) / n,
 // with the exercise's shapes (MyFunct.h): marches on a grid, to the end, and
@@ -15,6 +16,12 @@
 //              J(X) X_new = J(X) X - F(X), F = (Y - Yold - h f, Z - Zold - h g),
 //              J = I - h d(f, g)/d(y, z) from the tape's derivatives, solved by
 //              the exercise's elimination (GaussSolve);
+//   Heun:      the explicit step as the predictor P, then
+//              Y[i+1] = (h / 2) (f(t_i, Y[i], Z[i]) + f(t_{i+1}, P)) + Y[i],
+//              Z likewise with g;
+//   trapezoid: Newton's method as the implicit one's with
+//              F = (Y - Yold - h/2 (f(t_i, old) + f), Z - Zold - h/2 (g(t_i, old) + g))
+//              and J = I - h/2 d(f, g)/d(y, z) at (t_{i+1}, X);
 // Newton's method stops as the exercise's does: K iterations, the iterations
 // that could only repeat a cycle skipped, or while the larger change exceeds
 // Eps from kInitialToleranceChange on, at most kMaxNewtonIterations times;
@@ -110,3 +117,23 @@ std::optional<StepFault> ProblemImplicitToEnd(const CompiledSystem& system, cons
 // to Eps stopped at the limit. A fault throws FloatingPointError.
 int ProblemImplicitStep(const CompiledSystem& system, const ProblemNewtonMode& mode, TVector2& X,
                         double t, double h, bool& epsNotReached, NewtonLoopObserver& observer);
+
+// Heun's method and the trapezoidal rule in the shapes above: on a stretch,
+// to the end, and a traced step of the trapezoidal rule from X at tOld (the
+// grid point before t) to t.
+std::optional<StepFault> ProblemHeunFrom(const CompiledSystem& system, const ProblemGrid& grid,
+                                         int first, int count, TGridArray& Y, TGridArray& Z);
+std::optional<StepFault> ProblemHeunToEnd(const CompiledSystem& system, const ProblemGrid& grid,
+                                          int n, double& Y, double& Z);
+std::optional<StepFault> ProblemTrapezoidFrom(const CompiledSystem& system, const ProblemGrid& grid,
+                                              const ProblemNewtonMode& mode, int first, int count,
+                                              TGridArray& Y, TGridArray& Z,
+                                              ProblemNewtonCounts* counts = nullptr,
+                                              std::vector<int>* countOfStep = nullptr);
+std::optional<StepFault> ProblemTrapezoidToEnd(const CompiledSystem& system,
+                                               const ProblemGrid& grid,
+                                               const ProblemNewtonMode& mode, int n, double& Y,
+                                               double& Z, ProblemNewtonCounts* counts = nullptr);
+int ProblemTrapezoidStep(const CompiledSystem& system, const ProblemNewtonMode& mode, TVector2& X,
+                         double tOld, double t, double h, bool& epsNotReached,
+                         NewtonLoopObserver& observer);

@@ -6,11 +6,14 @@
 // caption shows its estimate. A run marches the methods of its inputs
 // (RunInputs::methods), in their order, and everything that shows its
 // results loops over them; the shipped table has the explicit and the
-// implicit Euler method.
+// implicit Euler method, and their second-order partners, Heun's method and
+// the trapezoidal rule, are rows a run may add (AllMethods, MethodsByKeys).
 
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <stdexcept>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -67,7 +70,7 @@ struct Rgb {
   std::uint8_t red, green, blue;
 };
 
-enum class LineStyle { Solid, Dashed, Dotted };
+enum class LineStyle { Solid, Dashed, Dotted, DashDot, DashDotDot };
 
 // How a curve looks and what the files call it.
 struct CurveLook {
@@ -119,6 +122,10 @@ struct MethodDescription {
   // "Y явный − Y точное" and "погрешность, явный"; UTF-8, translated under
   // kCurvesContext.
   const char* legendName;
+  // Its name where a sentence begins with it: "Явный метод" in "Явный метод:"
+  // above its table and in the messages of its failure; UTF-8, translated
+  // under kCurvesContext.
+  const char* sentenceName;
   // Its Y and its Z curve, in the order of Component.
   std::array<CurveLook, 2> curves;
   // The colour of its lines on the convergence chart (its error, estimate
@@ -160,6 +167,24 @@ int Step(TVector2& X, const RunInputs& mode, double t, double h, bool& limitReac
          NewtonLoopObserver& observer);
 }  // namespace implicit_euler
 
+namespace heun_method {
+MethodMarch OnGrid(int n, double h, const RunInputs& mode, const TGridArray& T,
+                   const TVector2& start);
+MethodMarch ToEnd(int n, double h, const RunInputs& mode, const TVector2& start);
+void From(int first, int count, double h, const RunInputs& mode, TGridArray& Y, TGridArray& Z);
+}  // namespace heun_method
+
+namespace trapezoid_rule {
+// In the mode of the inputs, as the implicit Euler method.
+MethodMarch OnGrid(int n, double h, const RunInputs& mode, const TGridArray& T,
+                   const TVector2& start);
+MethodMarch ToEnd(int n, double h, const RunInputs& mode, const TVector2& start);
+void From(int first, int count, double h, const RunInputs& mode, TGridArray& Y, TGridArray& Z);
+// t is a grid point of the grid of h; the step starts at the one before it.
+int Step(TVector2& X, const RunInputs& mode, double t, double h, bool& limitReached,
+         NewtonLoopObserver& observer);
+}  // namespace trapezoid_rule
+
 // An implicit step costs several explicit ones: its Newton iterations, each
 // a Jacobian, a solve and two residuals (measured with the benchmarks: about
 // four explicit steps a step to the default Eps).
@@ -170,6 +195,7 @@ inline constexpr MethodDescription kExplicitMethod{
     INTERFACE_TEXT_NOOP("Curves", "Явный"),
     INTERFACE_TEXT_NOOP("Curves", "явный метод"),
     INTERFACE_TEXT_NOOP("Curves", "явный"),
+    INTERFACE_TEXT_NOOP("Curves", "Явный метод"),
     {{{INTERFACE_TEXT_NOOP("Curves", "Y"), Rgb{255, 0, 0}, LineStyle::Dashed, "Y"},
       {INTERFACE_TEXT_NOOP("Curves", "Z"), Rgb{0, 128, 0}, LineStyle::Dashed, "Z"}}},
     Rgb{255, 0, 0},
@@ -186,6 +212,7 @@ inline constexpr MethodDescription kImplicitMethod{
     INTERFACE_TEXT_NOOP("Curves", "Неявный"),
     INTERFACE_TEXT_NOOP("Curves", "неявный метод"),
     INTERFACE_TEXT_NOOP("Curves", "неявный"),
+    INTERFACE_TEXT_NOOP("Curves", "Неявный метод"),
     {{{INTERFACE_TEXT_NOOP("Curves", "Y неявное"), Rgb{255, 128, 0}, LineStyle::Dotted,
        "Y неявное"},
       {INTERFACE_TEXT_NOOP("Curves", "Z неявное"), Rgb{0, 0, 0}, LineStyle::Dotted, "Z неявное"}}},
@@ -197,6 +224,48 @@ inline constexpr MethodDescription kImplicitMethod{
     &implicit_euler::ToEnd,
     &implicit_euler::From,
     &implicit_euler::Step};
+
+// Heun's step is two explicit ones: the predictor and the averaged slopes.
+inline constexpr int kHeunStepCost = 2;
+// A step of the trapezoidal rule iterates as an implicit one does, each
+// iteration with two more slopes.
+inline constexpr int kTrapezoidStepCost = kImplicitStepCost + 1;
+
+inline constexpr MethodDescription kHeunMethod{
+    "heun",
+    INTERFACE_TEXT_NOOP("Curves", "Метод Хойна"),
+    INTERFACE_TEXT_NOOP("Curves", "метод Хойна"),
+    INTERFACE_TEXT_NOOP("Curves", "Хойн"),
+    INTERFACE_TEXT_NOOP("Curves", "Метод Хойна"),
+    {{{INTERFACE_TEXT_NOOP("Curves", "Y Хойн"), Rgb{0, 160, 160}, LineStyle::DashDot, "Y Хойн"},
+      {INTERFACE_TEXT_NOOP("Curves", "Z Хойн"), Rgb{160, 0, 160}, LineStyle::DashDot, "Z Хойн"}}},
+    Rgb{0, 160, 160},
+    std::nullopt,  // its series and check boxes follow the designed ones
+    std::nullopt,  // no designed caption
+    kHeunStepCost,
+    &heun_method::OnGrid,
+    &heun_method::ToEnd,
+    &heun_method::From,
+    nullptr};
+
+inline constexpr MethodDescription kTrapezoidMethod{
+    "trapezoid",
+    INTERFACE_TEXT_NOOP("Curves", "Метод трапеций"),
+    INTERFACE_TEXT_NOOP("Curves", "метод трапеций"),
+    INTERFACE_TEXT_NOOP("Curves", "трапеции"),
+    INTERFACE_TEXT_NOOP("Curves", "Метод трапеций"),
+    {{{INTERFACE_TEXT_NOOP("Curves", "Y трапеции"), Rgb{140, 70, 0}, LineStyle::DashDotDot,
+       "Y трапеции"},
+      {INTERFACE_TEXT_NOOP("Curves", "Z трапеции"), Rgb{110, 110, 110}, LineStyle::DashDotDot,
+       "Z трапеции"}}},
+    Rgb{140, 70, 0},
+    std::nullopt,
+    std::nullopt,
+    kTrapezoidStepCost,
+    &trapezoid_rule::OnGrid,
+    &trapezoid_rule::ToEnd,
+    &trapezoid_rule::From,
+    &trapezoid_rule::Step};
 
 // The methods of a run, in their order: that of their columns, their
 // captions and their marches' results.
@@ -212,3 +281,21 @@ const MethodTable& ShippedMethods();
 // The first method of `methods` that uses Newton's method; null when none
 // does.
 const MethodDescription* FirstNewtonMethod(const MethodTable& methods);
+
+// Every method a run can have, in the order their columns take: the
+// explicit, the implicit Euler method, Heun's method, the trapezoidal rule.
+const MethodTable& AllMethods();
+
+// A key of a list of methods that names none of AllMethods().
+class UnknownMethodKeyError : public std::runtime_error {
+ public:
+  explicit UnknownMethodKeyError(std::string key);
+  const std::string& key() const { return key_; }
+
+ private:
+  std::string key_;
+};
+
+// The rows of AllMethods() the keys name, in the order of the keys; an
+// unknown key throws UnknownMethodKeyError naming it.
+MethodTable MethodsByKeys(const std::vector<std::string>& keys);

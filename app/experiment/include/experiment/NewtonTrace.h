@@ -54,9 +54,10 @@ struct NewtonTrace {
 };
 
 // The inputs are those of a run that a run accepts (ReadRunInputs); the
-// trace is of the first of their methods that uses Newton's method
-// (FirstNewtonMethod), and has no steps when none does.
-NewtonTrace TraceNewton(const RunInputs& inputs);
+// trace is of `method`, one of their methods that uses Newton's method, or
+// when none is named of the first of them (FirstNewtonMethod), and has no
+// steps when there is none.
+NewtonTrace TraceNewton(const RunInputs& inputs, const MethodDescription* method = nullptr);
 
 // The ratio of an iterate's change to the square of the one before it, the
 // intermediate in long double, rounded to double: none where either change is

@@ -21,6 +21,10 @@ Qt::PenStyle DistinguishedPenStyleOf(const CurveDescription& curve) {
       return Qt::DashLine;
     case LineStyle::Dotted:
       return Qt::DotLine;
+    case LineStyle::DashDot:
+      return Qt::DashDotLine;
+    case LineStyle::DashDotDot:
+      return Qt::DashDotDotLine;
   }
   return Qt::SolidLine;  // not reached: every style has its case
 }

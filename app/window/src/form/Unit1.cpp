@@ -18,6 +18,7 @@
 #include "experiment/Curves.h"
 #include "experiment/ExperimentRun.h"
 #include "experiment/InitialInputs.h"
+#include "experiment/RunMessages.h"
 #include "window/chart/CurveLook.h"
 #include "window/common/MessageBox.h"
 #include "window/common/UserLocale.h"
@@ -164,6 +165,9 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
   MakeAddedControls();
   SetRunProblem(RememberedProblem());
   Additions = new WindowAdditions(*this);
+  // The added methods the user turned on in an earlier session.
+  if (MethodTable remembered = RememberedMethods(); remembered.size() != runMethods_.size())
+    SetRunMethods(std::move(remembered));
 }
 
 void TForm1::Button1Click() {
@@ -179,6 +183,7 @@ void TForm1::Button1Click() {
       RunReading reading = window.Reading();
       reading.decimalSeparator = separator;
       reading.problem = runProblem_;
+      ShowAddedEstimates(results, separator);
       Additions->RunSucceeded(std::move(results), std::move(reading));
     } catch (const InputError& e) {
       error = QString::fromUtf8(e.what());
@@ -205,6 +210,19 @@ void TForm1::SetRunMethods(MethodTable methods) {
   Additions->RunMethodsChanged();
 }
 
+void TForm1::ShowAddedEstimates(const RunResults& results, const std::string& decimalSeparator) {
+  for (const MethodResults& method : results.methods) {
+    if (method.method->caption) continue;  // the run has shown it in its designed caption
+    QLabel* label = findChild<QLabel*>(TextOf(method.method->key) + QStringLiteral("Estimate"),
+                                       Qt::FindDirectChildrenOnly);
+    if (label == nullptr) continue;
+    label->setText(QString::fromStdString(
+        method.Failed() ? NoEstimateCaption() : ErrorCaption(method.estimate, decimalSeparator)));
+    label->adjustSize();
+  }
+  FitAddedColumn();
+}
+
 void TForm1::SetRunProblem(std::shared_ptr<const Problem> problem) {
   runProblem_ = std::move(problem);
   Chart1->chart()->setTitle(ChartTitleOf(*runProblem_));
@@ -226,13 +244,22 @@ void TForm1::MakeAddedControls() {
     if (AddedCaptions.size() < groups) {
       AddedCaptions.push_back(MakeLabel(this, QString(), left, top, 0, 22, TimesBold(19)));
       AddedCaptions.back()->show();
+      AddedEstimates.push_back(MakeLabel(this, QString(), left, top + 76, 0, 20, TimesBold(16)));
+      AddedEstimates.back()->show();
     }
-    // Named after the method's key, as a test finds them: heunCaption, heunYBox, heunZBox.
+    // Named after the method's key, as a test finds them: heunCaption,
+    // heunEstimate, heunYBox, heunZBox.
     const QString key = TextOf(curve.method->key);
     AddedCaptions[groups - 1]->setObjectName(key + QStringLiteral("Caption"));
     AddedCaptions[groups - 1]->setText(CurveText(GroupCaptionOf(curve.method)));
     AddedCaptions[groups - 1]->adjustSize();
     AddedCaptions[groups - 1]->setVisible(true);
+    if (curve.component == Component::Y) {
+      // Empty until a run of this table has the method's estimate.
+      AddedEstimates[groups - 1]->setObjectName(key + QStringLiteral("Estimate"));
+      AddedEstimates[groups - 1]->clear();
+      AddedEstimates[groups - 1]->setVisible(true);
+    }
     if (AddedSeries.size() <= added) {
       QLineSeries* series = MakeSeries(chart, curve);
       for (QAbstractAxis* axis : chart->axes()) series->attachAxis(axis);
@@ -252,19 +279,23 @@ void TForm1::MakeAddedControls() {
     AddedBoxes[added]->setObjectName(key + TextOf(NameOf(curve.component)) + QStringLiteral("Box"));
   }
   // Those of an earlier table that this one has no method for.
-  for (std::size_t j = groups; j < AddedCaptions.size(); ++j) AddedCaptions[j]->hide();
+  for (std::size_t j = groups; j < AddedCaptions.size(); ++j) {
+    AddedCaptions[j]->hide();
+    AddedEstimates[j]->hide();
+  }
   for (std::size_t k = 2 * groups; k < AddedSeries.size(); ++k) {
     AddedSeries[k]->clear();
     AddedSeries[k]->setVisible(false);
     AddedBoxes[k]->hide();
   }
+  FitAddedColumn();
 }
 
 void TForm1::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   // How far the layout is from its design now, and how far it must be.
-  const int dx =
-      (width() - kDesignedWidth - columnWidening_) - (Chart1->width() - kDesignedChartWidth);
+  const int dx = (width() - kDesignedWidth - columnWidening_ - addedWidth_) -
+                 (Chart1->width() - kDesignedChartWidth);
   const int dy = (height() - kDesignedHeight) - (Chart1->height() - kDesignedChartHeight);
   if (dx != 0 || dy != 0) {
     Chart1->resize(Chart1->width() + dx, Chart1->height() + dy);
@@ -272,6 +303,31 @@ void TForm1::resizeEvent(QResizeEvent* event) {
       if (child != Chart1 && !child->isWindow()) child->move(child->x() + dx, child->y());
   }
   emit LaidOut();
+}
+
+void TForm1::FitAddedColumn() {
+  constexpr int kMargin = 8;
+  // Right of the designed boxes and of the designed estimates as the last
+  // run left them, which may be wider than the boxes.
+  if (!AddedCaptions.empty()) {
+    const int left = std::max({CheckBox4->x() + 56, Label2->geometry().right() + 1 + kMargin,
+                               Label3->geometry().right() + 1 + kMargin});
+    for (const std::vector<QLabel*>* labels : {&AddedCaptions, &AddedEstimates})
+      for (QLabel* label : *labels) label->move(left, label->y());
+    for (QCheckBox* box : AddedBoxes) box->move(left, box->y());
+  }
+  int overflow = -addedWidth_;  // none shown: the column as designed
+  for (const std::vector<QLabel*>* labels : {&AddedCaptions, &AddedEstimates})
+    for (const QLabel* label : *labels)
+      if (!label->isHidden())
+        overflow = std::max(overflow, label->geometry().right() + 1 + kMargin - width());
+  const int widening = std::max(0, addedWidth_ + overflow);
+  const int dx = widening - addedWidth_;
+  if (dx == 0) return;
+  addedWidth_ = widening;
+  Chart1->resize(Chart1->width() - dx, Chart1->height());
+  for (QWidget* child : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+    if (child != Chart1 && !child->isWindow()) child->move(child->x() - dx, child->y());
 }
 
 void TForm1::SetColumnWidening(int pixels) {

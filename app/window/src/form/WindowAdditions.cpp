@@ -70,6 +70,11 @@ WindowAdditions::WindowAdditions(TForm1& form)
   problem_ = new ProblemMenu(
       form, *menu_, [&form] { return form.RunProblem(); },
       [&form](const AppliedProblem& applied) { ApplyProblem(form, applied); });
+  // The methods the runs march, and the run follows.
+  new MethodsMenu(form, *menu_, [&form](MethodTable methods) {
+    form.SetRunMethods(std::move(methods));
+    form.Button1Click();
+  });
   menu_->AddSeparator();
   explorer_ = new ChartExplorer(chart_, *menu_);
   pinned_ = new PinnedCurves(chart_, *lastRun_);

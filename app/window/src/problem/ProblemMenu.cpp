@@ -1,6 +1,8 @@
 #include "window/problem/ProblemMenu.h"
 
+#include <QAction>
 #include <QKeySequence>
+#include <QMenu>
 #include <QSettings>
 #include <QString>
 #include <string>
@@ -8,12 +10,26 @@
 
 #include "experiment/Problem.h"
 #include "window/chart/ChartMenu.h"
+#include "window/chart/CurveLook.h"
 #include "window/common/RememberedSettings.h"
 
 namespace {
 
 // The settings' group and the key of each field, as a problem file names it.
 constexpr const char* kGroup = "problem";
+// The settings' group of the added methods turned on or off, a key each.
+constexpr const char* kMethodsGroup = "methods";
+
+bool Shipped(const MethodDescription& method) {
+  for (const MethodDescription* shipped : ShippedMethods())
+    if (shipped == &method) return true;
+  return false;
+}
+
+QString MethodSettingKey(const MethodDescription& method) {
+  return QLatin1String(kMethodsGroup) + QLatin1Char('/') +
+         QString::fromUtf8(method.key.data(), qsizetype(method.key.size()));
+}
 
 struct RememberedField {
   const char* key;
@@ -66,4 +82,33 @@ void RememberProblem(const Problem& problem) {
   settings.beginGroup(QLatin1String(kGroup));
   for (const RememberedField& field : kRememberedFields)
     settings.setValue(QLatin1String(field.key), QString::fromStdString(problem.text.*field.member));
+}
+
+MethodsMenu::MethodsMenu(QWidget& window, ChartMenu& menu, std::function<void(MethodTable)> apply)
+    : QObject(&window), apply_(std::move(apply)) {
+  auto* methods = new QMenu(tr("Методы"), &window);
+  methods->menuAction()->setObjectName(QStringLiteral("methodsItem"));
+  const QSettings settings;
+  for (const MethodDescription* method : AllMethods()) {
+    if (Shipped(*method)) continue;
+    QAction* item = methods->addAction(CurveText(method->name));
+    item->setObjectName(QString::fromUtf8(method->key.data(), qsizetype(method->key.size())) +
+                        QStringLiteral("MethodItem"));
+    item->setCheckable(true);
+    item->setChecked(RememberedChoice(settings, MethodSettingKey(*method), false));
+    connect(item, &QAction::toggled, this, [this, method](bool on) {
+      QSettings().setValue(MethodSettingKey(*method), on);
+      apply_(RememberedMethods());
+    });
+  }
+  menu.Add(methods->menuAction());
+}
+
+MethodTable RememberedMethods() {
+  const QSettings settings;
+  MethodTable methods = ShippedMethods();
+  for (const MethodDescription* method : AllMethods())
+    if (!Shipped(*method) && RememberedChoice(settings, MethodSettingKey(*method), false))
+      methods.push_back(method);
+  return methods;
 }

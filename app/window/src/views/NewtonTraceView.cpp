@@ -1,5 +1,6 @@
 #include "window/views/NewtonTraceView.h"
 
+#include <QComboBox>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -10,6 +11,8 @@
 #include <optional>
 #include <string>
 
+#include "experiment/InterfaceText.h"
+#include "experiment/Methods.h"
 #include "experiment/NewtonTraceTable.h"
 #include "window/views/CopyableTableView.h"
 #include "window/views/NewtonChangeChart.h"
@@ -48,6 +51,15 @@ NewtonTraceView::NewtonTraceView(const LastRun& lastRun, const QWidget& mainWind
   splitter->setStretchFactor(0, 1);
   splitter->setStretchFactor(1, 1);
   splitter->setSizes({400, 360});
+  method_ = new QComboBox(this);
+  method_->setObjectName(QStringLiteral("method"));
+  method_->hide();
+  connect(method_, &QComboBox::activated, this, [this](int index) {
+    if (index < 0 || index >= static_cast<int>(newtonMethods_.size())) return;
+    chosen_ = newtonMethods_[static_cast<std::size_t>(index)];
+    ShowLastRunAgain();
+  });
+  Content()->addWidget(method_);
   Content()->addWidget(note_);
   Content()->addWidget(oneIteration_);
   Content()->addWidget(splitter, 1);
@@ -61,7 +73,21 @@ NewtonTraceView::NewtonTraceView(const LastRun& lastRun, const QWidget& mainWind
 }
 
 void NewtonTraceView::ShowRun(const RunResults& results) {
-  trace_ = TraceNewton(results.inputs);
+  // The run's methods that use Newton's method; with more than one, the
+  // trace is of the one chosen, the first until another is.
+  newtonMethods_.clear();
+  for (const MethodDescription* method : results.inputs.methods)
+    if (method->UsesNewton()) newtonMethods_.push_back(method);
+  const auto chosen = std::find(newtonMethods_.begin(), newtonMethods_.end(), chosen_);
+  if (chosen == newtonMethods_.end())
+    chosen_ = newtonMethods_.empty() ? nullptr : newtonMethods_.front();
+  method_->clear();
+  for (const MethodDescription* method : newtonMethods_)
+    method_->addItem(QString::fromStdString(InterfaceText(kCurvesContext, method->name)));
+  method_->setCurrentIndex(static_cast<int>(
+      std::find(newtonMethods_.begin(), newtonMethods_.end(), chosen_) - newtonMethods_.begin()));
+  method_->setVisible(newtonMethods_.size() > 1);
+  trace_ = TraceNewton(results.inputs, chosen_);
   // A reset of the model clears the selection without a signal.
   model_->SetTable(NewtonTraceTable(trace_, DecimalSeparator()));
   table_->resizeColumnsToContents();
@@ -88,6 +114,7 @@ void NewtonTraceView::ShowRun(const RunResults& results) {
 
 void NewtonTraceView::ShowNoRun() {
   trace_ = {};
+  method_->hide();
   model_->SetTable({}, {}, {});
   note_->clear();
   note_->hide();

@@ -81,7 +81,9 @@ class ExtraMethodTest : public QObject {
   std::unique_ptr<TForm1> form;
   std::unique_ptr<QTemporaryDir> folder;
 
-  const MethodResults& Heun() const { return PartOf<LastRun>(*form).Results()->Of(kHeunMethod); }
+  const MethodResults& Heun() const {
+    return PartOf<LastRun>(*form).Results()->Of(kUnshippedHeunMethod);
+  }
 
   // Its two curves with N + 1 points, the very values of its march; its
   // caption and its two boxes, checked, right of the designed boxes; a box

@@ -4,6 +4,7 @@
 
 #include <QWidget>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "experiment/Methods.h"
@@ -17,6 +18,7 @@ class QPushButton;
 class QResizeEvent;
 struct Problem;
 class WindowAdditions;
+struct RunResults;
 
 // The main window: the chart with its curves on the left (the designed six and
 // those of a method without designed controls), the inputs and
@@ -60,10 +62,13 @@ class TForm1 : public QWidget {
   // designed ones (SetRunMethods), numbered as CurvesOf numbers them:
   // AddedSeries[k] draws Series(kSeriesCount + k), AddedBoxes[k] is
   // CheckBox(kCheckBoxCount + k); AddedCaptions[j] stands above the boxes of
-  // the j-th such method. None while the table has no such method.
+  // the j-th such method and AddedEstimates[j] below them, the method's
+  // estimate after a run as Label2 shows the explicit method's. None while
+  // the table has no such method.
   std::vector<QLineSeries*> AddedSeries;
   std::vector<QCheckBox*> AddedBoxes;
   std::vector<QLabel*> AddedCaptions;
+  std::vector<QLabel*> AddedEstimates;
 
   // What the program adds to the designed window (views, tools, the last
   // run's results).
@@ -109,8 +114,16 @@ class TForm1 : public QWidget {
   // The added controls that RunMethods() needs made, shown and named, the
   // others hidden (SetRunMethods).
   void MakeAddedControls();
+  // The estimates of the added methods of `results` under their captions.
+  void ShowAddedEstimates(const RunResults& results, const std::string& decimalSeparator);
+
+  // The chart gives up the room the added column needs beyond the window's
+  // right edge, the whole column moving left by it (none without added
+  // methods: the window as designed).
+  void FitAddedColumn();
 
   int columnWidening_ = 0;
+  int addedWidth_ = 0;
   MethodTable runMethods_ = ShippedMethods();
   std::shared_ptr<const Problem> runProblem_;
 };

@@ -4,9 +4,11 @@
 #include <functional>
 #include <memory>
 
+#include "experiment/Methods.h"
 #include "window/problem/ProblemDialog.h"
 
 class ChartMenu;
+class QMenu;
 class QWidget;
 
 // "Задача…" (Ctrl+D) in the chart's menu: opens the problem dialog over the
@@ -35,3 +37,22 @@ class ProblemMenu : public QObject {
 std::shared_ptr<const Problem> RememberedProblem();
 // Keeps `problem` in the settings; the exercise as no problem at all.
 void RememberProblem(const Problem& problem);
+
+// "Методы" in the chart's menu: a checkable item for each method of
+// AllMethods() beyond the shipped ones, each off until the user turns it on.
+// A change is kept in the settings and handed to `apply` with the methods the
+// runs march now (RememberedMethods()).
+class MethodsMenu : public QObject {
+  Q_OBJECT
+
+ public:
+  MethodsMenu(QWidget& window, ChartMenu& menu, std::function<void(MethodTable)> apply);
+
+ private:
+  std::function<void(MethodTable)> apply_;
+};
+
+// The shipped methods, then those of AllMethods() the settings keep turned on
+// (`methods/KEY` = true), in the table's order; a value that is not a bool as
+// QSettings writes it is off.
+MethodTable RememberedMethods();

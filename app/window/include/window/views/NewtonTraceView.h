@@ -1,11 +1,14 @@
 #pragma once
 
+#include <vector>
+
 #include "experiment/NewtonTrace.h"
 #include "window/views/RunView.h"
 
 class CopyableTableView;
 class NewtonChangeChart;
 class QChartView;
+class QComboBox;
 class QLabel;
 class TextTableModel;
 
@@ -37,6 +40,11 @@ class NewtonTraceView : public RunView {
   QLabel* note_;
   QLabel* oneIteration_;
   QLabel* zeroChanges_;
+  // Which of the run's Newton methods the trace is of, shown when it has
+  // more than one; the method chosen stays chosen for the runs after.
+  QComboBox* method_;
+  std::vector<const MethodDescription*> newtonMethods_;  // the combo box's, in its order
+  const MethodDescription* chosen_ = nullptr;
   NewtonChangeChart* chart_;
   QChartView* chartView_;
   NewtonTrace trace_;

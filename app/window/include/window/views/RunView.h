@@ -49,6 +49,13 @@ class RunView : public ViewWindow {
   ChartPicture* AddRunChart(QChartView* view, const QChart& chart, QSize leastSize,
                             const QString& fileStem, const std::optional<RunInputs>& shown);
   static std::string DecimalSeparator();
+  // Puts the last run into the view again, as a new run would be: after a
+  // choice in the view changes what it shows of the run.
+  void ShowLastRunAgain() {
+    shownRun_ = 0;
+    showsNoRun_ = false;
+    Refresh();
+  }
   // LastRun::Serial() of the run the view shows, 0 when none.
   std::uint64_t ShownRun() const { return showsNoRun_ ? 0 : shownRun_; }
 
