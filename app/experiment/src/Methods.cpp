@@ -52,6 +52,16 @@ int StepsDone(int n, const std::optional<MethodFailure>& failure) {
   return failure ? failure->step - 1 : n;
 }
 
+// A Newton method's counts into its march of n steps: K as Edit2 shows it
+// and the iterations of the steps it did.
+void TakeNewtonCounts(MethodMarch& march, const RunInputs& mode, const ProblemNewtonCounts& counts,
+                      int n) {
+  const int K = mode.toTolerance ? counts.largest : mode.K;
+  march.iterationCount = K;
+  march.iterations =
+      Iterations(mode, K, counts.total, counts.epsNotReached, StepsDone(n, march.failure));
+}
+
 // The marches of a typed problem (ProblemMarches.h), in the shapes of the
 // exercise's below.
 namespace typed {
@@ -88,10 +98,7 @@ MethodMarch ImplicitOnGrid(const Problem& problem, int n, double h, const RunInp
                             grid);
   march.stepIterations.resize(std::size_t(StepsDone(n, march.failure)));
   march.end = {march.Y[std::size_t(n)], march.Z[std::size_t(n)]};
-  const int K = mode.toTolerance ? counts.largest : mode.K;
-  march.iterationCount = K;
-  march.iterations =
-      Iterations(mode, K, counts.total, counts.epsNotReached, StepsDone(n, march.failure));
+  TakeNewtonCounts(march, mode, counts, n);
   return march;
 }
 
@@ -104,10 +111,7 @@ MethodMarch ImplicitToEnd(const Problem& problem, int n, double h, const RunInpu
   march.failure = FailureOf(ProblemImplicitToEnd(*problem.system, grid, NewtonModeOf(mode), n,
                                                  march.end[0], march.end[1], &counts),
                             grid);
-  const int K = mode.toTolerance ? counts.largest : mode.K;
-  march.iterationCount = K;
-  march.iterations =
-      Iterations(mode, K, counts.total, counts.epsNotReached, StepsDone(n, march.failure));
+  TakeNewtonCounts(march, mode, counts, n);
   return march;
 }
 
@@ -142,10 +146,7 @@ MethodMarch TrapezoidOnGrid(const Problem& problem, int n, double h, const RunIn
                             grid);
   march.stepIterations.resize(std::size_t(StepsDone(n, march.failure)));
   march.end = {march.Y[std::size_t(n)], march.Z[std::size_t(n)]};
-  const int K = mode.toTolerance ? counts.largest : mode.K;
-  march.iterationCount = K;
-  march.iterations =
-      Iterations(mode, K, counts.total, counts.epsNotReached, StepsDone(n, march.failure));
+  TakeNewtonCounts(march, mode, counts, n);
   return march;
 }
 
@@ -158,10 +159,7 @@ MethodMarch TrapezoidToEnd(const Problem& problem, int n, double h, const RunInp
   march.failure = FailureOf(ProblemTrapezoidToEnd(*problem.system, grid, NewtonModeOf(mode), n,
                                                   march.end[0], march.end[1], &counts),
                             grid);
-  const int K = mode.toTolerance ? counts.largest : mode.K;
-  march.iterationCount = K;
-  march.iterations =
-      Iterations(mode, K, counts.total, counts.epsNotReached, StepsDone(n, march.failure));
+  TakeNewtonCounts(march, mode, counts, n);
   return march;
 }
 
