@@ -66,35 +66,40 @@ void TakeNewtonCounts(MethodMarch& march, const RunInputs& mode, const ProblemNe
 // exercise's below.
 namespace typed {
 
-MethodMarch ExplicitOnGrid(const Problem& problem, int n, double h, const TVector2& start) {
+// A march of an explicit method (Explicit, Heun) on the grid, its arrays
+// kept, and to the end alone.
+template <auto From>
+MethodMarch ExplicitKindOnGrid(const Problem& problem, int n, double h, const TVector2& start) {
   MethodMarch march;
   march.Y = Started(n, start[0]);
   march.Z = Started(n, start[1]);
   const ProblemGrid grid = GridOf(problem, h);
-  march.failure =
-      FailureOf(ProblemExplicitFrom(*problem.system, grid, 0, n, march.Y, march.Z), grid);
+  march.failure = FailureOf(From(*problem.system, grid, 0, n, march.Y, march.Z), grid);
   march.end = {march.Y[std::size_t(n)], march.Z[std::size_t(n)]};
   return march;
 }
 
-MethodMarch ExplicitToEnd(const Problem& problem, int n, double h, const TVector2& start) {
+template <auto ToEnd>
+MethodMarch ExplicitKindToEnd(const Problem& problem, int n, double h, const TVector2& start) {
   MethodMarch march;
   march.end = start;
   const ProblemGrid grid = GridOf(problem, h);
-  march.failure =
-      FailureOf(ProblemExplicitToEnd(*problem.system, grid, n, march.end[0], march.end[1]), grid);
+  march.failure = FailureOf(ToEnd(*problem.system, grid, n, march.end[0], march.end[1]), grid);
   return march;
 }
 
-MethodMarch ImplicitOnGrid(const Problem& problem, int n, double h, const RunInputs& mode,
-                           const TVector2& start) {
+// The same for a method that uses Newton's method (Implicit, Trapezoid),
+// with its counts.
+template <auto From>
+MethodMarch NewtonKindOnGrid(const Problem& problem, int n, double h, const RunInputs& mode,
+                             const TVector2& start) {
   MethodMarch march;
   march.Y = Started(n, start[0]);
   march.Z = Started(n, start[1]);
   const ProblemGrid grid = GridOf(problem, h);
   ProblemNewtonCounts counts;
-  march.failure = FailureOf(ProblemImplicitFrom(*problem.system, grid, NewtonModeOf(mode), 0, n,
-                                                march.Y, march.Z, &counts, &march.stepIterations),
+  march.failure = FailureOf(From(*problem.system, grid, NewtonModeOf(mode), 0, n, march.Y, march.Z,
+                                 &counts, &march.stepIterations),
                             grid);
   march.stepIterations.resize(std::size_t(StepsDone(n, march.failure)));
   march.end = {march.Y[std::size_t(n)], march.Z[std::size_t(n)]};
@@ -102,66 +107,28 @@ MethodMarch ImplicitOnGrid(const Problem& problem, int n, double h, const RunInp
   return march;
 }
 
-MethodMarch ImplicitToEnd(const Problem& problem, int n, double h, const RunInputs& mode,
-                          const TVector2& start) {
-  MethodMarch march;
-  march.end = start;
-  const ProblemGrid grid = GridOf(problem, h);
-  ProblemNewtonCounts counts;
-  march.failure = FailureOf(ProblemImplicitToEnd(*problem.system, grid, NewtonModeOf(mode), n,
-                                                 march.end[0], march.end[1], &counts),
-                            grid);
-  TakeNewtonCounts(march, mode, counts, n);
-  return march;
-}
-
-MethodMarch HeunOnGrid(const Problem& problem, int n, double h, const TVector2& start) {
-  MethodMarch march;
-  march.Y = Started(n, start[0]);
-  march.Z = Started(n, start[1]);
-  const ProblemGrid grid = GridOf(problem, h);
-  march.failure = FailureOf(ProblemHeunFrom(*problem.system, grid, 0, n, march.Y, march.Z), grid);
-  march.end = {march.Y[std::size_t(n)], march.Z[std::size_t(n)]};
-  return march;
-}
-
-MethodMarch HeunToEnd(const Problem& problem, int n, double h, const TVector2& start) {
-  MethodMarch march;
-  march.end = start;
-  const ProblemGrid grid = GridOf(problem, h);
-  march.failure =
-      FailureOf(ProblemHeunToEnd(*problem.system, grid, n, march.end[0], march.end[1]), grid);
-  return march;
-}
-
-MethodMarch TrapezoidOnGrid(const Problem& problem, int n, double h, const RunInputs& mode,
+template <auto ToEnd>
+MethodMarch NewtonKindToEnd(const Problem& problem, int n, double h, const RunInputs& mode,
                             const TVector2& start) {
   MethodMarch march;
-  march.Y = Started(n, start[0]);
-  march.Z = Started(n, start[1]);
+  march.end = start;
   const ProblemGrid grid = GridOf(problem, h);
   ProblemNewtonCounts counts;
-  march.failure = FailureOf(ProblemTrapezoidFrom(*problem.system, grid, NewtonModeOf(mode), 0, n,
-                                                 march.Y, march.Z, &counts, &march.stepIterations),
-                            grid);
-  march.stepIterations.resize(std::size_t(StepsDone(n, march.failure)));
-  march.end = {march.Y[std::size_t(n)], march.Z[std::size_t(n)]};
+  march.failure = FailureOf(
+      ToEnd(*problem.system, grid, NewtonModeOf(mode), n, march.end[0], march.end[1], &counts),
+      grid);
   TakeNewtonCounts(march, mode, counts, n);
   return march;
 }
 
-MethodMarch TrapezoidToEnd(const Problem& problem, int n, double h, const RunInputs& mode,
-                           const TVector2& start) {
-  MethodMarch march;
-  march.end = start;
-  const ProblemGrid grid = GridOf(problem, h);
-  ProblemNewtonCounts counts;
-  march.failure = FailureOf(ProblemTrapezoidToEnd(*problem.system, grid, NewtonModeOf(mode), n,
-                                                  march.end[0], march.end[1], &counts),
-                            grid);
-  TakeNewtonCounts(march, mode, counts, n);
-  return march;
-}
+constexpr auto ExplicitOnGrid = ExplicitKindOnGrid<&ProblemExplicitFrom>;
+constexpr auto ExplicitToEnd = ExplicitKindToEnd<&ProblemExplicitToEnd>;
+constexpr auto HeunOnGrid = ExplicitKindOnGrid<&ProblemHeunFrom>;
+constexpr auto HeunToEnd = ExplicitKindToEnd<&ProblemHeunToEnd>;
+constexpr auto ImplicitOnGrid = NewtonKindOnGrid<&ProblemImplicitFrom>;
+constexpr auto ImplicitToEnd = NewtonKindToEnd<&ProblemImplicitToEnd>;
+constexpr auto TrapezoidOnGrid = NewtonKindOnGrid<&ProblemTrapezoidFrom>;
+constexpr auto TrapezoidToEnd = NewtonKindToEnd<&ProblemTrapezoidToEnd>;
 
 }  // namespace typed
 
